@@ -1,0 +1,57 @@
+# Sourced by ./play and ./check: makes sure the packages in packages.txt are installed.
+# On Debian 12 the missing ones are installed with apt-get (through sudo when not root);
+# anywhere else the list is printed, since package names differ.
+
+kerbside_packages() {
+    grep -v '^\s*#' "$1" | grep -v '^\s*$'
+}
+
+kerbside_missing_packages() {
+    local package
+    for package in $(kerbside_packages "$1"); do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$package"
+        fi
+    done
+}
+
+kerbside_is_debian_12() {
+    [ -r /etc/os-release ] && . /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]
+}
+
+kerbside_ensure_packages() {
+    local list="$1"
+    if ! command -v dpkg-query >/dev/null || ! kerbside_is_debian_12; then
+        echo "Kerbside is built on Debian 12. On this system, install the equivalents of:" >&2
+        kerbside_packages "$list" | tr '\n' ' ' >&2
+        echo >&2
+        return 0
+    fi
+
+    local missing
+    missing=$(kerbside_missing_packages "$list")
+    [ -z "$missing" ] && return 0
+
+    echo "Installing missing packages:" $missing
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing and sudo is not available:" $missing >&2
+            return 1
+        fi
+        sudo=sudo
+    fi
+    # The package lists may be stale or absent on a fresh machine.
+    $sudo apt-get update -qq || return 1
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing || return 1
+}
+
+# Configures a preset's build folder once, then builds it; later runs are incremental.
+kerbside_build() {
+    local preset="$1"
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" >/dev/null || return 1
+    fi
+    cmake --build --preset "$preset"
+}
