@@ -1,0 +1,236 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+namespace Engine
+{
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct AssetState
+{
+    fs::path dataFolder = Assets::DefaultDataFolder();
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+};
+
+PerRun<AssetState> sAssets;
+
+std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>& Loaders()
+{
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders;
+    return loaders;
+}
+
+/// A path is safe when it is relative, has no "..", no empty or "." part and no NUL, and its file stays inside
+/// the data folder once links are followed.
+bool IsSafe(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos ||
+        path.find('\\') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size())
+    {
+        const auto end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool StaysInside(const fs::path& folder, const fs::path& file)
+{
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(folder, error);
+    const fs::path resolved = fs::weakly_canonical(file, error);
+    if (error)
+        return false;
+    const auto [rootEnd, fileEnd] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    return rootEnd == root.end();
+}
+
+/// Data assets name no scene objects; a reference in one is a mistake in the content.
+class NoReferences : public SaveContext, public LoadContext
+{
+public:
+    Data SaveRef(ObjectHandle target) override
+    {
+        if (target)
+            Console::Warning("A data asset cannot keep a reference to a scene object");
+        return Data();
+    }
+
+    ObjectHandle ResolveRef(const Data& saved) override
+    {
+        if (!saved.IsNull())
+            Error("a data asset cannot refer to a scene object");
+        return {};
+    }
+};
+} // namespace
+
+fs::path Assets::DefaultDataFolder()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path("data") : program.parent_path() / "data";
+}
+
+void Assets::SetDataFolder(const fs::path& folder)
+{
+    sAssets->dataFolder = folder;
+    sAssets->cache.clear();
+}
+
+const fs::path& Assets::DataFolder()
+{
+    return sAssets->dataFolder;
+}
+
+std::optional<fs::path> Assets::Resolve(std::string_view path)
+{
+    const fs::path file = sAssets->dataFolder / fs::path(std::string(path));
+    if (!IsSafe(path) || !StaysInside(sAssets->dataFolder, file))
+    {
+        Console::Error(fmt::format("The asset path \"{}\" is refused: it must stay inside the data folder", path));
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool Assets::Exists(std::string_view path)
+{
+    if (!IsSafe(path))
+        return false;
+    std::error_code error;
+    return fs::is_regular_file(sAssets->dataFolder / fs::path(std::string(path)), error);
+}
+
+std::optional<std::vector<std::uint8_t>> Assets::ReadBytes(std::string_view path)
+{
+    const auto file = Resolve(path);
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view path)
+{
+    const auto file = Resolve(path);
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+bool Assets::WriteBytes(std::string_view path, const std::vector<std::uint8_t>& bytes)
+{
+    return WriteText(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool Assets::WriteText(std::string_view path, std::string_view text)
+{
+    const auto file = Resolve(path);
+    if (!file)
+        return false;
+    std::error_code error;
+    fs::create_directories(file->parent_path(), error);
+    std::ofstream stream(*file, std::ios::binary | std::ios::trunc);
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!stream)
+    {
+        Console::Error(fmt::format("The data file {} cannot be written", file->string()));
+        return false;
+    }
+    return true;
+}
+
+void Assets::UnloadUnused()
+{
+    std::erase_if(sAssets->cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::size_t Assets::LoadedCount()
+{
+    return sAssets->cache.size();
+}
+
+void Assets::AddLoader(const std::type_info& type, std::function<std::shared_ptr<void>(const std::string&)> loader)
+{
+    Loaders()[std::type_index(type)] = std::move(loader);
+}
+
+std::shared_ptr<void> Detail::FindCachedAsset(const std::string& path, const std::type_info& type)
+{
+    const auto found = sAssets->cache.find({path, std::type_index(type)});
+    return found == sAssets->cache.end() ? nullptr : found->second;
+}
+
+void Detail::CacheAsset(const std::string& path, const std::type_info& type, std::shared_ptr<void> asset)
+{
+    sAssets->cache[{path, std::type_index(type)}] = std::move(asset);
+}
+
+std::shared_ptr<void> Detail::LoadWithLoader(const std::string& path, const std::type_info& type)
+{
+    const auto loader = Loaders().find(std::type_index(type));
+    if (loader == Loaders().end())
+    {
+        Console::Error(fmt::format("The asset {} cannot be loaded: nothing loads a {}", path, ShortTypeName(type)));
+        return nullptr;
+    }
+    return loader->second(path);
+}
+
+std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const std::type_info& type)
+{
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (!info || info->kind != TypeInfo::Kind::Data || !info->create)
+    {
+        Console::Error(fmt::format("The asset {} cannot be loaded: {} is not a registered data type", path,
+                                   ShortTypeName(type)));
+        return nullptr;
+    }
+    const std::string file = path + ".json";
+    if (!Assets::Exists(file))
+        return nullptr;
+    const auto text = Assets::ReadText(file);
+    std::string error;
+    const auto saved = text ? ParseJson(*text, &error) : std::nullopt;
+    if (!saved)
+    {
+        Console::Error(fmt::format("{}: {}", file, text ? error : "cannot be read"));
+        return nullptr;
+    }
+
+    std::shared_ptr<DataAsset> asset(static_cast<DataAsset*>(info->create().release()));
+    asset->SetAssetPath(path);
+    NoReferences context;
+    context.file = file;
+    context.typeName = info->name;
+    info->load(*asset, (*saved)["fields"], context);
+    return asset;
+}
+
+} // namespace Engine

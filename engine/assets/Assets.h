@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Fields.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine
+{
+
+class Template;
+
+namespace Detail
+{
+std::shared_ptr<Template> LoadTemplateAsset(const std::string& path);
+std::shared_ptr<DataAsset> LoadDataAsset(const std::string& path, const std::type_info& type);
+std::shared_ptr<void> FindCachedAsset(const std::string& path, const std::type_info& type);
+void CacheAsset(const std::string& path, const std::type_info& type, std::shared_ptr<void> asset);
+std::shared_ptr<void> LoadWithLoader(const std::string& path, const std::type_info& type);
+} // namespace Detail
+
+/// The data folder that `bake` writes and the game reads, and the shared assets loaded from it by path.
+/// One path gives one object, kept until `UnloadUnused` finds that nothing else holds it. A path is relative
+/// to the data folder, uses "/", and cannot reach outside the folder, wherever it came from.
+class Assets
+{
+public:
+    /// The "data" folder beside the running program.
+    static std::filesystem::path DefaultDataFolder();
+    static void SetDataFolder(const std::filesystem::path& folder);
+    static const std::filesystem::path& DataFolder();
+
+    /// The file that a path names, or none (after an error) for a path that would leave the data folder.
+    static std::optional<std::filesystem::path> Resolve(std::string_view path);
+
+    static bool Exists(std::string_view path);
+    static std::optional<std::string> ReadText(std::string_view path);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view path);
+    /// Writes a file of the data folder, making its folders; what `bake` uses.
+    static bool WriteText(std::string_view path, std::string_view text);
+    static bool WriteBytes(std::string_view path, const std::vector<std::uint8_t>& bytes);
+
+    /// The asset at a path (without its extension), loaded on first use; none, after an error naming the
+    /// path, when it is missing or damaged. Data assets are read from "path.json", templates from
+    /// "path.json" too, and other kinds by the loader added for them.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path)
+    {
+        const std::string key(path);
+        if (auto cached = Detail::FindCachedAsset(key, typeid(T)))
+            return std::static_pointer_cast<T>(cached);
+        std::shared_ptr<T> loaded;
+        if constexpr (std::is_same_v<T, Template>)
+            loaded = Detail::LoadTemplateAsset(key);
+        else if constexpr (std::is_base_of_v<DataAsset, T>)
+            loaded = std::static_pointer_cast<T>(Detail::LoadDataAsset(key, typeid(T)));
+        else
+            loaded = std::static_pointer_cast<T>(Detail::LoadWithLoader(key, typeid(T)));
+        if (loaded)
+            Detail::CacheAsset(key, typeid(T), loaded);
+        return loaded;
+    }
+
+    /// Teaches `Load<T>` to read a kind of asset that the engine's systems bring (meshes, images, sounds).
+    template <typename T>
+    static void AddLoader(std::function<std::shared_ptr<T>(const std::string& path)> loader)
+    {
+        AddLoader(typeid(T), [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void>
+                  { return loader(path); });
+    }
+
+    /// Forgets the assets that nothing else holds.
+    static void UnloadUnused();
+    static std::size_t LoadedCount();
+
+private:
+    static void AddLoader(const std::type_info& type, std::function<std::shared_ptr<void>(const std::string&)> loader);
+};
+
+/// An asset field is saved as its path, and loaded again by that path.
+template <typename T>
+    requires std::is_base_of_v<DataAsset, T>
+struct ValueTraits<std::shared_ptr<T>>
+{
+    static Data Save(const std::shared_ptr<T>& asset, SaveContext&)
+    {
+        return asset ? Data(asset->AssetPath()) : Data();
+    }
+
+    static void Load(const Data& saved, std::shared_ptr<T>& asset, LoadContext& context)
+    {
+        if (saved.IsNull())
+        {
+            asset.reset();
+            return;
+        }
+        if (!Detail::ExpectKind(saved, Data::Kind::String, context))
+            return;
+        asset = Assets::Load<T>(saved.AsString());
+        if (!asset)
+            context.Error("refers to the asset " + saved.AsString() + ", which cannot be loaded");
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/device/Application.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schedule.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFolder.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+namespace
+{
+Application* sCurrent = nullptr;
+
+/// The physics steps of one frame at most: with the delta time capped, a longer backlog is dropped.
+constexpr int MaximumPhysicsSteps = 4;
+} // namespace
+
+Application::Application(Device& device, ApplicationSettings settings)
+    : device(device)
+{
+    ResetPerRunState();
+    sCurrent = this;
+    Random::Seed(settings.seed);
+    Assets::SetDataFolder(settings.dataFolder.empty() ? Assets::DefaultDataFolder() : settings.dataFolder);
+    Preferences::Open(settings.saveFolder.empty() ? SaveFolder::DefaultPath() : settings.saveFolder);
+    Schedule::SetAuthoring(settings.authoring);
+    Scenes::Start();
+}
+
+Application::~Application()
+{
+    Schedule::BroadcastQuit();
+    Scenes::UnloadEverything();
+    Preferences::Close();
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+Application* Application::Current()
+{
+    return sCurrent;
+}
+
+void Application::AddSystem(System& system)
+{
+    systems.push_back(&system);
+}
+
+void Application::StepFrame()
+{
+    if (QuitRequested())
+        return;
+
+    Time::BeginFrame(device.Now());
+    Input::BeginFrame();
+    device.PollEvents();
+    UpdatePause();
+
+    Scenes::FinishPending();
+    Schedule::RunStartHooks();
+    RunPhysics();
+
+    Schedule::RunHook(FrameHook::Frame);
+    Schedule::RunRoutines(Wait::Kind::NextFrame);
+    for (System* system : systems)
+        system->Animate();
+    Schedule::RunHook(FrameHook::LateFrame);
+
+    for (System* system : systems)
+        system->LayOut();
+    for (System* system : systems)
+        system->Render();
+    Schedule::RunHook(FrameHook::Overlay);
+    device.Present();
+
+    Schedule::RunRoutines(Wait::Kind::EndOfFrame);
+    Schedule::RunDestruction();
+}
+
+int Application::Run()
+{
+    while (!QuitRequested())
+        StepFrame();
+    return 0;
+}
+
+void Application::UpdatePause()
+{
+    const bool nowPaused = device.Paused();
+    if (nowPaused == paused)
+        return;
+    paused = nowPaused;
+    if (paused)
+        Input::ReleaseAll();
+    Schedule::BroadcastPause(paused);
+    if (paused)
+        Preferences::Save();
+}
+
+void Application::RunPhysics()
+{
+    physicsBacklog += Time::DeltaTime();
+    int steps = 0;
+    while (physicsBacklog >= Time::FixedDeltaTime && steps < MaximumPhysicsSteps)
+    {
+        physicsBacklog -= Time::FixedDeltaTime;
+        ++steps;
+        Time::SetInPhysicsStep(true);
+        for (System* system : systems)
+            system->BeforePhysicsStep();
+        Schedule::RunHook(FrameHook::PhysicsStep);
+        for (System* system : systems)
+            system->PhysicsStep(Time::FixedDeltaTime);
+        Time::AdvancePhysicsTime(Time::FixedDeltaTime);
+        Schedule::RunRoutines(Wait::Kind::PhysicsStep);
+        Time::SetInPhysicsStep(false);
+    }
+    physicsBacklog = std::min(physicsBacklog, Time::FixedDeltaTime);
+}
+
+} // namespace Engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+class SceneObject;
+class Schedule;
+
+/// The hooks that run from lists kept by the frame loop: a component is in a list only while it is enabled
+/// on an active object and its type has the hook.
+enum class FrameHook : std::uint8_t
+{
+    PhysicsStep,
+    Frame,
+    LateFrame,
+    Overlay,
+    Count,
+};
+
+/// A piece of behaviour or data on a scene object. The object owns it; everything else holds a `Ref`.
+/// Hooks run in this order, each only as its row says:
+///  - `OnComponentCreated`: once, when the object is first active, enabled or not; every field and reference
+///    of the scene or template is already set.
+///  - `OnEnabled` / `OnDisabled`: as the component becomes, or stops being, enabled on an active object.
+///  - `OnComponentStarted`: once, before the first frame hook.
+///  - `OnPhysicsStep`, `OnFrame`, `OnLateFrame`, `OnOverlay`: while enabled.
+///  - `OnApplicationPause`, `OnApplicationQuit`; `OnComponentDestroyed` last, only if it was created.
+/// While authoring no hook runs.
+class Component : public Object
+{
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject& Owner() const { return *owner; }
+    std::string DisplayName() const override;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool enable);
+    /// Enabled, and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    bool WasCreated() const { return created; }
+    bool WasStarted() const { return started; }
+
+    /// Shortcuts to the owner's look-ups.
+    template <typename T>
+    T* GetComponent() const;
+
+    /// Starts a routine on this component: its first step runs now. It ends with the component, or when the
+    /// object is deactivated; disabling the component does not stop it.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
+
+    /// The run order of the component's type (set when the type is registered), then creation order.
+    int RunOrder() const { return runOrder; }
+    std::uint64_t CreationSerial() const { return serial; }
+
+protected:
+    virtual void OnComponentCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnComponentStarted() {}
+    virtual void OnPhysicsStep();
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnOverlay();
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    virtual void OnComponentDestroyed() {}
+
+private:
+    friend class SceneObject;
+    friend class Schedule;
+
+    void MarkHookEmpty(FrameHook hook);
+    static void Register(Component& component);
+
+    SceneObject* owner = nullptr;
+    std::uint64_t serial = 0;
+    int runOrder = 0;
+    std::uint8_t* emptyHooks = nullptr; ///< The hooks that this component's type turned out not to have.
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool startQueued = false;
+    bool enabledInLists = false; ///< OnEnabled has run and OnDisabled has not.
+    bool destroyed = false;      ///< Its teardown has run; it is deleted with the frame.
+};
+
+/// The base of the game's components. It adds nothing to `Component` but the name that game code reads best.
+class Behaviour : public Component
+{
+};
+
+} // namespace Engine
