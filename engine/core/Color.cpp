@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <optional>
 
 namespace Engine
 {
@@ -14,25 +14,6 @@ namespace Engine
 namespace
 {
 constexpr float ByteMax = 255;
-
-std::optional<std::uint8_t> ParseHexByte(std::string_view text)
-{
-    int byte = 0;
-    for (const char c : text)
-    {
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        byte = byte * 16 + digit;
-    }
-    return static_cast<std::uint8_t>(byte);
-}
 
 std::uint8_t ToByte(float channel)
 {
@@ -53,7 +34,8 @@ float LinearToSrgb(float c)
 
 Color Color32::ToColor() const
 {
-    return {r / ByteMax, g / ByteMax, b / ByteMax, a / ByteMax};
+    const auto channel = [](std::uint8_t byte) { return static_cast<float>(byte) / ByteMax; };
+    return {channel(r), channel(g), channel(b), channel(a)};
 }
 
 Color Color::FromHex(std::string_view hex)
@@ -63,18 +45,17 @@ Color Color::FromHex(std::string_view hex)
     if (hex.size() != 6 && hex.size() != 8)
         return Black;
 
-    Color32 bytes;
-    for (std::uint8_t* channel : {&bytes.r, &bytes.g, &bytes.b, &bytes.a})
-    {
-        if (hex.empty())
-            break;
-        const auto byte = ParseHexByte(hex.substr(0, 2));
-        if (!byte)
-            return Black;
-        *channel = *byte;
-        hex.remove_prefix(2);
-    }
-    return bytes.ToColor();
+    std::uint32_t bits = 0;
+    const char* end = hex.data() + hex.size();
+    const auto [parsed, error] = std::from_chars(hex.data(), end, bits, 16);
+    if (error != std::errc{} || parsed != end)
+        return Black;
+
+    constexpr std::uint32_t opaque = 0xFF;
+    if (hex.size() == 6)
+        bits = (bits << 8) | opaque;
+    const auto byte = [bits](int shift) { return static_cast<std::uint8_t>((bits >> shift) & 0xFF); };
+    return Color32{byte(24), byte(16), byte(8), byte(0)}.ToColor();
 }
 
 Color::HSV Color::RGBToHSV(const Color& rgb)
@@ -87,11 +68,17 @@ Color::HSV Color::RGBToHSV(const Color& rgb)
     // Which sixth of the wheel, counted from the largest channel, and how far into it.
     float sixths = 0;
     if (max == rgb.r)
+    {
         sixths = (rgb.g - rgb.b) / range;
+    }
     else if (max == rgb.g)
+    {
         sixths = 2 + (rgb.b - rgb.r) / range;
+    }
     else
+    {
         sixths = 4 + (rgb.r - rgb.g) / range;
+    }
 
     constexpr float sixthsInTurn = 6;
     return {Repeat(sixths, sixthsInTurn) / sixthsInTurn, max > 0 ? range / max : 0, max};

@@ -125,11 +125,17 @@ void AnimationCurve::SmoothTangents(int index, float weight)
     const bool last = i == keys.size() - 1;
     float tangent = 0; // A lone key stays flat.
     if (!first && !last)
+    {
         tangent = (1 + weight) / 2 * slopeAfter(i - 1) + (1 - weight) / 2 * slopeAfter(i);
+    }
     else if (!last)
+    {
         tangent = slopeAfter(i);
+    }
     else if (!first)
+    {
         tangent = slopeAfter(i - 1);
+    }
 
     keys[i].inTangent = tangent;
     keys[i].outTangent = tangent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine
@@ -24,7 +25,7 @@ struct Keyframe
 };
 
 /// What a curve gives outside the span of its keys.
-enum class WrapMode
+enum class WrapMode : std::uint8_t
 {
     Clamp,    ///< The value of the nearest end key.
     Loop,     ///< The span again, from its start.

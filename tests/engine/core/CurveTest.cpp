@@ -195,8 +195,10 @@ TEST(CurveTest, DescribeNamesTheSavedFieldsAndLoadingSortsTheKeys)
     const auto writeKeys = [&loaded](const char* name, auto member)
     {
         if constexpr (std::is_same_v<decltype(member), std::vector<Keyframe> AnimationCurve::*>)
+        {
             if (std::string(name) == "keys")
                 loaded.*member = {{2, 20}, {0, 0}, {1, 10}};
+        }
     };
     AnimationCurve::Describe(writeKeys);
     loaded.Sort();

@@ -56,7 +56,9 @@ TEST(MathsTest, EulerAppliesRollThenPitchThenYaw)
 TEST(MathsTest, EulerAnglesReadBackInRangeAndTurnBackIntoTheSameRotation)
 {
     for (float x = -180; x <= 180; x += 15)
+    {
         for (float y = -360; y <= 360; y += 40)
+        {
             for (float z = -170; z <= 370; z += 45)
             {
                 SCOPED_TRACE(testing::Message() << x << ", " << y << ", " << z);
@@ -69,6 +71,8 @@ TEST(MathsTest, EulerAnglesReadBackInRangeAndTurnBackIntoTheSameRotation)
                 }
                 ExpectSameRotation(Euler(angles), Euler(x, y, z));
             }
+        }
+    }
 }
 
 TEST(MathsTest, EulerAnglesGiveBackTheAnglesAwayFromGimbalLock)

@@ -79,7 +79,7 @@ TEST(RandomTest, IntegerRangesExcludeTheirUpperBoundAndReachEveryValue)
     }
 
     for (const int count : counts)
-        EXPECT_NEAR(count, Draws / 4, Draws / 20);
+        EXPECT_NEAR(count, Draws / 4.0, Draws / 20.0);
 }
 
 TEST(RandomTest, AnEmptyIntegerRangeGivesItsMinimum)
