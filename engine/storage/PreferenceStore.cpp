@@ -120,9 +120,10 @@ std::optional<Value> ToValue(const nlohmann::json& json)
     }
     if (json.is_number_float())
     {
+        // Halfway between the largest float and the next power of two: a double below it rounds to a finite float.
+        constexpr double floatLimit = 0x1.ffffffp+127;
         const auto number = json.get<double>();
-        return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional<Value>(static_cast<float>(number))
-                                                                     : std::nullopt;
+        return std::abs(number) < floatLimit ? std::optional<Value>(static_cast<float>(number)) : std::nullopt;
     }
     if (json.is_string())
         return json.get<std::string>();
@@ -177,28 +178,50 @@ Loaded Load(const fs::path& file)
     return Parse(*text);
 }
 
-/// Moves the damaged file aside, where it stays for whoever wants to look at it, and takes the backup when sound.
+/// Moves the damaged file aside, where it stays for whoever wants to look at it; says what became of it.
+std::string SetAside(const fs::path& file)
+{
+    std::error_code error;
+    fs::rename(file, FileIn(sStore->folder, ".damaged"), error);
+    if (error)
+        return fmt::format("could not be set aside ({})", error.message());
+    return fmt::format("was kept as {}.damaged", fileName);
+}
+
+/// The backup's values when it is sound; `outcome` says what the store starts from.
+std::optional<Values> LoadBackup(std::string& outcome)
+{
+    const auto backup = FileIn(sStore->folder, ".bak");
+    if (!fs::exists(backup))
+    {
+        outcome = "the preferences start empty, as there is no backup";
+        return std::nullopt;
+    }
+
+    auto loaded = Load(backup);
+    if (!loaded.problem.empty())
+    {
+        outcome = fmt::format("the preferences start empty, as the backup is damaged too ({})", loaded.problem);
+        return std::nullopt;
+    }
+
+    outcome = fmt::format("the preferences were restored from {}.bak", fileName);
+    return std::move(loaded.values);
+}
+
 void RecoverFrom(const std::string& problem)
 {
     const auto file = FileIn(sStore->folder);
-    std::error_code error;
-    fs::rename(file, FileIn(sStore->folder, ".damaged"), error);
-    const std::string setAside = error ? fmt::format("could not be set aside ({})", error.message())
-                                       : fmt::format("was kept as {}.damaged", fileName);
-
-    const auto backup = FileIn(sStore->folder, ".bak");
-    auto fromBackup = fs::exists(backup) ? Load(backup) : Loaded{{}, "there is none"};
-    const std::string outcome =
-        fromBackup.problem.empty()
-            ? fmt::format("the preferences were restored from {}.bak", fileName)
-            : fmt::format("the preferences start empty, as the backup cannot be used ({})", fromBackup.problem);
+    const auto setAside = SetAside(file);
+    std::string outcome;
+    auto backup = LoadBackup(outcome);
     Console::Warning(fmt::format("The preference file {} is damaged: {}. It {}, and {}.", file.string(), problem,
                                  setAside, outcome));
-
-    if (!fromBackup.problem.empty())
+    if (!backup)
         return;
 
-    sStore->values = std::move(fromBackup.values);
+    // Written at once, so that the file is whole again even if the game never changes a value.
+    sStore->values = std::move(*backup);
     sStore->dirty = true;
     Preferences::Save();
 }
