@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Color.h"
 #include "engine/core/Data.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Ref.h"
@@ -375,6 +376,15 @@ private:
         else
             return value[static_cast<typename std::remove_const_t<Value>::length_type>(i)];
     }
+};
+
+/// A colour is a list of four floats, [r, g, b, a], so that values above 1 survive; a file may also give
+/// three floats (opaque) or hex text ("#RRGGBB" or "#RRGGBBAA").
+template <>
+struct ValueTraits<Color>
+{
+    static Data Save(const Color& value, SaveContext& context);
+    static void Load(const Data& saved, Color& value, LoadContext& context);
 };
 
 template <typename V>

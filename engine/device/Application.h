@@ -22,6 +22,7 @@ public:
     virtual void Animate() {}                                   ///< After the frame routines.
     virtual void LayOut() {}                                    ///< After the late frame hooks.
     virtual void Render() {}                                    ///< Sound and drawing.
+    virtual void FinishFrame() {} ///< After `OnOverlay`, before the frame is shown: overlays, then the screen.
 };
 
 struct ApplicationSettings
@@ -52,6 +53,7 @@ public:
 
     Device& GetDevice() { return device; }
     void AddSystem(System& system);
+    void RemoveSystem(System& system);
 
     /// Runs one frame. Does nothing once a quit was asked for.
     void StepFrame();
