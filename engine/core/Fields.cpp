@@ -54,6 +54,11 @@ bool Detail::ExpectFloats(const Data& saved, std::size_t count, LoadContext& con
     return sound;
 }
 
+std::string Detail::IndexName(std::size_t index)
+{
+    return fmt::format("[{}]", index);
+}
+
 Data ValueTraits<Color>::Save(const Color& value, SaveContext&)
 {
     Data saved = Data::MakeArray();

@@ -106,6 +106,8 @@ void CopyValue(const V& from, V& to)
 bool ExpectKind(const Data& saved, Data::Kind kind, LoadContext& context);
 bool ExpectNumber(const Data& saved, LoadContext& context);
 bool ExpectFloats(const Data& saved, std::size_t count, LoadContext& context);
+/// "[i]", as a field path names an item of a list. (Built out of line: g++ 12 warns falsely on "[" + text.)
+std::string IndexName(std::size_t index);
 } // namespace Detail
 
 // Saving, loading, copying and remapping of one described object, field by field.
@@ -405,7 +407,7 @@ struct ValueTraits<std::vector<V>>
         values.assign(saved.Size(), V{});
         for (std::size_t i = 0; i < saved.Size(); ++i)
         {
-            context.fieldPath.push_back("[" + std::to_string(i) + "]");
+            context.fieldPath.push_back(Detail::IndexName(i));
             if constexpr (std::is_same_v<V, bool>)
             {
                 bool item = false;
