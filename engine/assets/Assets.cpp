@@ -208,8 +208,8 @@ std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const 
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info || info->kind != TypeInfo::Kind::Data || !info->create)
     {
-        Console::Error(fmt::format("The asset {} cannot be loaded: {} is not a registered data type", path,
-                                   ShortTypeName(type)));
+        Console::Error(
+            fmt::format("The asset {} cannot be loaded: {} is not a registered data type", path, ShortTypeName(type)));
         return nullptr;
     }
     const std::string file = path + ".json";

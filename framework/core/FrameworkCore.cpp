@@ -5,12 +5,8 @@
 namespace Maldrek
 {
 
-void RegisterFrameworkCoreTypes()
-{
-}
+void RegisterFrameworkCoreTypes() {}
 
-void StartFrameworkCore()
-{
-}
+void StartFrameworkCore() {}
 
 } // namespace Maldrek
