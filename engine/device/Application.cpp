@@ -31,7 +31,8 @@ Application::Application(Device& device, ApplicationSettings settings) : device(
     Time::BeginRun(device.Now());
     Assets::SetDataFolder(settings.dataFolder.empty() ? Assets::DefaultDataFolder() : settings.dataFolder);
     // A save folder that cannot be made is reported once; the run then keeps its preferences in memory.
-    saves.Open(settings.saveFolder.empty() ? SaveFolder::DefaultPath() : settings.saveFolder);
+    if (!settings.savesInMemory)
+        saves.Open(settings.saveFolder.empty() ? SaveFolder::DefaultPath() : settings.saveFolder);
     Preferences::Open(saves.Path());
     Schedule::SetAuthoring(settings.authoring);
     Scenes::Start();

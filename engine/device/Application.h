@@ -31,6 +31,7 @@ struct ApplicationSettings
     std::filesystem::path saveFolder; ///< Empty: the player's save folder.
     std::uint64_t seed = 1;           ///< Of the global generator.
     bool authoring = false;           ///< No hooks run, as in the bake tool.
+    bool savesInMemory = false;       ///< Touch no save folder: preferences live and die with the run.
 };
 
 /// One run of the game: it resets every run-time value, opens the data and save folders, and steps frames
