@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <limits>
 #include <locale>
@@ -69,7 +70,7 @@ protected:
     }
 };
 
-/// Sets the global locale, C and C++ alike, for the length of a test.
+/// Sets the global C++ locale, the one that streams take, for the length of a test.
 class LocaleScope
 {
 public:
@@ -88,21 +89,33 @@ struct CommaDecimal : std::numpunct<char>
     char do_decimal_point() const override { return ','; }
 };
 
-/// A locale of this machine that writes numbers with a decimal comma, if one is installed.
-std::optional<std::locale> InstalledCommaLocale()
+/// Sets the C locale, the one that printf and strtod follow, to one with a decimal comma, if this machine has one.
+/// (Named C++ locales are not used: glibc leaks a little for each, which the leak checker reports.)
+class CommaCLocaleScope
 {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
+public:
+    CommaCLocaleScope() : previous(std::setlocale(LC_ALL, nullptr))
     {
-        try
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
         {
-            return std::locale(name);
-        }
-        catch (const std::runtime_error&)
-        {
+            if (std::setlocale(LC_ALL, name) != nullptr)
+            {
+                installed = true;
+                return;
+            }
         }
     }
-    return std::nullopt;
-}
+    ~CommaCLocaleScope() { std::setlocale(LC_ALL, previous.c_str()); }
+
+    CommaCLocaleScope(const CommaCLocaleScope&) = delete;
+    CommaCLocaleScope& operator=(const CommaCLocaleScope&) = delete;
+
+    bool Installed() const { return installed; }
+
+private:
+    std::string previous;
+    bool installed = false;
+};
 
 void ExpectPointDecimals()
 {
@@ -351,10 +364,9 @@ TEST_F(StoredValueEncodingTest, NumbersUseAPointUnderALocaleWithADecimalComma)
 
 TEST_F(StoredValueEncodingTest, NumbersUseAPointUnderAnInstalledCommaLocale)
 {
-    const auto installed = InstalledCommaLocale();
-    if (!installed)
+    const CommaCLocaleScope comma;
+    if (!comma.Installed())
         GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const LocaleScope comma(*installed);
 
     ExpectPointDecimals();
     EXPECT_TRUE(Errors().empty());
