@@ -3,6 +3,10 @@
 add_library(kerbside_warnings INTERFACE)
 target_compile_options(kerbside_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
                                                    -Werror)
+# g++ 12 reports std::string concatenation at -O3 as overlapping copies (its bug 105651); nothing of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(kerbside_warnings INTERFACE -Wno-restrict)
+endif()
 
 if(KERBSIDE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

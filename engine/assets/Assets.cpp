@@ -166,6 +166,22 @@ bool Assets::WriteText(std::string_view path, std::string_view text)
     return true;
 }
 
+bool Assets::SaveData(const DataAsset& asset, std::string_view path)
+{
+    const TypeInfo* type = TypeRegistry::Find(typeid(asset));
+    if (!type || type->kind != TypeInfo::Kind::Data)
+    {
+        Console::Error(fmt::format("The asset {} cannot be saved: {} is not a registered data type", path,
+                                   ShortTypeName(typeid(asset))));
+        return false;
+    }
+    NoReferences context;
+    Data file = Data::MakeObject();
+    file.Set("type", type->name);
+    file.Set("fields", type->save(asset, context));
+    return WriteText(std::string(path) + ".json", ToJson(file) + "\n");
+}
+
 void Assets::UnloadUnused()
 {
     std::erase_if(sAssets->cache, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -208,8 +224,8 @@ std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const 
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info || info->kind != TypeInfo::Kind::Data || !info->create)
     {
-        Console::Error(fmt::format("The asset {} cannot be loaded: {} is not a registered data type", path,
-                                   ShortTypeName(type)));
+        Console::Error(
+            fmt::format("The asset {} cannot be loaded: {} is not a registered data type", path, ShortTypeName(type)));
         return nullptr;
     }
     const std::string file = path + ".json";

@@ -76,6 +76,9 @@ public:
                   { return loader(path); });
     }
 
+    /// Writes a data asset to "path.json" under its path, in the form that `Load` reads; what `bake` uses.
+    static bool SaveData(const DataAsset& asset, std::string_view path);
+
     /// Forgets the assets that nothing else holds.
     static void UnloadUnused();
     static std::size_t LoadedCount();

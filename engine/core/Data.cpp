@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine
 {
 
@@ -47,38 +50,6 @@ Data FromJson(const Json& json)
     default:
         return Data();
     }
-}
-
-Json ToJsonValue(const Data& data)
-{
-    switch (data.GetKind())
-    {
-    case Data::Kind::Bool:
-        return data.AsBool();
-    case Data::Kind::Int:
-        return data.AsInt();
-    case Data::Kind::Float:
-        return data.AsDouble();
-    case Data::Kind::String:
-        return data.AsString();
-    case Data::Kind::Array:
-    {
-        Json array = Json::array();
-        for (const auto& item : data.Items())
-            array.push_back(ToJsonValue(item));
-        return array;
-    }
-    case Data::Kind::Object:
-    {
-        Json object = Json::object();
-        for (const auto& [key, member] : data.Fields())
-            object[key] = ToJsonValue(member);
-        return object;
-    }
-    case Data::Kind::Null:
-        break;
-    }
-    return nullptr;
 }
 
 /// Turns a byte offset into a line and column, both counted from 1.
@@ -243,9 +214,133 @@ std::optional<Data> ParseJson(std::string_view text, std::string* error)
     }
 }
 
+namespace
+{
+void WriteString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (const char c : text)
+    {
+        switch (c)
+        {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+            else
+                out += c;
+        }
+    }
+    out += '"';
+}
+
+/// The shortest text that reads back as the same double, always with a point or an exponent, so that a
+/// number saved as a float loads as one.
+void WriteFloat(std::string& out, double value)
+{
+    if (!std::isfinite(value))
+    {
+        out += "null";
+        return;
+    }
+    std::string text = fmt::format("{}", value);
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    out += text;
+}
+
+bool IsScalar(const Data& data)
+{
+    return !data.IsArray() && !data.IsObject();
+}
+
+/// Writes objects one member to a line, and lists of plain values on one line, which keeps vectors short.
+void Write(std::string& out, const Data& data, bool pretty, int depth)
+{
+    const auto newLine = [&](int level)
+    {
+        if (pretty)
+        {
+            out += '\n';
+            out.append(static_cast<std::size_t>(level) * 4, ' ');
+        }
+    };
+    switch (data.GetKind())
+    {
+    case Data::Kind::Null:
+        out += "null";
+        return;
+    case Data::Kind::Bool:
+        out += data.AsBool() ? "true" : "false";
+        return;
+    case Data::Kind::Int:
+        out += std::to_string(data.AsInt());
+        return;
+    case Data::Kind::Float:
+        WriteFloat(out, data.AsDouble());
+        return;
+    case Data::Kind::String:
+        WriteString(out, data.AsString());
+        return;
+    case Data::Kind::Array:
+    {
+        const auto& items = data.Items();
+        const bool inline_ = std::all_of(items.begin(), items.end(), IsScalar);
+        out += '[';
+        for (std::size_t i = 0; i < items.size(); ++i)
+        {
+            if (i > 0)
+                out += inline_ && pretty ? ", " : ",";
+            if (!inline_)
+                newLine(depth + 1);
+            Write(out, items[i], pretty, depth + 1);
+        }
+        if (!inline_ && !items.empty())
+            newLine(depth);
+        out += ']';
+        return;
+    }
+    case Data::Kind::Object:
+    {
+        const auto& members = data.Fields();
+        out += '{';
+        for (std::size_t i = 0; i < members.size(); ++i)
+        {
+            if (i > 0)
+                out += ',';
+            newLine(depth + 1);
+            WriteString(out, members[i].first);
+            out += pretty ? ": " : ":";
+            Write(out, members[i].second, pretty, depth + 1);
+        }
+        if (!members.empty())
+            newLine(depth);
+        out += '}';
+        return;
+    }
+    }
+}
+} // namespace
+
 std::string ToJson(const Data& data, bool pretty)
 {
-    return ToJsonValue(data).dump(pretty ? 4 : -1);
+    std::string out;
+    Write(out, data, pretty, 0);
+    return out;
 }
 
 } // namespace Engine

@@ -32,42 +32,15 @@ public:
 
     Data() = default;
     Data(std::nullptr_t) {}
-    Data(bool value)
-        : value(value)
-    {
-    }
-    Data(int value)
-        : value(std::int64_t{value})
-    {
-    }
-    Data(std::int64_t value)
-        : value(value)
-    {
-    }
-    Data(std::uint32_t value)
-        : value(std::int64_t{value})
-    {
-    }
-    Data(float value)
-        : value(double{value})
-    {
-    }
-    Data(double value)
-        : value(value)
-    {
-    }
-    Data(const char* value)
-        : value(std::string(value))
-    {
-    }
-    Data(std::string value)
-        : value(std::move(value))
-    {
-    }
-    Data(Array value)
-        : value(std::move(value))
-    {
-    }
+    Data(bool value) : value(value) {}
+    Data(int value) : value(std::int64_t{value}) {}
+    Data(std::int64_t value) : value(value) {}
+    Data(std::uint32_t value) : value(std::int64_t{value}) {}
+    Data(float value) : value(double{value}) {}
+    Data(double value) : value(value) {}
+    Data(const char* value) : value(std::string(value)) {}
+    Data(std::string value) : value(std::move(value)) {}
+    Data(Array value) : value(std::move(value)) {}
 
     static Data MakeObject() { return Data(Members{}); }
     static Data MakeArray() { return Data(Array{}); }
@@ -88,11 +61,11 @@ public:
     float AsFloat(float fallback = 0) const { return static_cast<float>(AsDouble(fallback)); }
     const std::string& AsString() const; ///< The empty text when this is not a text.
 
-    const Array& Items() const;     ///< Empty when this is not an array.
-    const Members& Fields() const;  ///< Empty when this is not an object.
-    std::size_t Size() const;       ///< Items of an array or members of an object.
+    const Array& Items() const;    ///< Empty when this is not an array.
+    const Members& Fields() const; ///< Empty when this is not an object.
+    std::size_t Size() const;      ///< Items of an array or members of an object.
 
-    const Data* Find(std::string_view key) const; ///< A member, or none.
+    const Data* Find(std::string_view key) const;       ///< A member, or none.
     const Data& operator[](std::string_view key) const; ///< A member, or null.
     const Data& operator[](std::size_t index) const;    ///< An item, or null.
 
@@ -106,10 +79,7 @@ public:
     static const char* KindName(Kind kind);
 
 private:
-    Data(Members members)
-        : value(std::move(members))
-    {
-    }
+    Data(Members members) : value(std::move(members)) {}
 
     std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Members> value;
 };

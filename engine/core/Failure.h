@@ -12,10 +12,7 @@ namespace Engine
 class CheckedFailure : public std::runtime_error
 {
 public:
-    explicit CheckedFailure(const std::string& message)
-        : std::runtime_error(message)
-    {
-    }
+    explicit CheckedFailure(const std::string& message) : std::runtime_error(message) {}
 };
 
 [[noreturn]] void Fail(const std::string& message);

@@ -4,9 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-
 namespace Engine
 {
 
@@ -57,33 +54,6 @@ bool Detail::ExpectFloats(const Data& saved, std::size_t count, LoadContext& con
 std::string Detail::IndexName(std::size_t index)
 {
     return fmt::format("[{}]", index);
-}
-
-Data ValueTraits<Color>::Save(const Color& value, SaveContext&)
-{
-    Data saved = Data::MakeArray();
-    for (const float channel : {value.r, value.g, value.b, value.a})
-        saved.Append(Data(static_cast<double>(channel)));
-    return saved;
-}
-
-void ValueTraits<Color>::Load(const Data& saved, Color& value, LoadContext& context)
-{
-    if (saved.IsString())
-    {
-        const std::string& hex = saved.AsString();
-        const bool sound = (hex.size() == 7 || hex.size() == 9) && hex.front() == '#' &&
-                           std::all_of(hex.begin() + 1, hex.end(), [](char c) { return std::isxdigit(c) != 0; });
-        if (sound)
-            value = Color::FromHex(hex);
-        else
-            context.Error("expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\"");
-        return;
-    }
-    const bool opaque = saved.IsArray() && saved.Size() == 3;
-    if (!Detail::ExpectFloats(saved, opaque ? 3 : 4, context))
-        return;
-    value = {saved[0].AsFloat(), saved[1].AsFloat(), saved[2].AsFloat(), opaque ? 1.0f : saved[3].AsFloat()};
 }
 
 } // namespace Engine

@@ -116,15 +116,10 @@ template <typename T>
 class SaveFields
 {
 public:
-    SaveFields(const T& object, Data& saved, SaveContext& context)
-        : object(object)
-        , saved(saved)
-        , context(context)
-    {
-    }
+    SaveFields(const T& object, Data& saved, SaveContext& context) : object(object), saved(saved), context(context) {}
 
     template <typename M, typename Owner>
-    void operator()(const char* name, M Owner::*member)
+    void operator()(const char* name, M Owner::* member)
     {
         saved.Set(name, Detail::SaveValue(object.*member, context));
     }
@@ -144,15 +139,10 @@ template <typename T>
 class LoadFields
 {
 public:
-    LoadFields(T& object, const Data& saved, LoadContext& context)
-        : object(object)
-        , saved(saved)
-        , context(context)
-    {
-    }
+    LoadFields(T& object, const Data& saved, LoadContext& context) : object(object), saved(saved), context(context) {}
 
     template <typename M, typename Owner>
-    void operator()(const char* name, M Owner::*member)
+    void operator()(const char* name, M Owner::* member)
     {
         known.push_back(name);
         const Data* field = saved.Find(name);
@@ -192,14 +182,10 @@ template <typename T>
 class CopyFields
 {
 public:
-    CopyFields(const T& from, T& to)
-        : from(from)
-        , to(to)
-    {
-    }
+    CopyFields(const T& from, T& to) : from(from), to(to) {}
 
     template <typename M, typename Owner>
-    void operator()(const char*, M Owner::*member)
+    void operator()(const char*, M Owner::* member)
     {
         Detail::CopyValue(from.*member, to.*member);
     }
@@ -218,14 +204,10 @@ template <typename T>
 class RemapFields
 {
 public:
-    RemapFields(T& object, RemapContext& context)
-        : object(object)
-        , context(context)
-    {
-    }
+    RemapFields(T& object, RemapContext& context) : object(object), context(context) {}
 
     template <typename M, typename Owner>
-    void operator()(const char*, M Owner::*member)
+    void operator()(const char*, M Owner::* member)
     {
         Detail::RemapValue(object.*member, context);
     }
@@ -257,6 +239,9 @@ void LoadDescribed(T& object, const Data& saved, LoadContext& context)
     LoadFields<T> fields(object, saved, context);
     T::Describe(fields);
     fields.ReportUnknown();
+    // A type whose fields hold an invariant (sorted keys, say) restores it here.
+    if constexpr (requires { object.Sort(); })
+        object.Sort();
 }
 
 template <Describable T>
@@ -380,13 +365,20 @@ private:
     }
 };
 
-/// A colour is a list of four floats, [r, g, b, a], so that values above 1 survive; a file may also give
-/// three floats (opaque) or hex text ("#RRGGBB" or "#RRGGBBAA").
+/// A colour is a list of four numbers: [r, g, b, a].
 template <>
 struct ValueTraits<Color>
 {
-    static Data Save(const Color& value, SaveContext& context);
-    static void Load(const Data& saved, Color& value, LoadContext& context);
+    static Data Save(const Color& colour, SaveContext&)
+    {
+        return Data(Data::Array{Data(colour.r), Data(colour.g), Data(colour.b), Data(colour.a)});
+    }
+
+    static void Load(const Data& saved, Color& colour, LoadContext& context)
+    {
+        if (Detail::ExpectFloats(saved, 4, context))
+            colour = {saved[0].AsFloat(), saved[1].AsFloat(), saved[2].AsFloat(), saved[3].AsFloat()};
+    }
 };
 
 template <typename V>

@@ -17,14 +17,9 @@ template <typename T>
 class PerRun
 {
 public:
-    PerRun()
-        : PerRun([] { return T{}; })
-    {
-    }
+    PerRun() : PerRun([] { return T{}; }) {}
 
-    explicit PerRun(std::function<T()> makeInitial)
-        : makeInitial(std::move(makeInitial))
-        , value(this->makeInitial())
+    explicit PerRun(std::function<T()> makeInitial) : makeInitial(std::move(makeInitial)), value(this->makeInitial())
     {
         Detail::AddPerRunReset([this] { value = this->makeInitial(); });
     }

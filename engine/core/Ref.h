@@ -22,19 +22,12 @@ class Ref
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object)
-        : handle(object ? static_cast<const Object*>(object)->Handle() : ObjectHandle{})
-    {
-    }
-    Ref(T& object)
-        : Ref(&object)
-    {
-    }
+    Ref(T* object) : handle(object ? static_cast<const Object*>(object)->Handle() : ObjectHandle{}) {}
+    Ref(T& object) : Ref(&object) {}
 
     template <typename U>
         requires std::derived_from<U, T> && (!std::same_as<U, T>)
-    Ref(const Ref<U>& other)
-        : Ref(other.Get())
+    Ref(const Ref<U>& other) : Ref(other.Get())
     {
     }
 

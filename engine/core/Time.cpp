@@ -82,6 +82,12 @@ bool Time::InPhysicsStep()
     return sClocks->inPhysicsStep;
 }
 
+void Time::BeginRun(double realSeconds)
+{
+    sClocks->lastRealSeconds = realSeconds;
+    sClocks->realSeconds = realSeconds;
+}
+
 void Time::BeginFrame(double realSeconds)
 {
     auto& clocks = *sClocks;

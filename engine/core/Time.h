@@ -10,13 +10,13 @@ namespace Engine
 class Time
 {
 public:
-    static constexpr float FixedDeltaTime = 0.02f; ///< Seconds of game time per physics step.
+    static constexpr float FixedDeltaTime = 0.02f;   ///< Seconds of game time per physics step.
     static constexpr float MaximumDeltaTime = 0.05f; ///< The cap on a frame's delta time, in seconds.
 
-    static float DeltaTime();         ///< Game seconds of this frame (0 while the time scale is 0).
-    static float UnscaledDeltaTime(); ///< Real seconds of this frame, capped.
-    static float TimeSinceStart();    ///< Game seconds since the run began.
-    static float UnscaledTime();      ///< Real seconds since the run began, as the frames saw them.
+    static float DeltaTime();             ///< Game seconds of this frame (0 while the time scale is 0).
+    static float UnscaledDeltaTime();     ///< Real seconds of this frame, capped.
+    static float TimeSinceStart();        ///< Game seconds since the run began.
+    static float UnscaledTime();          ///< Real seconds since the run began, as the frames saw them.
     static double RealtimeSinceStartup(); ///< Real seconds since the run began, read from the device now.
     static std::int64_t FrameCount();
 
@@ -30,6 +30,7 @@ public:
     static bool InPhysicsStep();
 
     // Set by the application's frame loop.
+    static void BeginRun(double realSeconds); ///< The first frame's delta counts from here.
     static void BeginFrame(double realSeconds);
     static void SetInPhysicsStep(bool inStep);
     static void AdvancePhysicsTime(float seconds);

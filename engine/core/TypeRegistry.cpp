@@ -81,9 +81,9 @@ bool Detail::CallMethodByName(Object& target, const std::string& method, std::sp
     const MethodInfo* found = type ? type->FindMethod(method) : nullptr;
     if (!found)
     {
-        Console::Error(fmt::format("{} has no method {} to call", type ? type->name : ShortTypeName(typeid(target)),
-                                   method),
-                       &target);
+        Console::Error(
+            fmt::format("{} has no method {} to call", type ? type->name : ShortTypeName(typeid(target)), method),
+            &target);
         return false;
     }
     found->call(target, arguments);

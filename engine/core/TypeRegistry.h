@@ -55,10 +55,7 @@ template <typename T>
 class CollectMethods
 {
 public:
-    explicit CollectMethods(std::vector<MethodInfo>& methods)
-        : methods(methods)
-    {
-    }
+    explicit CollectMethods(std::vector<MethodInfo>& methods) : methods(methods) {}
 
     template <typename M, typename Owner>
     void operator()(const char*, M Owner::*)
@@ -149,7 +146,8 @@ private:
         { return SaveDescribed(static_cast<const T&>(object), context); };
         info.load = [](Object& object, const Data& saved, LoadContext& context)
         { LoadDescribed(static_cast<T&>(object), saved, context); };
-        info.copy = [](const Object& from, Object& to) { CopyDescribed(static_cast<const T&>(from), static_cast<T&>(to)); };
+        info.copy = [](const Object& from, Object& to)
+        { CopyDescribed(static_cast<const T&>(from), static_cast<T&>(to)); };
         info.remap = [](Object& object, RemapContext& context) { RemapDescribed(static_cast<T&>(object), context); };
         Detail::CollectMethods<T> methods(info.methods);
         T::Describe(methods);

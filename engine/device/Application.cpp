@@ -23,14 +23,17 @@ Application* sCurrent = nullptr;
 constexpr int MaximumPhysicsSteps = 4;
 } // namespace
 
-Application::Application(Device& device, ApplicationSettings settings)
-    : device(device)
+Application::Application(Device& device, ApplicationSettings settings) : device(device)
 {
     ResetPerRunState();
     sCurrent = this;
     Random::Seed(settings.seed);
+    Time::BeginRun(device.Now());
     Assets::SetDataFolder(settings.dataFolder.empty() ? Assets::DefaultDataFolder() : settings.dataFolder);
-    Preferences::Open(settings.saveFolder.empty() ? SaveFolder::DefaultPath() : settings.saveFolder);
+    // A save folder that cannot be made is reported once; the run then keeps its preferences in memory.
+    if (!settings.savesInMemory)
+        saves.Open(settings.saveFolder.empty() ? SaveFolder::DefaultPath() : settings.saveFolder);
+    Preferences::Open(saves.Path());
     Schedule::SetAuthoring(settings.authoring);
     Scenes::Start();
 }

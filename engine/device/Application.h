@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Device.h"
+#include "engine/storage/SaveFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,18 +20,19 @@ public:
 
     virtual void BeforePhysicsStep() {}
     virtual void PhysicsStep(float seconds) { (void)seconds; } ///< Also tells of contacts.
-    virtual void Animate() {}                                   ///< After the frame routines.
-    virtual void LayOut() {}                                    ///< After the late frame hooks.
-    virtual void Render() {}                                    ///< Sound and drawing.
+    virtual void Animate() {}                                  ///< After the frame routines.
+    virtual void LayOut() {}                                   ///< After the late frame hooks.
+    virtual void Render() {}                                   ///< Sound and drawing.
     virtual void FinishFrame() {} ///< After `OnOverlay`, before the frame is shown: overlays, then the screen.
 };
 
 struct ApplicationSettings
 {
-    std::filesystem::path dataFolder;   ///< Empty: the "data" folder beside the program.
-    std::filesystem::path saveFolder;   ///< Empty: the player's save folder.
-    std::uint64_t seed = 1;             ///< Of the global generator.
-    bool authoring = false;             ///< No hooks run, as in the bake tool.
+    std::filesystem::path dataFolder; ///< Empty: the "data" folder beside the program.
+    std::filesystem::path saveFolder; ///< Empty: the player's save folder.
+    std::uint64_t seed = 1;           ///< Of the global generator.
+    bool authoring = false;           ///< No hooks run, as in the bake tool.
+    bool savesInMemory = false;       ///< Touch no save folder: preferences live and die with the run.
 };
 
 /// One run of the game: it resets every run-time value, opens the data and save folders, and steps frames
@@ -52,6 +54,8 @@ public:
     static Application* Current();
 
     Device& GetDevice() { return device; }
+    /// The player's save folder, where the preferences and save files live.
+    SaveFolder& Saves() { return saves; }
     void AddSystem(System& system);
     void RemoveSystem(System& system);
 
@@ -69,6 +73,7 @@ private:
     void RunPhysics();
 
     Device& device;
+    SaveFolder saves;
     std::vector<System*> systems;
     float physicsBacklog = 0;
     bool paused = false;

@@ -11,10 +11,7 @@ namespace
 constexpr std::chrono::seconds DefaultWallClock{1748779200};
 } // namespace
 
-HeadlessDevice::HeadlessDevice()
-    : wallClockStart(DefaultWallClock)
-{
-}
+HeadlessDevice::HeadlessDevice() : wallClockStart(DefaultWallClock) {}
 
 std::chrono::system_clock::time_point HeadlessDevice::WallClock()
 {

@@ -70,10 +70,7 @@ public:
     };
 
     Routine() = default;
-    Routine(Routine&& other) noexcept
-        : handle(std::exchange(other.handle, {}))
-    {
-    }
+    Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other)
@@ -106,10 +103,7 @@ public:
     Wait CurrentWait() const { return handle ? handle.promise().wait : Wait{}; }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> handle)
-        : handle(handle)
-    {
-    }
+    explicit Routine(std::coroutine_handle<promise_type> handle) : handle(handle) {}
 
     void Reset()
     {

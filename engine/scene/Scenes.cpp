@@ -90,8 +90,8 @@ Scene* FindScene(int id)
 void RemoveScene(int id)
 {
     auto& state = *sScenes;
-    const auto found = std::find_if(state.scenes.begin(), state.scenes.end(),
-                                    [id](const auto& scene) { return scene->Id() == id; });
+    const auto found =
+        std::find_if(state.scenes.begin(), state.scenes.end(), [id](const auto& scene) { return scene->Id() == id; });
     if (found == state.scenes.end())
         return;
     Scene& scene = **found;
@@ -275,8 +275,9 @@ std::shared_ptr<AsyncOperation> Scenes::UnloadSceneAsync(SceneHandle handle)
         return nullptr;
     const auto loadedCount = std::count_if(state.scenes.begin(), state.scenes.end(),
                                            [](const auto& candidate) { return candidate->IsLoaded(); });
-    const bool alreadyUnloading = std::any_of(state.unloads.begin(), state.unloads.end(),
-                                              [&](const PendingUnload& unload) { return unload.sceneId == scene->Id(); });
+    const bool alreadyUnloading =
+        std::any_of(state.unloads.begin(), state.unloads.end(),
+                    [&](const PendingUnload& unload) { return unload.sceneId == scene->Id(); });
     if (loadedCount <= 1 || alreadyUnloading)
         return nullptr;
 

@@ -24,10 +24,7 @@ class SceneHandle
 {
 public:
     SceneHandle() = default;
-    explicit SceneHandle(int id)
-        : id(id)
-    {
-    }
+    explicit SceneHandle(int id) : id(id) {}
 
     bool IsValid() const;
     bool IsLoaded() const;
@@ -131,8 +128,8 @@ public:
     static std::vector<Scene*> LiveScenes();
 
     // Steps of the frame, called by the application.
-    static void Start();          ///< Makes the first, empty scene.
-    static void FinishPending();  ///< Runs the loads and unloads that are due this frame.
+    static void Start();         ///< Makes the first, empty scene.
+    static void FinishPending(); ///< Runs the loads and unloads that are due this frame.
     static void UnloadEverything();
 };
 

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 #include <fmt/format.h>
 
@@ -100,7 +100,7 @@ struct RunningRoutine
     const Component* host = nullptr;
     ObjectHandle hostHandle;
     Wait wait;
-    double resumeAt = 0;        ///< For timed waits, in the clock the wait counts.
+    double resumeAt = 0;         ///< For timed waits, in the clock the wait counts.
     std::int64_t yieldFrame = 0; ///< The frame in which it last yielded.
     std::uint64_t yieldPass = 0; ///< The routines pass in which it last yielded, or 0 outside one.
     bool running = false;
@@ -278,7 +278,8 @@ void Schedule::Activate(Component& component)
 {
     auto& state = *sSchedule;
     SceneObject& owner = component.Owner();
-    if (state.authoring || state.hookHolds > 0 || component.destroyed || !owner.OwningScene() || !owner.ActiveInHierarchy())
+    if (state.authoring || state.hookHolds > 0 || component.destroyed || !owner.OwningScene() ||
+        !owner.ActiveInHierarchy())
         return;
 
     if (!component.created)
@@ -350,9 +351,9 @@ RoutineHandle Schedule::StartRoutine(Component& host, Routine routine)
         return {};
     if (!host.Owner().ActiveInHierarchy() || host.destroyed)
     {
-        Console::Warning(fmt::format("A routine cannot start on {}: its object is inactive or destroyed",
-                                     host.DisplayName()),
-                         &host);
+        Console::Warning(
+            fmt::format("A routine cannot start on {}: its object is inactive or destroyed", host.DisplayName()),
+            &host);
         return {};
     }
 
@@ -598,6 +599,9 @@ void Schedule::DestroyImmediately(SceneObject& object)
     for (const SceneObject* member : tree)
         for (const ObjectHandle component : Handles(member->Components()))
             components.push_back(component);
+
+    // The whole tree is disabled before any destruction hook runs, so those hooks see it quiet.
+    std::vector<std::pair<ObjectHandle, bool>> tornDown;
     for (const ObjectHandle componentHandle : components)
     {
         auto* component = static_cast<Component*>(Object::Find(componentHandle));
@@ -606,7 +610,12 @@ void Schedule::DestroyImmediately(SceneObject& object)
         bool wasCreated = false;
         TeardownComponent(*component, wasCreated);
         component->destroyed = true;
-        if (wasCreated && !sSchedule->authoring)
+        tornDown.emplace_back(componentHandle, wasCreated);
+    }
+    for (const auto& [componentHandle, wasCreated] : tornDown)
+    {
+        auto* component = static_cast<Component*>(Object::Find(componentHandle));
+        if (component && wasCreated && !sSchedule->authoring)
             RunGuarded(*component, "OnComponentDestroyed", [&] { component->OnComponentDestroyed(); });
     }
 

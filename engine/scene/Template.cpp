@@ -100,10 +100,7 @@ std::size_t Detail::ComponentIndex(const SceneObject& owner, const Component& co
     return 0;
 }
 
-Template::Template(std::string path)
-    : path(std::move(path))
-{
-}
+Template::Template(std::string path) : path(std::move(path)) {}
 
 Template::~Template()
 {

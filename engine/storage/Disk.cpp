@@ -23,9 +23,10 @@ PerRun<std::optional<Fault>> sFault;
 
 std::error_code InjectedFault(DiskStep step)
 {
-    if (!sFault->has_value() || (*sFault)->step != step)
+    const auto& fault = *sFault;
+    if (!fault || fault->step != step)
         return {};
-    return std::make_error_code((*sFault)->reason);
+    return std::make_error_code(fault->reason);
 }
 
 std::error_code LastSystemError()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -12,7 +13,7 @@ namespace Engine
 {
 
 /// The steps of writing a file safely, so that a failure can say which one went wrong.
-enum class DiskStep
+enum class DiskStep : std::uint8_t
 {
     CreateFile,
     Write,

@@ -41,8 +41,6 @@ fs::path FileIn(const fs::path& folder, std::string_view suffix = "")
     return folder / (std::string(fileName) + std::string(suffix));
 }
 
-// ---- Writing
-
 std::string Quoted(std::string_view text)
 {
     // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole flush.
@@ -96,35 +94,44 @@ std::string FileText(const Values& values)
     return text + "\n}\n";
 }
 
-// ---- Loading
-
 struct Loaded
 {
     Values values;
     std::string problem; ///< What is wrong with the file; empty when it is sound.
 };
 
+std::optional<Value> IntegerValue(const nlohmann::json& json)
+{
+    constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+
+    // Checked apart, as an unsigned number past the signed 64-bit range would wrap.
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::uint64_t{largest})
+        return std::nullopt;
+
+    const auto integer = json.get<std::int64_t>();
+    if (integer < smallest || integer > largest)
+        return std::nullopt;
+    return static_cast<std::int32_t>(integer);
+}
+
+std::optional<Value> FloatValue(const nlohmann::json& json)
+{
+    // Halfway between the largest float and the next power of two: a double below it rounds to a finite float.
+    constexpr double floatLimit = 0x1.ffffffp+127;
+
+    const auto number = json.get<double>();
+    if (!(std::abs(number) < floatLimit))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
 std::optional<Value> ToValue(const nlohmann::json& json)
 {
-    constexpr auto smallest = std::numeric_limits<std::int32_t>::min();
-    constexpr auto largest = std::numeric_limits<std::int32_t>::max();
-
-    if (json.is_number_unsigned())
-        return json.get<std::uint64_t>() <= std::uint64_t{largest} ? std::optional<Value>(json.get<std::int32_t>())
-                                                                   : std::nullopt;
     if (json.is_number_integer())
-    {
-        const auto integer = json.get<std::int64_t>();
-        return integer >= smallest && integer <= largest ? std::optional<Value>(static_cast<std::int32_t>(integer))
-                                                         : std::nullopt;
-    }
+        return IntegerValue(json);
     if (json.is_number_float())
-    {
-        // Halfway between the largest float and the next power of two: a double below it rounds to a finite float.
-        constexpr double floatLimit = 0x1.ffffffp+127;
-        const auto number = json.get<double>();
-        return std::abs(number) < floatLimit ? std::optional<Value>(static_cast<float>(number)) : std::nullopt;
-    }
+        return FloatValue(json);
     if (json.is_string())
         return json.get<std::string>();
     return std::nullopt;

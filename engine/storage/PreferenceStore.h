@@ -34,8 +34,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the values if anything changed. False when they could not be written, or when there is no folder;
-    /// the values stay in memory either way, and the next call tries again.
+    /// Writes the values if anything changed. False when the changes could not be written, or there is no folder to
+    /// write them to; the values stay in memory either way, and the next call tries again.
     static bool Save();
     static bool IsDirty(); ///< Changed since the last write.
 };

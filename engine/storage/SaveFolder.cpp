@@ -154,8 +154,10 @@ std::optional<std::string> SaveFolder::ReadText(std::string_view name) const
     std::error_code error;
     auto text = Disk::ReadWhole(OnDisk(*file), error);
     if (error)
+    {
         Console::Warning(fmt::format("Could not read {} in the save folder {}: {}.", file->string(), folder.string(),
                                      error.message()));
+    }
     return text;
 }
 
@@ -236,8 +238,10 @@ bool SaveFolder::Delete(std::string_view name)
 
     const bool removed = fs::remove(OnDisk(*file), error);
     if (error)
+    {
         Console::Warning(fmt::format("Could not delete {} in the save folder {}: {}.", file->string(), folder.string(),
                                      error.message()));
+    }
     return removed;
 }
 

@@ -17,13 +17,17 @@ TemporaryFolder::~TemporaryFolder()
 {
     // A test may have left a folder read-only, which would keep its contents from being removed.
     std::error_code ignored;
+    const auto allowAll = [&](const std::filesystem::path& folder)
+    {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+    };
+    allowAll(path);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ignored))
     {
         if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
+            allowAll(entry.path());
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path, ignored);
 }
 

@@ -72,9 +72,10 @@ TEST_F(PreferenceStoreTest, EveryKindComesBackExactly)
     for (const auto& [key, value] : ints)
         EXPECT_EQ(Preferences::GetInt("int " + key, 7), value) << key;
     for (const auto& [key, value] : floats)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(Preferences::GetFloat("float " + key, 7)),
-                  std::bit_cast<std::uint32_t>(value))
-            << key;
+    {
+        const float loaded = Preferences::GetFloat("float " + key, 7);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded), std::bit_cast<std::uint32_t>(value)) << key;
+    }
     for (const auto& [key, value] : texts)
         EXPECT_EQ(Preferences::GetString("text " + key, "fallback"), value) << key;
     EXPECT_TRUE(Engine::Console::Captured().empty());

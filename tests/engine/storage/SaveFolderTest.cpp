@@ -14,7 +14,7 @@ namespace
 class ScopedVariable
 {
 public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : name(name)
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name(name)
     {
         if (const char* old = std::getenv(name))
             previous = old;
@@ -30,9 +30,11 @@ private:
     void Apply(const std::optional<std::string>& value)
     {
         if (value)
+        {
             ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
+            return;
+        }
+        ::unsetenv(name);
     }
 
     const char* name;

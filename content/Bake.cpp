@@ -1,0 +1,59 @@
+#include "content/Bake.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Console.h"
+#include "engine/core/Data.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schedule.h"
+
+#include <fmt/format.h>
+
+namespace Content
+{
+
+namespace
+{
+Engine::PerRun<std::vector<std::string>> sBuildList;
+
+/// Leaves only the active scene's objects of the step behind, so each step starts from an empty scene.
+void ClearActiveScene()
+{
+    Engine::Scene& scene = *Engine::Scenes::ActiveScene().Get();
+    while (!scene.Roots().empty())
+        Engine::DestroyImmediately(*scene.Roots().back());
+}
+} // namespace
+
+void SaveScene(const std::string& name)
+{
+    const Engine::Scene& scene = *Engine::Scenes::ActiveScene().Get();
+    Engine::Assets::WriteText("scenes/" + name + ".json", Engine::ToJson(Engine::SceneFile::Save(scene)) + "\n");
+    if (std::find(sBuildList->begin(), sBuildList->end(), name) == sBuildList->end())
+        sBuildList->push_back(name);
+}
+
+void WriteBuildList()
+{
+    Engine::Data list = Engine::Data::MakeArray();
+    for (const std::string& name : *sBuildList)
+        list.Append(name);
+    Engine::Assets::WriteText("scenes/build.json", Engine::ToJson(list) + "\n");
+}
+
+int BakeAll()
+{
+    const int errorsBefore = Engine::Console::ErrorCount();
+    for (const BakeStep& step : BakeSteps())
+    {
+        Engine::Console::Log(fmt::format("bake: {}", step.name));
+        ClearActiveScene();
+        step.make();
+    }
+    ClearActiveScene();
+    WriteBuildList();
+    return Engine::Console::ErrorCount() - errorsBefore;
+}
+
+} // namespace Content

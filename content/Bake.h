@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Content
+{
+
+/// One thing that `bake` makes: a scene, a template, a data asset, a model or a sound.
+struct BakeStep
+{
+    std::string name;
+    void (*make)();
+};
+
+/// Every step, in the order they run; later steps may load what earlier ones wrote.
+const std::vector<BakeStep>& BakeSteps();
+
+/// Writes the whole data folder into `Engine::Assets::DataFolder()`. Gives the number of errors logged.
+int BakeAll();
+
+/// Saves the active scene under "scenes/<name>.json" and adds it to the build list.
+void SaveScene(const std::string& name);
+
+/// Writes "scenes/build.json" with the scenes saved so far, in the order they were saved.
+void WriteBuildList();
+
+} // namespace Content

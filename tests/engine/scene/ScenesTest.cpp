@@ -1,0 +1,165 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/Schedule.h"
+#include "tests/support/EngineTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace
+{
+std::vector<std::string> sEvents;
+
+class Marker : public Behaviour
+{
+public:
+    static void Describe(auto& fields) { fields("label", &Marker::label); }
+
+    std::string label;
+
+protected:
+    void OnComponentCreated() override { sEvents.push_back(label + " created"); }
+    void OnComponentDestroyed() override { sEvents.push_back(label + " destroyed"); }
+};
+
+class ScenesTest : public EngineTest
+{
+protected:
+    ScenesTest()
+    {
+        TypeRegistry::AddComponent<Marker>("Marker");
+        WriteData("scenes/build.json", R"(["Main", "Level", "Extra"])");
+        for (const char* name : {"Main", "Level", "Extra"})
+            WriteScene(name);
+        sEvents.clear();
+    }
+
+    /// A scene file with one object named after the scene, marked with its name.
+    void WriteScene(const std::string& name)
+    {
+        WriteData("scenes/" + name + ".json",
+                  R"({"objects": [{"id": 1, "name": ")" + name +
+                      R"(", "components": [{"id": 2, "type": "Marker", "fields": {"label": ")" + name + R"("}}]}]})");
+    }
+
+    static std::vector<std::string> Take() { return std::exchange(sEvents, {}); }
+};
+
+using Events = std::vector<std::string>;
+} // namespace
+
+TEST_F(ScenesTest, AnAsynchronousLoadFinishesInALaterFrameWithHooksBeforeCallbacks)
+{
+    const auto load = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    ASSERT_TRUE(load);
+    load->OnCompleted([](AsyncOperation& done) { sEvents.push_back("completed " + done.SceneName()); });
+    EXPECT_TRUE(Scenes::GetSceneByName("Level").IsValid()) << "a loading scene is in the list";
+    EXPECT_FALSE(Scenes::GetSceneByName("Level").IsLoaded());
+    EXPECT_TRUE(Take().empty());
+
+    RunFrame();
+    EXPECT_EQ(Take(), (Events{"Level created", "completed Level"}));
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Scenes::SceneCount(), 2);
+    EXPECT_EQ(Scenes::ActiveScene().Name(), "Untitled") << "an additive load leaves the active scene";
+}
+
+TEST_F(ScenesTest, AHeldLoadWaitsAtNinetyPercentUntilItsActivationIsAllowed)
+{
+    const auto load = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    load->SetAllowSceneActivation(false);
+    const auto later = Scenes::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_FALSE(later->IsDone()) << "a held load holds the loads after it";
+    EXPECT_TRUE(Take().empty());
+
+    load->SetAllowSceneActivation(true);
+    RunFrame();
+    EXPECT_EQ(Take(), (Events{"Level created", "Extra created"}));
+    EXPECT_TRUE(later->IsDone());
+}
+
+TEST_F(ScenesTest, ASingleLoadReplacesTheScenesButNotTheKeptObjects)
+{
+    Scenes::LoadScene("Main", LoadSceneMode::Single);
+    SceneObject& keeper = MakeObject("Keeper");
+    keeper.AddComponent<Marker>().label = "keeper";
+    Scenes::DontDestroyOnLoad(keeper);
+    Take();
+
+    Scenes::LoadSceneAsync("Level", LoadSceneMode::Single);
+    RunFrame();
+    EXPECT_EQ(Take(), (Events{"Main destroyed", "Level created"}));
+    EXPECT_EQ(Scenes::SceneCount(), 1);
+    EXPECT_EQ(Scenes::ActiveScene().Name(), "Level");
+    EXPECT_TRUE(Scenes::IsKeptAcrossLoads(keeper));
+    EXPECT_EQ(Scenes::FindObjectsOfType<Marker>().size(), 2u) << "kept objects are found with the rest";
+}
+
+TEST_F(ScenesTest, UnloadingRunsDestroyHooksAndTheLastSceneCannotBeUnloaded)
+{
+    Scenes::LoadScene("Level", LoadSceneMode::Additive);
+    Take();
+    EXPECT_FALSE(Scenes::UnloadSceneAsync(Scenes::GetSceneByName("Nowhere"))) << "not loaded: refused";
+
+    const auto unload = Scenes::UnloadSceneAsync(Scenes::GetSceneByName("Level"));
+    ASSERT_TRUE(unload);
+    RunFrame();
+    EXPECT_EQ(Take(), (Events{"Level destroyed"}));
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_FALSE(Scenes::GetSceneByName("Level").IsValid());
+
+    EXPECT_FALSE(Scenes::UnloadSceneAsync(Scenes::ActiveScene())) << "the last scene stays";
+}
+
+TEST_F(ScenesTest, AMissingOrBrokenSceneIsAnErrorAndLoadsNothing)
+{
+    EXPECT_FALSE(Scenes::LoadSceneAsync("Nowhere"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "The scene Nowhere cannot be loaded: it is not in the build list"));
+
+    WriteData("scenes/Extra.json", R"({"objects": [ {"id": 1,)");
+    const auto load = Scenes::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    RunFrame();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(Logged(LogLevel::Error, "scenes/Extra.json: line 1, column"));
+    EXPECT_TRUE(Scenes::GetSceneByName("Extra").IsLoaded()) << "the broken scene loads empty";
+}
+
+TEST_F(ScenesTest, ALoadAskedForInACompletionCallbackRunsInTheNextFrame)
+{
+    const auto first = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    std::shared_ptr<AsyncOperation> second;
+    first->OnCompleted([&second](AsyncOperation&)
+                       { second = Scenes::LoadSceneAsync("Extra", LoadSceneMode::Additive); });
+    RunFrame();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->IsDone());
+    RunFrame();
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(Take(), (Events{"Level created", "Extra created"}));
+}
+
+TEST_F(ScenesTest, AnAssetPathCannotLeaveTheDataFolder)
+{
+    struct Case
+    {
+        const char* path;
+        bool allowed;
+    };
+    for (const auto [path, allowed] :
+         {Case{"scenes/Main.json", true}, Case{"../secret", false}, Case{"/etc/passwd", false},
+          Case{"scenes/../../x", false}, Case{"scenes//Main.json", false}, Case{"scenes\\Main.json", false}})
+    {
+        SCOPED_TRACE(path);
+        ClearLog();
+        EXPECT_EQ(Assets::Resolve(path).has_value(), allowed);
+        EXPECT_EQ(Logged(LogLevel::Error, "must stay inside the data folder"), !allowed);
+    }
+}
