@@ -18,46 +18,46 @@ bool Mesh::CheckLength(std::size_t count, const char* what) const
     return false;
 }
 
-void Mesh::SetVertices(std::vector<Vector3> values)
+void Mesh::SetVertices(const std::vector<Vector3>& values)
 {
-    positions = std::move(values);
+    positions = values;
     RecalculateBounds();
     MarkChanged();
 }
 
-void Mesh::SetNormals(std::vector<Vector3> values)
+void Mesh::SetNormals(const std::vector<Vector3>& values)
 {
     if (!CheckLength(values.size(), "normals"))
         return;
-    normals = std::move(values);
+    normals = values;
     MarkChanged();
 }
 
-void Mesh::SetUVs(std::vector<Vector2> values)
+void Mesh::SetUVs(const std::vector<Vector2>& values)
 {
     if (!CheckLength(values.size(), "texture coordinates"))
         return;
-    uvs = std::move(values);
+    uvs = values;
     MarkChanged();
 }
 
-void Mesh::SetColors(std::vector<Color32> values)
+void Mesh::SetColors(const std::vector<Color32>& values)
 {
     if (!CheckLength(values.size(), "colours"))
         return;
-    colors = std::move(values);
+    colors = values;
     MarkChanged();
 }
 
-void Mesh::SetBoneWeights(std::vector<BoneWeight> values)
+void Mesh::SetBoneWeights(const std::vector<BoneWeight>& values)
 {
     if (!CheckLength(values.size(), "bone weights"))
         return;
-    boneWeights = std::move(values);
+    boneWeights = values;
     MarkChanged();
 }
 
-void Mesh::SetBindPoses(std::vector<Matrix4> poses)
+void Mesh::SetBindPoses(const std::vector<Matrix4>& poses)
 {
     if (poses.size() > static_cast<std::size_t>(MaximumBones))
     {
@@ -65,7 +65,7 @@ void Mesh::SetBindPoses(std::vector<Matrix4> poses)
                                    MaximumBones));
         return;
     }
-    bindPoses = std::move(poses);
+    bindPoses = poses;
     MarkChanged();
 }
 
@@ -75,7 +75,7 @@ void Mesh::SetSubMeshCount(int count)
     MarkChanged();
 }
 
-void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
+void Mesh::SetTriangles(const std::vector<std::uint32_t>& indices, int subMesh)
 {
     if (subMesh < 0 || subMesh >= SubMeshCount())
     {
@@ -90,7 +90,7 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
                                    outside ? "among its vertices" : "in threes"));
         return;
     }
-    subMeshes[static_cast<std::size_t>(subMesh)] = std::move(indices);
+    subMeshes[static_cast<std::size_t>(subMesh)] = indices;
     MarkChanged();
 }
 

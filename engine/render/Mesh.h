@@ -33,19 +33,21 @@ public:
 
     Mesh() = default;
 
-    /// Setting the positions recomputes the bounds. Normals, texture coordinates and colours are either
+    /// The lists are copied into the mesh's own, which keep their storage, so that a mesh rebuilt every frame
+    /// allocates nothing once it has grown. Setting the positions recomputes the bounds. Normals, texture
+    /// coordinates and colours are either
     /// empty or one per vertex; a list of another length is refused with an error.
-    void SetVertices(std::vector<Vector3> positions);
-    void SetNormals(std::vector<Vector3> values);
-    void SetUVs(std::vector<Vector2> values);
-    void SetColors(std::vector<Color32> values);
-    void SetBoneWeights(std::vector<BoneWeight> values);
-    void SetBindPoses(std::vector<Matrix4> poses);
+    void SetVertices(const std::vector<Vector3>& positions);
+    void SetNormals(const std::vector<Vector3>& values);
+    void SetUVs(const std::vector<Vector2>& values);
+    void SetColors(const std::vector<Color32>& values);
+    void SetBoneWeights(const std::vector<BoneWeight>& values);
+    void SetBindPoses(const std::vector<Matrix4>& poses);
 
     void SetSubMeshCount(int count);
     /// Three indices a triangle, clockwise seen from the side it faces. Refused, with an error, when an
     /// index is not a vertex or the count is not a multiple of three.
-    void SetTriangles(std::vector<std::uint32_t> indices, int subMesh = 0);
+    void SetTriangles(const std::vector<std::uint32_t>& indices, int subMesh = 0);
 
     const std::vector<Vector3>& Vertices() const { return positions; }
     const std::vector<Vector3>& Normals() const { return normals; }

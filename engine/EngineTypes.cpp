@@ -1,0 +1,35 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldBendController.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine
+{
+
+void RegisterEngineTypes()
+{
+    TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");
+    TypeRegistry::AddComponent<ParticleSystem>("ParticleSystem");
+    TypeRegistry::AddComponent<Camera>("Camera");
+    TypeRegistry::AddComponent<Light>("Light");
+    TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
+    TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
+    Assets::AddLoader<Mesh>(LoadMeshAsset);
+    Assets::AddLoader<Texture>(LoadTextureAsset);
+    Assets::AddLoader<Material>(LoadMaterialAsset);
+    Assets::AddLoader<Sprite>(LoadSpriteAsset);
+}
+
+} // namespace Engine
