@@ -36,11 +36,13 @@ Camera* Camera::Main()
     return nullptr;
 }
 
-std::vector<Camera*> Camera::AllCameras()
+const std::vector<Camera*>& Camera::AllCameras()
 {
-    std::vector<Camera*> cameras = *sCameras;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // An insertion sort: stable, in place, and quick for the few cameras a scene has.
+    auto& cameras = *sCameras;
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     return cameras;
 }
 

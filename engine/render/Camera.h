@@ -43,7 +43,7 @@ public:
     /// The first camera that is on whose object is tagged "MainCamera", or none.
     static Camera* Main();
     /// Every camera that is on, in order of depth.
-    static std::vector<Camera*> AllCameras();
+    static const std::vector<Camera*>& AllCameras();
 
     int PixelWidth() const;
     int PixelHeight() const;

@@ -68,6 +68,11 @@ bool Material::HasProperty(std::string_view property) const
            FindEntry(textures, property);
 }
 
+bool Material::SetsProperty(std::string_view property) const
+{
+    return FindEntry(floats, property) || FindEntry(colors, property) || FindEntry(textures, property);
+}
+
 void Material::SetFloat(std::string_view property, float value)
 {
     SetEntry(floats, property, value);

@@ -79,6 +79,8 @@ public:
 
     /// Whether the shader reads the property or the material sets it.
     bool HasProperty(std::string_view property) const;
+    /// Whether the material sets the property itself.
+    bool SetsProperty(std::string_view property) const;
 
     void SetFloat(std::string_view property, float value);
     void SetColor(std::string_view property, const Color& value);
