@@ -1,7 +1,10 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldBendController.h"
 #include "tests/engine/render/RenderTest.h"
@@ -170,4 +173,61 @@ TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatCanBeReadBack)
     std::vector<Color32> pixels;
     EXPECT_FALSE(Graphics::ReadPixels(camera.targetTexture.get(), Rect{30, 0, 4, 4}, pixels));
     EXPECT_FALSE(Errors().empty());
+}
+
+TEST_F(RenderTest, ASkinnedMeshFollowsItsBones)
+{
+    const Camera& camera = MakeCamera();
+    SceneObject& bone = MakeObject("Bone");
+    bone.SetPosition({0, 1, 0});
+
+    // A cube round the bone where it was bound, at (0, 1, 0), every vertex on that one bone.
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> positions = Primitives::Cube()->Vertices();
+    for (Vector3& position : positions)
+        position += Vector3{0, 1, 0};
+    mesh->SetVertices(positions);
+    mesh->SetNormals(Primitives::Cube()->Normals());
+    mesh->SetTriangles(Primitives::Cube()->Triangles());
+    mesh->SetBoneWeights(std::vector<BoneWeight>(positions.size()));
+    mesh->SetBindPoses({Inverse(TRS({0, 1, 0}, QuaternionIdentity, Vector3One))});
+
+    SkinnedMeshRenderer& skin = MakeObject("Skin").AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = mesh;
+    skin.bones = {&bone};
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainColor(Color::Red);
+    skin.sharedMaterials = {material};
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 1, 0}), Red));
+
+    bone.SetPosition({2, -1, 0});
+    EXPECT_TRUE(Near(PixelOf(camera, {2, -1, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 1, 0}), Black));
+}
+
+TEST_F(RenderTest, ASpriteShowsItsPictureAndMirrorsIt)
+{
+    const Camera& camera = MakeCamera();
+    auto picture = Texture::Create(2, 1);
+    picture->SetPixel(0, 0, Color::Red);
+    picture->SetPixel(1, 0, Color::Green);
+    picture->filterMode = FilterMode::Point;
+    picture->Apply();
+    SpriteRenderer& sprite = MakeObject("Sign").AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(picture, Rect{0, 0, 2, 1}, {0.5f, 0.5f}, 1);
+
+    EXPECT_TRUE(Near(PixelOf(camera, {-0.5f, 0, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {0.5f, 0, 0}), {0, 255, 0, 255}));
+    sprite.flipX = true;
+    EXPECT_TRUE(Near(PixelOf(camera, {-0.5f, 0, 0}), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, OverlayLinesAreDrawnOverTheSceneInScreenParts)
+{
+    MakeCamera();
+    MakeCube({0, 0, 0}, Color::Red, {4, 4, 4});
+    const float row = (Height / 2 + 0.5f) / Height;
+    Overlay::Line({0, row}, {1, row}, Color::White);
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), Red)) << "A line lasts one frame";
 }
