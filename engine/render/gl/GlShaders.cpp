@@ -180,7 +180,7 @@ void main()
     vec4 farPoint = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float height = clamp(direction.y, 0.0, 1.0);
-    fragColor = vec4(mix(uHorizon, uZenith, pow(height, 0.55)), 1.0);
+    fragColor = vec4(mix(uHorizon, uZenith, pow(height, 0.4)), 1.0);
 }
 )";
 

@@ -534,14 +534,16 @@ void SceneRenderer::PreparePass(const Camera& camera)
     pass.bendAmount = bend ? bend->bendAmount : 0;
     pass.bendPivot = bend ? bend->PivotPosition() : Vector3Zero;
 
-    const Atmosphere defaults;
-    const Atmosphere& atmosphere = Atmosphere::Current() ? *Atmosphere::Current() : defaults;
-    pass.ambientSky = Rgb(atmosphere.ambientSky);
-    pass.ambientGround = Rgb(atmosphere.ambientGround);
-    pass.hazeColor = Rgb(atmosphere.hazeColor);
-    pass.haze = {atmosphere.hazeStart, std::max(atmosphere.hazeEnd, atmosphere.hazeStart + Epsilon)};
-    pass.zenith = Rgb(atmosphere.skyZenith);
-    pass.horizon = Rgb(atmosphere.skyHorizon);
+    using Defaults = Atmosphere::Defaults;
+    const Atmosphere* atmosphere = Atmosphere::Current();
+    pass.ambientSky = Rgb(atmosphere ? atmosphere->ambientSky : Defaults::ambientSky);
+    pass.ambientGround = Rgb(atmosphere ? atmosphere->ambientGround : Defaults::ambientGround);
+    pass.hazeColor = Rgb(atmosphere ? atmosphere->hazeColor : Defaults::hazeColor);
+    const float hazeStart = atmosphere ? atmosphere->hazeStart : Defaults::hazeStart;
+    const float hazeEnd = atmosphere ? atmosphere->hazeEnd : Defaults::hazeEnd;
+    pass.haze = {hazeStart, std::max(hazeEnd, hazeStart + Epsilon)};
+    pass.zenith = Rgb(atmosphere ? atmosphere->skyZenith : Defaults::skyZenith);
+    pass.horizon = Rgb(atmosphere ? atmosphere->skyHorizon : Defaults::skyHorizon);
 
     // The sun is the brightest light with shadows, else the brightest light; the others only light.
     const Light* sun = nullptr;
