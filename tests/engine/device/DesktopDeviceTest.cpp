@@ -1,6 +1,7 @@
 #include "engine/device/DesktopDevice.h"
 
 #include "engine/input/Input.h"
+#include "tests/engine/render/RenderTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
         device = DesktopDevice::Open(settings, failure);
         if (!device)
             GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
+        KeepGraphicsDriverLoaded();
         Input::BeginFrame();
         device->PollEvents();
     }
