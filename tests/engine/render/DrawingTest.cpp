@@ -93,7 +93,7 @@ TEST_F(RenderTest, TheBendLowersAFarPointAsTheControllerSays)
     WorldBendController& bend = MakeObject("Bend").AddComponent<WorldBendController>();
     bend.bendAmount = 0.002f;
     const Vector3 far{0, 0, 60};
-    MakeCube(far, Color::Red, {2, 2, 0.2f});
+    MakeCube(far, Color::Red, {6, 6, 0.2f});
 
     const Vector3 bent = bend.BentPosition(far);
     EXPECT_NEAR(bent.y, -0.002f * 60 * 60, 1e-3f);
@@ -230,4 +230,25 @@ TEST_F(RenderTest, OverlayLinesAreDrawnOverTheSceneInScreenParts)
     Overlay::Line({0, row}, {1, row}, Color::White);
     EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), Red)) << "A line lasts one frame";
+}
+
+TEST_F(RenderTest, TheEdgeFilterSoftensTheStepsAlongEdges)
+{
+    MakeCamera();
+    MakeCube({0, 0, 0}, Color::Red, {4, 4, 1}).Owner().SetEulerAngles({0, 0, 20});
+    const auto softPixels = [&](AntiAliasing antiAliasing)
+    {
+        App().RemoveSystem(*renderer);
+        RenderSettings settings;
+        settings.antiAliasing = antiAliasing;
+        renderer = std::make_unique<RenderSystem>(*context, settings);
+        App().AddSystem(*renderer);
+        RunFrame();
+        std::vector<Color32> pixels;
+        Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels);
+        return std::count_if(pixels.begin(), pixels.end(), [](Color32 p) { return p.r > 40 && p.r < 215; });
+    };
+    EXPECT_EQ(softPixels(AntiAliasing::None), 0);
+    EXPECT_GT(softPixels(AntiAliasing::EdgeFilter), 20);
+    EXPECT_GT(softPixels(AntiAliasing::Multisample), 20);
 }
