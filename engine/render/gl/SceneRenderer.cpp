@@ -487,7 +487,8 @@ void SceneRenderer::RenderCamera(Camera& camera)
         camera.targetTexture ? TargetFor(*camera.targetTexture) : (sceneTarget.framebuffer ? sceneTarget : frameTarget);
     PreparePass(camera);
     CollectItems(camera);
-    if (pass.shadows && !shadowItems.empty())
+    // The map is cleared even with nothing to cast, so that no shadow of a frame before stays.
+    if (pass.shadows)
         DrawShadowPass();
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
