@@ -3,6 +3,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -251,4 +252,58 @@ TEST_F(RenderTest, TheEdgeFilterSoftensTheStepsAlongEdges)
     EXPECT_EQ(softPixels(AntiAliasing::None), 0);
     EXPECT_GT(softPixels(AntiAliasing::EdgeFilter), 20);
     EXPECT_GT(softPixels(AntiAliasing::Multisample), 20);
+}
+
+TEST_F(RenderTest, TheRoadLaysItsLaneLinesAcrossItsWidthInTheWorld)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 30, 10});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+
+    // A line texture clear but for its middle column: one line down the middle of the road.
+    auto lines = Texture::Create(8, 8, TextureFormat::RGBA32, false);
+    lines->filterMode = FilterMode::Point;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            lines->SetPixel(x, y, x == 4 ? Color::White : Color::Clear);
+    lines->Apply();
+    auto road = std::make_shared<Material>("Road");
+    road->SetMainColor(Color::Blue);
+    road->SetTexture("_Lines", lines);
+    road->SetFloat("_planeScale", 16);
+    MakeSun({90, 0, 0});
+    for (int z = 0; z < 20; z += 2)
+    {
+        MeshRenderer& unit = MakeCube({0, -0.5f, static_cast<float>(z)}, Color::Blue, {16, 1, 2});
+        unit.sharedMaterials = {road};
+    }
+
+    // The middle column covers x from 0 to 2 of the 16 metres, wherever along the road.
+    const Color32 line = PixelOf(camera, {1, 0, 4});
+    const Color32 lane = PixelOf(camera, {-4, 0, 12});
+    EXPECT_GT(line.r, 200);
+    EXPECT_GT(line.g, 200);
+    EXPECT_LT(lane.r, 60);
+    EXPECT_GT(lane.b, 150);
+}
+
+TEST_F(RenderTest, ACharacterTakesItsSkinFromTheGlobalColour)
+{
+    const Camera& camera = MakeCamera();
+    auto mesh = std::make_shared<Mesh>(*Primitives::Cube());
+    // Alpha 1 marks the skin; the colour itself shades it.
+    mesh->SetColors(std::vector<Color32>(static_cast<std::size_t>(mesh->VertexCount()), Color32{255, 255, 255, 1}));
+    MeshRenderer& body = MakeCube({0, 0, 0}, Color::White, {2, 2, 2});
+    body.mesh = mesh;
+    body.SharedMaterial()->SetShaderName("Character");
+    MakeObject("Light").AddComponent<Light>().intensity = 0;
+
+    Shader::SetGlobalColor("Color_Skin", Color::Green);
+    const Color32 green = PixelOf(camera, {0, 0, -1});
+    Shader::SetGlobalColor("Color_Skin", Color::Red);
+    const Color32 red = PixelOf(camera, {0, 0, -1});
+    EXPECT_GT(green.g, green.r + 40);
+    EXPECT_GT(red.r, red.g + 40);
 }
