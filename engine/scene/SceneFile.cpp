@@ -391,4 +391,23 @@ std::shared_ptr<Template> SceneFile::LoadTemplate(const Data& saved, const std::
     return made;
 }
 
+std::shared_ptr<Template> Detail::LoadTemplateAsset(const std::string& path)
+{
+    const std::string file = path + ".json";
+    if (!Assets::Exists(file))
+    {
+        Console::Error(fmt::format("The template {} cannot be loaded: {} is missing", path, file));
+        return nullptr;
+    }
+    const auto text = Assets::ReadText(file);
+    std::string error;
+    const auto saved = text ? ParseJson(*text, &error) : std::nullopt;
+    if (!saved)
+    {
+        Console::Error(fmt::format("{}: {}", file, text ? error : "cannot be read"));
+        return nullptr;
+    }
+    return SceneFile::LoadTemplate(*saved, path);
+}
+
 } // namespace Engine
