@@ -1,16 +1,24 @@
 #include "framework/core/FrameworkCore.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/core/log/DebugLogData.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/prefs/PrefsData.h"
 
 namespace Maldrek
 {
 
-void RegisterFrameworkCoreTypes() {}
+void RegisterFrameworkCoreTypes()
+{
+    Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
+}
 
 void StartFrameworkCore()
 {
+    Game::GlobalGameEvents::Initialize();
     Data::PrefsData::LoadData();
+    Log::LoadDebugSetup();
 }
 
 } // namespace Maldrek
