@@ -96,7 +96,7 @@ private:
     bool created = false;
     bool started = false;
     bool startQueued = false;
-    bool enabledInLists = false; ///< OnEnabled has run and OnDisabled has not.
+    bool enabledInLists = false;   ///< OnEnabled has run and OnDisabled has not.
     bool destroyRequested = false; ///< `Destroy` was asked for; it goes with the frame.
     bool destroyed = false;        ///< Its teardown has run; it is deleted with the frame.
 };
