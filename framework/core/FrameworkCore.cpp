@@ -5,6 +5,7 @@
 #include "framework/core/log/DebugLogData.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/prefs/PrefsData.h"
+#include "framework/core/scenes/SceneManager.h"
 
 namespace Maldrek
 {
@@ -12,6 +13,7 @@ namespace Maldrek
 void RegisterFrameworkCoreTypes()
 {
     Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
+    Engine::TypeRegistry::AddComponent<SceneManager>("SceneManager");
 }
 
 void StartFrameworkCore()
