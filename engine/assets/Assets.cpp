@@ -166,6 +166,22 @@ bool Assets::WriteText(std::string_view path, std::string_view text)
     return true;
 }
 
+bool Assets::WriteData(const DataAsset& asset)
+{
+    const TypeInfo* info = TypeRegistry::Find(typeid(asset));
+    if (!info || info->kind != TypeInfo::Kind::Data || asset.AssetPath().empty())
+    {
+        Console::Error(fmt::format("A {} without a path or a registered data type cannot be written",
+                                   ShortTypeName(typeid(asset))));
+        return false;
+    }
+    NoReferences context;
+    Data file = Data::MakeObject();
+    file.Set("type", info->name);
+    file.Set("fields", info->save(asset, context));
+    return WriteText(asset.AssetPath() + ".json", ToJson(file));
+}
+
 void Assets::UnloadUnused()
 {
     std::erase_if(sAssets->cache, [](const auto& entry) { return entry.second.use_count() == 1; });

@@ -46,6 +46,8 @@ public:
     /// Writes a file of the data folder, making its folders; what `bake` uses.
     static bool WriteText(std::string_view path, std::string_view text);
     static bool WriteBytes(std::string_view path, const std::vector<std::uint8_t>& bytes);
+    /// Writes a data asset to "its path.json", in the form that `Load` reads; false after an error.
+    static bool WriteData(const DataAsset& asset);
 
     /// The asset at a path (without its extension), loaded on first use; none, after an error naming the
     /// path, when it is missing or damaged. Data assets are read from "path.json", templates from
