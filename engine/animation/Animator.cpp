@@ -256,13 +256,14 @@ int Animator::LayerCount() const
 
 const Animator::StatePlay* Animator::CurrentPlay(int layer) const
 {
+    // An animator without a controller plays nothing, and says so by empty answers.
+    if (!controller || !IsBound())
+        return nullptr;
     if (layer < 0 || layer >= LayerCount())
     {
         Console::Warning(fmt::format("{} has no animator layer {}", DisplayName(), layer), this);
         return nullptr;
     }
-    if (!IsBound())
-        return nullptr;
     const StatePlay& play = layers[static_cast<std::size_t>(layer)].current;
     return play.state >= 0 ? &play : nullptr;
 }
@@ -624,7 +625,10 @@ void Animator::Pose()
             LerpInto(sampleFrom, sampleTo, Clamp01(play.fadeElapsed / play.fadeDuration));
         }
         const float weight = layer == 0 ? 1 : Clamp01(boundController->layers[layer].weight);
-        LerpInto(pose, sampleFrom, weight);
+        if (weight < 1)
+            LerpInto(pose, sampleFrom, weight);
+        else
+            pose.swap(sampleFrom);
     }
 }
 
