@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
@@ -176,6 +177,7 @@ TEST_F(SceneFileTest, ACopyGetsItsOwnReferencesAndKeepsThoseThatLeadOutside)
 
 TEST_F(SceneFileTest, EveryRegisteredTypeSurvivesSavingLoadingAndCopying)
 {
+    RegisterEngineTypes();
     ExpectRegisteredTypesRoundTrip();
     EXPECT_TRUE(Errors().empty());
 }
