@@ -391,4 +391,23 @@ std::shared_ptr<Template> SceneFile::LoadTemplate(const Data& saved, const std::
     return made;
 }
 
+std::shared_ptr<Template> Detail::LoadTemplateAsset(const std::string& path)
+{
+    const std::string file = path + ".json";
+    const auto text = Assets::Exists(file) ? Assets::ReadText(file) : std::nullopt;
+    if (!text)
+    {
+        Console::Error(fmt::format("The template {} cannot be loaded: {} cannot be read", path, file));
+        return nullptr;
+    }
+    std::string error;
+    const auto saved = ParseJson(*text, &error);
+    if (!saved)
+    {
+        Console::Error(fmt::format("{}: {}", file, error));
+        return nullptr;
+    }
+    return SceneFile::LoadTemplate(*saved, path);
+}
+
 } // namespace Engine
