@@ -1,0 +1,23 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+namespace Engine
+{
+
+void RegisterEngineTypes()
+{
+    // Physics
+    TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
+    TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
+    TypeRegistry::AddComponent<CapsuleCollider>("CapsuleCollider");
+    TypeRegistry::AddComponent<RigidBody>("RigidBody");
+    TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
+    TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
+}
+
+} // namespace Engine
