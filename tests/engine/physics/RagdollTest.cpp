@@ -1,3 +1,4 @@
+#include "engine/scene/Schedule.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 #include <cmath>
@@ -70,4 +71,42 @@ TEST_F(RagdollTest, SameThrowGivesTheSameRide)
     const std::vector<Vector3> second = ride();
 
     EXPECT_EQ(first, second);
+}
+
+TEST_F(RagdollTest, JointKeepsEachSwingWithinItsOwnLimit)
+{
+    struct Case
+    {
+        Vector3 push;
+        float limit; ///< Degrees: 20 about the swing axis (x), 45 about the third axis (z).
+    };
+    for (const auto [push, limit] : {Case{{0, 0, 3}, 20}, Case{{3, 0, 0}, 45}})
+    {
+        SCOPED_TRACE(limit);
+        SceneObject& rod = MakeObject("Rod");
+        rod.SetPosition({0, 2, 0});
+        auto& capsule = rod.AddComponent<CapsuleCollider>();
+        capsule.SetRadius(0.05f);
+        capsule.SetHeight(1);
+        auto& body = rod.AddComponent<RigidBody>();
+        auto& joint = rod.AddComponent<CharacterJoint>();
+        joint.anchor = {0, 0.5f, 0};
+        joint.axis = {0, 1, 0};
+        joint.swingAxis = {1, 0, 0};
+        joint.swing1Limit = 20;
+        joint.swing2Limit = 45;
+        RunFrame();
+
+        body.AddForce(push, ForceMode::VelocityChange);
+        float widest = 0;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            RunFrame();
+            widest = std::max(widest, Angle(rod.Up(), Vector3Up));
+        }
+
+        EXPECT_NEAR(widest, limit, 3);
+        EXPECT_LT(Distance(rod.TransformPoint(joint.anchor), {0, 2.5f, 0}), 0.02f) << "it hangs where it was held";
+        DestroyImmediately(rod);
+    }
 }
