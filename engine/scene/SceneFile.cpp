@@ -52,7 +52,7 @@ public:
     Object* ObjectOf(std::int64_t id) const
     {
         return id > 0 && static_cast<std::size_t>(id) <= objects.size() ? objects[static_cast<std::size_t>(id) - 1]
-                                                                         : nullptr;
+                                                                        : nullptr;
     }
 
     const std::vector<Object*>& InOrder() const { return objects; }
@@ -80,10 +80,7 @@ const SceneObject* HomeObject(const Object& object)
 class FileSaveContext : public SaveContext
 {
 public:
-    explicit FileSaveContext(const LocalIds& ids)
-        : ids(ids)
-    {
-    }
+    explicit FileSaveContext(const LocalIds& ids) : ids(ids) {}
 
     Data SaveRef(ObjectHandle target) override
     {
@@ -184,9 +181,7 @@ public:
     using Place = std::function<SceneObject&(std::unique_ptr<SceneObject>, SceneObject* parent)>;
     using HoldTemplate = std::function<void(std::shared_ptr<Template>)>;
 
-    FileLoader(std::string path, Place place, HoldTemplate hold)
-        : place(std::move(place))
-        , hold(std::move(hold))
+    FileLoader(std::string path, Place place, HoldTemplate hold) : place(std::move(place)), hold(std::move(hold))
     {
         file = std::move(path);
     }
@@ -257,7 +252,8 @@ private:
             const auto found = byId.find(parentId->AsInt());
             parent = found == byId.end() ? nullptr : dynamic_cast<SceneObject*>(found->second);
             if (!parent)
-                Error(fmt::format("has the parent id {}, which is not an earlier object of the file", parentId->AsInt()));
+                Error(
+                    fmt::format("has the parent id {}, which is not an earlier object of the file", parentId->AsInt()));
         }
 
         auto made = SceneObject::MakeDetached(object);

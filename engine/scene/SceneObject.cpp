@@ -16,10 +16,7 @@ namespace
 std::uint64_t sTransformCounter = 0; // Only compared for change, so it need not restart with a run.
 }
 
-SceneObject::SceneObject(std::string name)
-    : name(std::move(name))
-{
-}
+SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -111,8 +108,7 @@ SceneObject& SceneObject::Root()
 
 int SceneObject::SiblingIndex() const
 {
-    const auto& siblings = parent ? parent->children
-                                  : (scene ? scene->Roots() : std::vector<SceneObject*>{});
+    const auto& siblings = parent ? parent->children : (scene ? scene->Roots() : std::vector<SceneObject*>{});
     const auto found = std::find(siblings.begin(), siblings.end(), this);
     return found == siblings.end() ? 0 : static_cast<int>(found - siblings.begin());
 }
