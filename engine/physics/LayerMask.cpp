@@ -2,6 +2,8 @@
 
 #include "engine/core/PerRun.h"
 
+#include <array>
+
 namespace Engine
 {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Fields.h"
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>

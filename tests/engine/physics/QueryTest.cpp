@@ -220,7 +220,7 @@ TEST_F(QueryTest, OverlapsFindTheCollidersTheyTouchInTheOrderTheyWereEnabled)
     EXPECT_EQ(names(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f}, AngleAxis(90, Vector3Up))), Names{});
 }
 
-TEST_F(QueryTest, LayerNamesAndMasks)
+TEST_F(QueryTest, LayersAreFoundByNameAndAnUnknownNameMatchesNothing)
 {
     EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 10);
     EXPECT_EQ(LayerMask::NameToLayer("Boid"), 17);
