@@ -5,6 +5,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Avatar.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 
 namespace Engine
 {
@@ -15,6 +19,13 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<AnimatorController>("AnimatorController");
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
+
+    TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
+    TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
+    TypeRegistry::AddComponent<CapsuleCollider>("CapsuleCollider");
+    TypeRegistry::AddComponent<RigidBody>("RigidBody");
+    TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
+    TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
 }
 
 } // namespace Engine
