@@ -397,7 +397,11 @@ struct ValueTraits<std::vector<V>>
         values.assign(saved.Size(), V{});
         for (std::size_t i = 0; i < saved.Size(); ++i)
         {
-            context.fieldPath.push_back("[" + std::to_string(i) + "]");
+            // Appended rather than prefixed: g++ 12 gives a false -Wrestrict for "[" + text at -O3.
+            std::string index = "[";
+            index += std::to_string(i);
+            index += "]";
+            context.fieldPath.push_back(std::move(index));
             if constexpr (std::is_same_v<V, bool>)
             {
                 bool item = false;

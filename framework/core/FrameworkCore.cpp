@@ -1,12 +1,22 @@
 #include "framework/core/FrameworkCore.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/core/log/DebugLogData.h"
+#include "framework/core/log/Log.h"
 
 namespace Maldrek
 {
 
-void RegisterFrameworkCoreTypes() {}
+void RegisterFrameworkCoreTypes()
+{
+    Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
+}
 
-void StartFrameworkCore() {}
+void StartFrameworkCore()
+{
+    Game::GlobalGameEvents::Initialize();
+    Log::LoadDebugSetup();
+}
 
 } // namespace Maldrek
