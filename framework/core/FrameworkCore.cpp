@@ -4,6 +4,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/log/DebugLogData.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/pooling/ObjectPool.h"
 
 namespace Maldrek
 {
@@ -11,6 +12,7 @@ namespace Maldrek
 void RegisterFrameworkCoreTypes()
 {
     Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
+    Engine::TypeRegistry::AddComponent<Utils::ObjectPool>("ObjectPool");
 }
 
 void StartFrameworkCore()
