@@ -1,6 +1,7 @@
 #include "framework/core/FrameworkCore.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/dispatch/MainThreadDispatcher.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/log/DebugLogData.h"
 #include "framework/core/log/Log.h"
@@ -12,6 +13,7 @@ namespace Maldrek
 void RegisterFrameworkCoreTypes()
 {
     Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
+    Engine::TypeRegistry::AddComponent<Utils::MainThreadDispatcher>("MainThreadDispatcher");
     Engine::TypeRegistry::AddComponent<Utils::ObjectPool>("ObjectPool");
 }
 

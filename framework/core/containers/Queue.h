@@ -63,7 +63,7 @@ public:
         if (infiniteSize)
             return;
         while (CurrentSize() > bound)
-            Dequeue();
+            Drop();
     }
 
     /// Copies the elements in storage order into an array of exactly their number.
@@ -85,7 +85,7 @@ protected:
     bool MakeRoom()
     {
         if (IsFull() && !queue.empty())
-            Dequeue();
+            Drop();
         return !IsFull();
     }
 
@@ -109,6 +109,9 @@ protected:
     bool infiniteSize = false;
 
 private:
+    /// Takes an element by the form's rule and lets it go.
+    void Drop() { [[maybe_unused]] const T dropped = Dequeue(); }
+
     static constexpr const char* EmptyMessage = "Taking from an empty queue";
 
     void SetBound(int size)
