@@ -6,6 +6,7 @@
 #include "framework/core/log/DebugLogData.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/pooling/ObjectPool.h"
+#include "framework/core/rendering/LineRenderer2D.h"
 
 namespace Maldrek
 {
@@ -15,6 +16,7 @@ void RegisterFrameworkCoreTypes()
     Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
     Engine::TypeRegistry::AddComponent<Utils::MainThreadDispatcher>("MainThreadDispatcher");
     Engine::TypeRegistry::AddComponent<Utils::ObjectPool>("ObjectPool");
+    Engine::TypeRegistry::AddComponent<Rendering::LineRenderer2D>("LineRenderer2D");
 }
 
 void StartFrameworkCore()
