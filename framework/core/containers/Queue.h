@@ -117,8 +117,10 @@ private:
     void SetBound(int size)
     {
         if (size < Unbounded)
+        {
             Engine::Fail("A queue's size is " + std::to_string(Unbounded) + " or at least 0, not " +
                          std::to_string(size));
+        }
         infiniteSize = size == Unbounded;
         bound = infiniteSize ? 0 : size;
         if (!infiniteSize)

@@ -40,8 +40,10 @@ public:
     int GetWeight(const T& item) const
     {
         for (const WeightedItem& record : items)
+        {
             if (record.item == item)
                 return record.weight;
+        }
         return -1;
     }
 
@@ -86,8 +88,10 @@ private:
     WeightedItem* Find(const T& item)
     {
         for (WeightedItem& record : items)
+        {
             if (record.item == item)
                 return &record;
+        }
         return nullptr;
     }
 

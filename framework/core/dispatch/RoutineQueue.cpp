@@ -57,8 +57,10 @@ void RoutineQueue::StepRunningRoutines()
     std::vector<Engine::Routine> stillRunning;
     stillRunning.reserve(currentExecutedRoutines.size());
     for (Engine::Routine& routine : currentExecutedRoutines)
+    {
         if (StepOnce(routine))
             stillRunning.push_back(std::move(routine));
+    }
     currentExecutedRoutines = std::move(stillRunning);
 }
 

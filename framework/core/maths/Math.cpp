@@ -35,8 +35,10 @@ Vector3 Corner(const Math::MeshView& mesh, std::size_t index, const Place& place
 {
     const std::uint32_t vertex = mesh.triangles[index];
     if (vertex >= mesh.vertices.size())
+    {
         Engine::Fail("A triangle names vertex " + std::to_string(vertex) + " of a mesh of " +
                      std::to_string(mesh.vertices.size()));
+    }
     return place(mesh.vertices[vertex]);
 }
 
@@ -200,8 +202,10 @@ bool Math::IsPointInside(const MeshView& mesh, const Engine::SceneObject& meshTr
 bool Math::MeshColliding(const MeshView& aMesh, const MeshView& otherMesh)
 {
     for (const Vector3 vertex : otherMesh.vertices)
+    {
         if (IsPointInside(aMesh, vertex))
             return true;
+    }
     return false;
 }
 
@@ -209,8 +213,10 @@ bool Math::MeshColliding(const MeshView& aMesh, const Engine::SceneObject& meshT
                          const Engine::SceneObject& colliderTransform)
 {
     for (const Vector3 vertex : aMesh.vertices)
+    {
         if (IsPointInside(collider, colliderTransform, meshTransform.TransformPoint(vertex)))
             return true;
+    }
     return false;
 }
 

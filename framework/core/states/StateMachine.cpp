@@ -51,8 +51,10 @@ Engine::RoutineHandle State::StartRoutine(Engine::Routine routine)
 void State::StopRoutine(Engine::RoutineHandle routine)
 {
     for (RunningRoutine& running : currentRoutines)
+    {
         if (running.handle == routine)
             running.stopped = true;
+    }
     if (!steppingRoutines)
         std::erase_if(currentRoutines, [](const RunningRoutine& running) { return running.stopped; });
 }
@@ -151,9 +153,13 @@ void StateMachine::SetCurrentStateSuspended(bool suspended)
 
     const Busy busy(*this);
     if (suspended)
+    {
         currentState->OnSuspend();
+    }
     else
+    {
         currentState->OnResume();
+    }
 }
 
 const std::type_info* StateMachine::GetCurrentStateType() const

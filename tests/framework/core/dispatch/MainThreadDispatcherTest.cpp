@@ -4,6 +4,7 @@
 #include "tests/framework/core/FrameworkTest.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <string>
@@ -28,7 +29,7 @@ protected:
     void OnLateFrame() override { sJournal.push_back("late"); }
 };
 
-void Record(std::string step)
+void Record(const std::string& step)
 {
     MainThreadDispatcher::EnqueueAction([step] { sJournal.push_back(step); });
 }
@@ -92,7 +93,7 @@ TEST_F(MainThreadDispatcherTest, ActionsQueuedByAnActionRunInTheSamePass)
             MainThreadDispatcher::EnqueueAction<int>([](int value) { sJournal.push_back(std::to_string(value)); }, 2);
         });
     MainThreadDispatcher::EnqueueAction<std::string, int>(
-        [](std::string text, int value) { sJournal.push_back(text + std::to_string(value)); }, "second", 1);
+        [](const std::string& text, int value) { sJournal.push_back(text + std::to_string(value)); }, "second", 1);
 
     RunFrame();
     EXPECT_EQ(Take(), (Steps{"first", "second1", "2"}));
@@ -104,30 +105,34 @@ TEST_F(MainThreadDispatcherTest, ActionsQueuedFromOtherThreadsRunOnTheMainThread
 {
     AddDispatcher();
     constexpr int ActionsPerThread = 200;
+    constexpr int ProducerCount = 2;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> ranOn;
-    std::vector<int> order[2];
+    std::array<std::vector<int>, ProducerCount> order;
 
+    const auto produce = [&](int producer)
+    {
+        for (int i = 0; i < ActionsPerThread; ++i)
+        {
+            MainThreadDispatcher::EnqueueAction(
+                [&, producer, i]
+                {
+                    ranOn.push_back(std::this_thread::get_id());
+                    order[producer].push_back(i);
+                });
+        }
+    };
     std::vector<std::thread> producers;
-    for (int producer = 0; producer < 2; ++producer)
-        producers.emplace_back(
-            [&, producer]
-            {
-                for (int i = 0; i < ActionsPerThread; ++i)
-                    MainThreadDispatcher::EnqueueAction(
-                        [&, producer, i]
-                        {
-                            ranOn.push_back(std::this_thread::get_id());
-                            order[producer].push_back(i);
-                        });
-            });
+    producers.reserve(ProducerCount);
+    for (int producer = 0; producer < ProducerCount; ++producer)
+        producers.emplace_back(produce, producer);
     for (std::thread& producer : producers)
         producer.join();
     EXPECT_TRUE(ranOn.empty());
 
     RunFrame();
-    ASSERT_EQ(ranOn.size(), 2u * ActionsPerThread);
-    EXPECT_EQ(std::count(ranOn.begin(), ranOn.end(), mainThread), 2 * ActionsPerThread);
+    ASSERT_EQ(ranOn.size(), static_cast<std::size_t>(ProducerCount * ActionsPerThread));
+    EXPECT_EQ(std::count(ranOn.begin(), ranOn.end(), mainThread), ProducerCount * ActionsPerThread);
     for (const std::vector<int>& ofOneThread : order)
     {
         ASSERT_EQ(ofOneThread.size(), static_cast<std::size_t>(ActionsPerThread));

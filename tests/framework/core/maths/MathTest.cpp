@@ -304,9 +304,13 @@ TEST(MathGeometryTest, LinesHitRectanglesInsideTheirFarEdgesOnly)
         EXPECT_EQ(Geometry::LineRectIntersection(above, {0, -2, 0}, normal, origin, right, up, size, intersection),
                   hits);
         if (hits)
+        {
             ExpectNear(intersection, {where.x, 0, where.y});
+        }
         else
+        {
             EXPECT_EQ(intersection, Math::NullVector3);
+        }
     }
 
     Vector3 intersection;
