@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_set>
 
 namespace Maldrek
@@ -68,13 +70,16 @@ std::string DescribeFrame(const StackFrame& frame)
 TracedException::TracedException(const std::string& message) : std::runtime_error(message)
 {
     void* addresses[MaximumFrames];
-    const int count = backtrace(addresses, MaximumFrames);
+    const std::span<void* const> stack(addresses, static_cast<std::size_t>(backtrace(addresses, MaximumFrames)));
 
-    // The stack begins in the capture itself; the frame that made the exception is the one this returns to.
+    // The stack begins inside the capture; the exception's first frame is the function that made it.
     const void* maker = __builtin_return_address(0);
-    const auto first = std::find(addresses, addresses + count, maker);
-    for (void* const* address = first == addresses + count ? addresses : first; address != addresses + count; ++address)
-        frames.push_back({*address, EnclosingFunction(*address)});
+    auto first = std::find(stack.begin(), stack.end(), maker);
+    if (first == stack.end())
+        first = stack.begin();
+    frames.reserve(static_cast<std::size_t>(stack.end() - first));
+    for (auto frame = first; frame != stack.end(); ++frame)
+        frames.push_back({*frame, EnclosingFunction(*frame)});
 }
 
 HideFromStackTrace::HideFromStackTrace(const void* function)
@@ -94,9 +99,8 @@ bool ShouldHideFromStackTrace(const void* function)
 std::vector<StackFrame> FramesWithoutHiddenMethods(const TracedException& e)
 {
     std::vector<StackFrame> kept;
-    for (const StackFrame& frame : e.Frames())
-        if (!ShouldHideFromStackTrace(frame.function))
-            kept.push_back(frame);
+    std::copy_if(e.Frames().begin(), e.Frames().end(), std::back_inserter(kept),
+                 [](const StackFrame& frame) { return !ShouldHideFromStackTrace(frame.function); });
     return kept;
 }
 

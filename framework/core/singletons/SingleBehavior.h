@@ -6,7 +6,8 @@
 #include "engine/scene/Schedule.h"
 #include "framework/core/log/Log.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Maldrek::Utils
 {

@@ -8,7 +8,7 @@
 #include "engine/scene/Schedule.h"
 #include "framework/core/log/Log.h"
 
-#include <algorithm>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -22,6 +22,7 @@ template <typename T>
 class SingletonBehavior : public Engine::Behaviour
 {
 public:
+    /// A manager's own `Describe` calls this first, so that scenes can set whether it is kept.
     static void Describe(auto& fields) { fields("dontDestroyOnLoad", &SingletonBehavior::dontDestroyOnLoad); }
 
     /// The live instance; none, after a warning, when there is none.
@@ -29,8 +30,10 @@ public:
     {
         T* live = LiveInstance();
         if (!live)
+        {
             Log::LogMsg(Log::EMsgType::eWarning, Tag,
                         "Trying to access a non instanciated singleton <" + Engine::ShortTypeName<T>() + ">");
+        }
         return live;
     }
 
@@ -96,7 +99,7 @@ private:
 
     T* Self()
     {
-        static_assert(std::is_base_of_v<SingletonBehavior, T>, "T is the manager or a base of it");
+        static_assert(std::is_base_of_v<SingletonBehavior, T>, "T derives from SingletonBehavior<T>");
         return static_cast<T*>(this);
     }
 

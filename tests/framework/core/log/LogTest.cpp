@@ -2,6 +2,8 @@
 
 #include "tests/framework/core/FrameworkTest.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,9 +120,8 @@ TEST_F(LogTest, FiltersLetThroughOnlyTheirExactTags)
         EXPECT_TRUE(Infos().back().ends_with(report)) << Infos().back();
 
         std::vector<std::string> passed;
-        for (const std::string& tag : tags)
-            if (!Printed(tag).empty())
-                passed.push_back(tag);
+        std::copy_if(tags.begin(), tags.end(), std::back_inserter(passed),
+                     [](const std::string& tag) { return !Printed(tag).empty(); });
         EXPECT_EQ(passed, passing);
     }
 }

@@ -7,6 +7,8 @@
 #include "framework/core/singletons/SingletonBehavior.h"
 #include "tests/framework/core/FrameworkTest.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,27 +106,32 @@ protected:
         WriteData("scenes/" + name + ".json", R"({"objects": [)" + objects + "]}");
     }
 
-    /// The components of a type on the objects of that name, in every loaded scene.
+    /// The top-level objects of that name, in every loaded scene.
+    static std::vector<Engine::SceneObject*> ObjectsNamed(const std::string& name)
+    {
+        std::vector<Engine::SceneObject*> named;
+        for (Engine::Scene* scene : Engine::Scenes::LiveScenes())
+        {
+            const auto& roots = scene->Roots();
+            std::copy_if(roots.begin(), roots.end(), std::back_inserter(named),
+                         [&name](const Engine::SceneObject* root) { return root->Name() == name; });
+        }
+        return named;
+    }
+
     template <typename T>
     static std::vector<T*> ComponentsOn(const std::string& objectName)
     {
         std::vector<T*> found;
-        for (Engine::Scene* scene : Engine::Scenes::LiveScenes())
-            for (Engine::SceneObject* root : scene->Roots())
-                if (root->Name() == objectName)
-                    for (T* component : root->GetComponents<T>())
-                        found.push_back(component);
+        for (const Engine::SceneObject* object : ObjectsNamed(objectName))
+        {
+            const auto components = object->GetComponents<T>();
+            found.insert(found.end(), components.begin(), components.end());
+        }
         return found;
     }
 
-    static bool HasObject(const std::string& objectName)
-    {
-        for (Engine::Scene* scene : Engine::Scenes::LiveScenes())
-            for (Engine::SceneObject* root : scene->Roots())
-                if (root->Name() == objectName)
-                    return true;
-        return false;
-    }
+    static bool HasObject(const std::string& objectName) { return !ObjectsNamed(objectName).empty(); }
 };
 
 } // namespace SingletonFixtures
