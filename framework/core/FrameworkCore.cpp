@@ -5,10 +5,10 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/log/DebugLogData.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/prefs/PrefsData.h"
-#include "framework/core/scenes/SceneManager.h"
 #include "framework/core/pooling/ObjectPool.h"
+#include "framework/core/prefs/PrefsData.h"
 #include "framework/core/rendering/LineRenderer2D.h"
+#include "framework/core/scenes/SceneManager.h"
 
 namespace Maldrek
 {
