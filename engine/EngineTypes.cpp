@@ -8,6 +8,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationBox.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine
@@ -26,6 +29,10 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<RigidBody>("RigidBody");
     TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
     TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
+
+    TypeRegistry::AddComponent<NavMeshSurface>("NavMeshSurface");
+    TypeRegistry::AddComponent<NavMeshAgent>("NavMeshAgent");
+    TypeRegistry::AddComponent<NavigationBox>("NavigationBox");
 }
 
 } // namespace Engine
