@@ -146,8 +146,10 @@ void AudioVoice::Render(std::span<float> output, const VoiceMix& mix, int sample
         head.position = 0;
     }
     for (Playback& playback : fading)
+    {
         if (playback.active)
             Mix(playback, output, from, mix, fadeStep, sampleRate);
+    }
     for (Playback& shot : oneShots)
         Mix(shot, output, from, mix, fadeStep, sampleRate);
     std::erase_if(oneShots, [](const Playback& shot) { return !shot.active; });

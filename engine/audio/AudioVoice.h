@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -56,7 +57,7 @@ public:
     void Render(std::span<float> output, const VoiceMix& mix, int sampleRate);
 
 private:
-    enum class State
+    enum class State : std::uint8_t
     {
         Stopped,
         Playing,

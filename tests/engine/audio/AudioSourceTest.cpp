@@ -118,7 +118,7 @@ TEST_F(AudioSourceTest, ASeekEveryFrameReadsBackAtOnceAndDoesNotClick)
         std::vector<float> left;
         for (int frame = 0; frame < 60; ++frame)
         {
-            const std::int64_t target = (frame * 7919 * 13) % tone->LengthSamples();
+            const std::int64_t target = std::int64_t{frame} * 7919 * 13 % tone->LengthSamples();
             source.SetTimeSamples(target);
             EXPECT_EQ(source.TimeSamples(), target);
             const auto block = Channel(MixFrame(seconds), 0);
@@ -158,9 +158,11 @@ TEST_F(AudioSourceTest, LayersLockedToABaseEveryFrameStaySampleExact)
             ASSERT_EQ(layer->TimeSamples(), base.TimeSamples());
         if (frame == 0)
             continue; // The layers cross-fade from where they were.
-        for (int i = 0; i < FrameSamples; ++i)
-            ASSERT_NEAR(block[2 * i],
-                        5 * tone->Samples()[static_cast<std::size_t>((start + i) % tone->LengthSamples())], 1e-6f);
+        for (std::size_t i = 0; i < FrameSamples; ++i)
+        {
+            const auto at = static_cast<std::size_t>((start + static_cast<std::int64_t>(i)) % tone->LengthSamples());
+            ASSERT_NEAR(block[2 * i], 5 * tone->Samples()[at], 1e-6f);
+        }
     }
     EXPECT_LT(LargestStep(Channel(mixed, 0)), 0.05f);
 }
