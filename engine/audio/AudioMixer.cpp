@@ -325,6 +325,8 @@ float AudioMixer::Pitch(int group) const
 
 void AudioMixer::EndMix(std::span<float> output)
 {
+    if (mixFrames == 0)
+        return;
     const auto frames = static_cast<std::size_t>(mixFrames);
     const std::size_t samples = 2 * frames;
     for (auto index = order.rbegin(); index != order.rend(); ++index)
@@ -354,7 +356,7 @@ void AudioMixer::EndMix(std::span<float> output)
 
 Data ValueTraits<AudioMixerGroup>::Save(const AudioMixerGroup& group, SaveContext&)
 {
-    if (!group)
+    if (!group || group.Mixer()->AssetPath().empty())
         return Data();
     Data saved = Data::MakeObject();
     saved.Set("mixer", Data(group.Mixer()->AssetPath()));
