@@ -94,6 +94,8 @@ void AudioVoice::Seek(double position)
         return;
     }
     const double target = PlaceInClip(position, *head.clip, head.loop);
+    if (std::floor(head.position) == target)
+        return; // A copy of the whole-sample position it has: keep the fraction that the clip's rate left.
     if (state == State::Paused || std::abs(target - head.position) < 1)
     {
         head.position = target;

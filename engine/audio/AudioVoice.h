@@ -42,7 +42,8 @@ public:
     void Pause();
     void Resume();
     /// Moves to a position in sample frames of the clip. While it plays, the old position fades into the new
-    /// one; a move by less than a sample changes only the position.
+    /// one; a move by less than a sample changes only the position, and a move to the whole sample it is at
+    /// changes nothing, so that copying one voice's position to another that agrees with it is exact.
     void Seek(double position);
     void SetLoop(bool loop) { head.loop = loop; }
 
