@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace Engine
@@ -492,6 +493,49 @@ struct ValueTraits<Ref<T>>
     }
 
     static void Remap(Ref<T>& ref, RemapContext& context) { ref = Ref<T>::FromHandle(context.Remap(ref.Handle())); }
+};
+
+/// A value given to a method called by name is saved as what it holds: null, a bool, an integer, a number or a text.
+template <>
+struct ValueTraits<MethodArgument>
+{
+    static Data Save(const MethodArgument& argument, SaveContext&)
+    {
+        return std::visit(
+            [](const auto& value) -> Data
+            {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                    return Data();
+                else
+                    return Data(value);
+            },
+            argument);
+    }
+
+    static void Load(const Data& saved, MethodArgument& argument, LoadContext& context)
+    {
+        switch (saved.GetKind())
+        {
+        case Data::Kind::Null:
+            argument = std::monostate{};
+            break;
+        case Data::Kind::Bool:
+            argument = saved.AsBool();
+            break;
+        case Data::Kind::Int:
+            argument = static_cast<int>(saved.AsInt());
+            break;
+        case Data::Kind::Float:
+            argument = saved.AsFloat();
+            break;
+        case Data::Kind::String:
+            argument = saved.AsString();
+            break;
+        default:
+            context.Error("expected null, a bool, a number or a text");
+            break;
+        }
+    }
 };
 
 /// A callback keeps the entries that were added by name: [{"target": ..., "method": "Name"}].
