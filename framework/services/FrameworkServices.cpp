@@ -5,8 +5,6 @@
 namespace Maldrek
 {
 
-void RegisterFrameworkServicesTypes()
-{
-}
+void RegisterFrameworkServicesTypes() {}
 
 } // namespace Maldrek
