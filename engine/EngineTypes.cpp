@@ -4,7 +4,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Avatar.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldBendController.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine
 {
@@ -15,6 +26,19 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<AnimatorController>("AnimatorController");
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
+
+    TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");
+    TypeRegistry::AddComponent<ParticleSystem>("ParticleSystem");
+    TypeRegistry::AddComponent<Camera>("Camera");
+    TypeRegistry::AddComponent<Light>("Light");
+    TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
+    TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
+    Assets::AddLoader<Mesh>(LoadMeshAsset);
+    Assets::AddLoader<Texture>(LoadTextureAsset);
+    Assets::AddLoader<Material>(LoadMaterialAsset);
+    Assets::AddLoader<Sprite>(LoadSpriteAsset);
 }
 
 } // namespace Engine
