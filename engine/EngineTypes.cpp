@@ -6,6 +6,10 @@
 #include "engine/animation/Avatar.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -26,6 +30,13 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<AnimatorController>("AnimatorController");
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
+
+    TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
+    TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
+    TypeRegistry::AddComponent<CapsuleCollider>("CapsuleCollider");
+    TypeRegistry::AddComponent<RigidBody>("RigidBody");
+    TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
+    TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
 
     TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
