@@ -6,6 +6,9 @@
 #include "engine/animation/Avatar.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationBox.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -37,6 +40,10 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<RigidBody>("RigidBody");
     TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
     TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
+
+    TypeRegistry::AddComponent<NavMeshSurface>("NavMeshSurface");
+    TypeRegistry::AddComponent<NavMeshAgent>("NavMeshAgent");
+    TypeRegistry::AddComponent<NavigationBox>("NavigationBox");
 
     TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
