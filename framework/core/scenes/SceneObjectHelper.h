@@ -96,8 +96,8 @@ public:
         return found;
     }
 
-    /// Switches the object's first component of the type, when it is one that can be switched: a behaviour of
-    /// the game, an animator or a renderer. Anything else, or none, is warned of and left as it is.
+    /// Switches the object's first component of the type, when it is one that can be switched: a collider, a
+    /// behaviour of the game, an animator or a renderer. Anything else, or none, is warned of and left as it is.
     static void SetComponentEnabled(Engine::SceneObject& object, const ComponentType& type, bool enabled);
 
     /// Switches the object's T; warns when it has none.

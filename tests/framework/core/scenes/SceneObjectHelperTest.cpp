@@ -1,6 +1,9 @@
 #include "framework/core/scenes/SceneObjectHelper.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "tests/framework/core/FrameworkTest.h"
 
@@ -31,11 +34,6 @@ class Spoke : public Engine::Behaviour
 {
 protected:
     void OnComponentDestroyed() override { sDestroyed.push_back("Spoke on " + Owner().Name()); }
-};
-
-/// A component that is not a behaviour, an animator or a renderer, as a light is.
-class Lamp : public Engine::Component
-{
 };
 
 /// "Bike" holds "Frame" (with "Fork" under it) and "Seat"; each carries a wheel, and "Fork" a spoke too.
@@ -175,20 +173,24 @@ TEST_F(SceneObjectHelperTest, AllComponentsInObjectAndChildrenPutTheOwnOneFirstA
         << "without one of its own, just the hierarchy's";
 }
 
-TEST_F(SceneObjectHelperTest, OnlyBehavioursAnimatorsAndRenderersAreSwitchedByTypeAndTheRestIsWarnedOf)
+TEST_F(SceneObjectHelperTest, CollidersBehavioursAnimatorsAndRenderersAreSwitchedByTypeAndTheRestIsWarnedOf)
 {
     Engine::Animator& animator = bike.AddComponent<Engine::Animator>();
-    Lamp& lamp = bike.AddComponent<Lamp>();
+    Engine::BoxCollider& collider = bike.AddComponent<Engine::BoxCollider>();
+    Engine::MeshRenderer& renderer = bike.AddComponent<Engine::MeshRenderer>();
+    Engine::Light& lamp = bike.AddComponent<Engine::Light>();
 
-    SceneObjectHelper::SetComponentEnabled(bike, ComponentType::Of<Wheel>(), false);
-    SceneObjectHelper::SetComponentEnabled(bike, ComponentType::Of<Engine::Animator>(), false);
-    SceneObjectHelper::SetComponentEnabled(bike, ComponentType::Of<Lamp>(), false);
-    SceneObjectHelper::SetComponentEnabled(bike, ComponentType::Of<Spoke>(), false);
+    for (const ComponentType& type :
+         {ComponentType::Of<Wheel>(), ComponentType::Of<Engine::Animator>(), ComponentType::Of<Engine::Collider>(),
+          ComponentType::Of<Engine::Renderer>(), ComponentType::Of<Engine::Light>(), ComponentType::Of<Spoke>()})
+        SceneObjectHelper::SetComponentEnabled(bike, type, false);
 
     EXPECT_FALSE(bike.GetComponent<Wheel>()->Enabled());
     EXPECT_FALSE(animator.Enabled());
+    EXPECT_FALSE(collider.Enabled());
+    EXPECT_FALSE(renderer.Enabled());
     EXPECT_TRUE(lamp.Enabled());
-    EXPECT_EQ(Warnings(), (Names{"<SceneObjectUtils>Can't set enable <(anonymous namespace)::Lamp> on Bike",
+    EXPECT_EQ(Warnings(), (Names{"<SceneObjectUtils>Can't set enable <Engine::Light> on Bike",
                                  "<SceneObjectUtils>Can't set enable <(anonymous namespace)::Spoke> on Bike"}));
 }
 
