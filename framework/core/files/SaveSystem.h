@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+
+namespace Engine
+{
+class Texture;
+}
 
 namespace Maldrek::Data
 {
@@ -33,11 +39,26 @@ public:
     /// Writes the bytes as the whole file, unless `write` is `eNormal` and the file exists.
     static void SaveBytes(std::span<const std::uint8_t> data, std::string_view filename, EWriteProperty write);
 
+    /// Writes a raw texture file, unless `write` is `eNormal` and the file exists. A texture whose pixels are not
+    /// kept is reported and not saved.
+    static void SaveTextureRaw(const Engine::Texture& texture, std::string_view filename, EWriteProperty write);
+    /// Writes a compressed texture file at a JPEG quality from 1 to 100, unless `write` is `eNormal` and the file
+    /// exists. A texture whose pixels are not kept, or that cannot be encoded, is reported and not saved.
+    static void SaveTextureCompressed(const Engine::Texture& texture, std::string_view filename, int quality,
+                                      EWriteProperty write);
+    /// The texture of a raw or compressed texture file; none when the file is missing, of another kind, or
+    /// damaged (cut short, of a size that is not positive or too large, or an image that cannot be read).
+    static std::shared_ptr<Engine::Texture> LoadTexture(std::string_view filename);
+
     /// Puts `file` in the place of `fileToOverwrite` in one step. When `file` is missing, the old file stays and
     /// the failure is reported.
     static void OverwriteFiles(std::string_view fileToOverwrite, std::string_view file);
 
 private:
+    static std::shared_ptr<Engine::Texture> LoadTextureRaw(std::span<const std::uint8_t> data,
+                                                           std::string_view filename);
+    static std::shared_ptr<Engine::Texture> LoadTextureCompressed(std::span<const std::uint8_t> data,
+                                                                  std::string_view filename);
     /// The file exists and `write` says to keep it.
     static bool KeepsExisting(std::string_view filename, EWriteProperty write);
 };
