@@ -5,6 +5,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Avatar.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -33,6 +37,11 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<AnimatorController>("AnimatorController");
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
+
+    Assets::AddLoader<AudioClip>(&AudioClip::Load);
+    TypeRegistry::AddData<AudioMixer>("AudioMixer");
+    TypeRegistry::AddComponent<AudioListener>("AudioListener");
+    TypeRegistry::AddComponent<AudioSource>("AudioSource");
 
     TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
     TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
