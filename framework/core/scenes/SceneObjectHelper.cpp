@@ -1,6 +1,7 @@
 #include "framework/core/scenes/SceneObjectHelper.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -24,13 +25,14 @@ std::vector<Engine::Ref<Engine::SceneObject>> ChildrenOf(const Engine::SceneObje
     return {object.Children().begin(), object.Children().end()};
 }
 
-/// Colliders, the game's behaviours, animators and renderers; not lights, cameras, bodies or joints.
+/// Colliders, the game's behaviours, animators, sound sources and renderers; not lights, cameras, bodies or
+/// joints.
 bool IsSwitchable(const Engine::Component& component)
 {
     return dynamic_cast<const Engine::Collider*>(&component) ||
            dynamic_cast<const Engine::BoxCollider2D*>(&component) ||
            dynamic_cast<const Engine::Behaviour*>(&component) || dynamic_cast<const Engine::Animator*>(&component) ||
-           dynamic_cast<const Engine::Renderer*>(&component);
+           dynamic_cast<const Engine::AudioSource*>(&component) || dynamic_cast<const Engine::Renderer*>(&component);
 }
 
 /// The object and its children in the order a copy makes them, each with the index of its parent in the list

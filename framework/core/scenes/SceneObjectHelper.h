@@ -97,7 +97,8 @@ public:
     }
 
     /// Switches the object's first component of the type, when it is one that can be switched: a collider, a
-    /// behaviour of the game, an animator or a renderer. Anything else, or none, is warned of and left as it is.
+    /// behaviour of the game, an animator, a sound source or a renderer. Anything else, or none, is warned of and
+    /// left as it is.
     static void SetComponentEnabled(Engine::SceneObject& object, const ComponentType& type, bool enabled);
 
     /// Switches the object's T; warns when it has none.

@@ -1,6 +1,7 @@
 #include "framework/core/scenes/SceneObjectHelper.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -173,22 +174,25 @@ TEST_F(SceneObjectHelperTest, AllComponentsInObjectAndChildrenPutTheOwnOneFirstA
         << "without one of its own, just the hierarchy's";
 }
 
-TEST_F(SceneObjectHelperTest, CollidersBehavioursAnimatorsAndRenderersAreSwitchedByTypeAndTheRestIsWarnedOf)
+TEST_F(SceneObjectHelperTest, CollidersBehavioursAnimatorsSoundsAndRenderersAreSwitchedByTypeAndTheRestIsWarnedOf)
 {
     Engine::Animator& animator = bike.AddComponent<Engine::Animator>();
     Engine::BoxCollider& collider = bike.AddComponent<Engine::BoxCollider>();
     Engine::MeshRenderer& renderer = bike.AddComponent<Engine::MeshRenderer>();
+    Engine::AudioSource& horn = bike.AddComponent<Engine::AudioSource>();
     Engine::Light& lamp = bike.AddComponent<Engine::Light>();
 
     for (const ComponentType& type :
          {ComponentType::Of<Wheel>(), ComponentType::Of<Engine::Animator>(), ComponentType::Of<Engine::Collider>(),
-          ComponentType::Of<Engine::Renderer>(), ComponentType::Of<Engine::Light>(), ComponentType::Of<Spoke>()})
+          ComponentType::Of<Engine::AudioSource>(), ComponentType::Of<Engine::Renderer>(),
+          ComponentType::Of<Engine::Light>(), ComponentType::Of<Spoke>()})
         SceneObjectHelper::SetComponentEnabled(bike, type, false);
 
     EXPECT_FALSE(bike.GetComponent<Wheel>()->Enabled());
     EXPECT_FALSE(animator.Enabled());
     EXPECT_FALSE(collider.Enabled());
     EXPECT_FALSE(renderer.Enabled());
+    EXPECT_FALSE(horn.Enabled());
     EXPECT_TRUE(lamp.Enabled());
     EXPECT_EQ(Warnings(), (Names{"<SceneObjectUtils>Can't set enable <Engine::Light> on Bike",
                                  "<SceneObjectUtils>Can't set enable <(anonymous namespace)::Spoke> on Bike"}));
