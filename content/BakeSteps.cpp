@@ -1,5 +1,6 @@
 #include "content/Bake.h"
 #include "content/scenes/MainScene.h"
+#include "content/settings/LogSettings.h"
 
 namespace Content
 {
@@ -7,6 +8,7 @@ namespace Content
 const std::vector<BakeStep>& BakeSteps()
 {
     static const std::vector<BakeStep> steps{
+        {"the log settings", &MakeLogSettings},
         {"the persistent scene", &MakeMainScene},
     };
     return steps;

@@ -1,5 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Avatar.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Atmosphere.h"
@@ -18,6 +22,11 @@ namespace Engine
 
 void RegisterEngineTypes()
 {
+    TypeRegistry::AddData<AnimationClip>("AnimationClip");
+    TypeRegistry::AddData<AnimatorController>("AnimatorController");
+    TypeRegistry::AddData<Avatar>("Avatar");
+    TypeRegistry::AddComponent<Animator>("Animator");
+
     TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace Engine
@@ -106,8 +107,6 @@ void CopyValue(const V& from, V& to)
 bool ExpectKind(const Data& saved, Data::Kind kind, LoadContext& context);
 bool ExpectNumber(const Data& saved, LoadContext& context);
 bool ExpectFloats(const Data& saved, std::size_t count, LoadContext& context);
-/// "[i]", as a field path names an item of a list. (Built out of line: g++ 12 warns falsely on "[" + text.)
-std::string IndexName(std::size_t index);
 } // namespace Detail
 
 // Saving, loading, copying and remapping of one described object, field by field.
@@ -399,7 +398,11 @@ struct ValueTraits<std::vector<V>>
         values.assign(saved.Size(), V{});
         for (std::size_t i = 0; i < saved.Size(); ++i)
         {
-            context.fieldPath.push_back(Detail::IndexName(i));
+            // Appended rather than prefixed: g++ 12 gives a false -Wrestrict for "[" + text at -O3.
+            std::string index = "[";
+            index += std::to_string(i);
+            index += "]";
+            context.fieldPath.push_back(std::move(index));
             if constexpr (std::is_same_v<V, bool>)
             {
                 bool item = false;
@@ -490,6 +493,49 @@ struct ValueTraits<Ref<T>>
     }
 
     static void Remap(Ref<T>& ref, RemapContext& context) { ref = Ref<T>::FromHandle(context.Remap(ref.Handle())); }
+};
+
+/// A value given to a method called by name is saved as what it holds: null, a bool, an integer, a number or a text.
+template <>
+struct ValueTraits<MethodArgument>
+{
+    static Data Save(const MethodArgument& argument, SaveContext&)
+    {
+        return std::visit(
+            [](const auto& value) -> Data
+            {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                    return Data();
+                else
+                    return Data(value);
+            },
+            argument);
+    }
+
+    static void Load(const Data& saved, MethodArgument& argument, LoadContext& context)
+    {
+        switch (saved.GetKind())
+        {
+        case Data::Kind::Null:
+            argument = std::monostate{};
+            break;
+        case Data::Kind::Bool:
+            argument = saved.AsBool();
+            break;
+        case Data::Kind::Int:
+            argument = static_cast<int>(saved.AsInt());
+            break;
+        case Data::Kind::Float:
+            argument = saved.AsFloat();
+            break;
+        case Data::Kind::String:
+            argument = saved.AsString();
+            break;
+        default:
+            context.Error("expected null, a bool, a number or a text");
+            break;
+        }
+    }
 };
 
 /// A callback keeps the entries that were added by name: [{"target": ..., "method": "Name"}].

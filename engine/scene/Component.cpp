@@ -52,6 +52,11 @@ void Component::SetEnabled(bool enable)
         Schedule::Deactivate(*this);
 }
 
+bool Component::IsBeingDestroyed() const
+{
+    return destroyRequested || destroyed || (owner && owner->IsBeingDestroyed());
+}
+
 bool Component::IsActiveAndEnabled() const
 {
     return enabled && owner && owner->ActiveInHierarchy() && !destroyed;

@@ -50,6 +50,9 @@ public:
 
     bool WasCreated() const { return created; }
     bool WasStarted() const { return started; }
+    /// True once `Destroy` was asked for it or its object, and after its teardown. It goes at the end of the
+    /// frame, and look-ups find it until then.
+    bool IsBeingDestroyed() const;
 
     /// Shortcuts to the owner's look-ups.
     template <typename T>
@@ -93,8 +96,9 @@ private:
     bool created = false;
     bool started = false;
     bool startQueued = false;
-    bool enabledInLists = false; ///< OnEnabled has run and OnDisabled has not.
-    bool destroyed = false;      ///< Its teardown has run; it is deleted with the frame.
+    bool enabledInLists = false;   ///< OnEnabled has run and OnDisabled has not.
+    bool destroyRequested = false; ///< `Destroy` was asked for; it goes with the frame.
+    bool destroyed = false;        ///< Its teardown has run; it is deleted with the frame.
 };
 
 /// The base of the game's components. It adds nothing to `Component` but the name that game code reads best.

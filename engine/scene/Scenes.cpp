@@ -16,8 +16,6 @@ namespace Engine
 
 namespace
 {
-constexpr float HeldProgress = 0.9f; ///< Where a load waits while its activation is held.
-
 struct PendingLoad
 {
     std::shared_ptr<AsyncOperation> operation;
@@ -43,6 +41,7 @@ struct SceneState
     std::vector<PendingUnload> unloads;
     std::vector<std::string> buildList;
     bool buildListRead = false;
+    AsyncUploadSettings uploadSettings;
 };
 
 PerRun<SceneState> sScenes;
@@ -298,6 +297,16 @@ SceneHandle Scenes::CreateScene(std::string name)
     return SceneHandle(scene.Id());
 }
 
+const AsyncUploadSettings& Scenes::UploadSettings()
+{
+    return sScenes->uploadSettings;
+}
+
+void Scenes::SetUploadSettings(const AsyncUploadSettings& settings)
+{
+    sScenes->uploadSettings = settings;
+}
+
 void Scenes::FinishPending()
 {
     auto& state = *sScenes;
@@ -330,7 +339,7 @@ void Scenes::FinishPending()
         {
             load.file = ReadSceneFile(scene->Path());
             load.read = true;
-            load.operation->progress = HeldProgress;
+            load.operation->progress = AsyncOperation::HeldProgress;
         }
         // A held load keeps every later load waiting, as activation goes in request order.
         if (!load.operation->allowActivation || !waiting.empty())

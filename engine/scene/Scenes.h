@@ -45,6 +45,8 @@ private:
 class AsyncOperation
 {
 public:
+    static constexpr float HeldProgress = 0.9f; ///< Where a load waits while its activation is held.
+
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
     bool AllowSceneActivation() const { return allowActivation; }
@@ -62,6 +64,15 @@ private:
     bool done = false;
     bool allowActivation = true;
     Callback<AsyncOperation&> completed;
+};
+
+/// How a device that streams loaded data to its graphics memory in the background paces it. Our loads build
+/// a scene in one step of the frame, so these are kept and read back but change nothing.
+struct AsyncUploadSettings
+{
+    int timeSliceMilliseconds = 2; ///< Upload time per frame.
+    int bufferSizeMegabytes = 16;  ///< The upload buffer.
+    bool persistentBuffer = false; ///< Keep the buffer between loads.
 };
 
 /// The scene list of the run: loading (single or additive, at once or over frames), unloading, the active
@@ -85,6 +96,9 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneHandle scene);
     /// An empty scene, loaded at once and added to the list.
     static SceneHandle CreateScene(std::string name);
+
+    static const AsyncUploadSettings& UploadSettings();
+    static void SetUploadSettings(const AsyncUploadSettings& settings);
 
     // The list
     static int SceneCount(); ///< Scenes loaded or being loaded, the kept-objects scene not counted.

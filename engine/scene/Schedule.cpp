@@ -545,9 +545,14 @@ void Schedule::Destroy(Component& component, float delaySeconds)
         return;
     }
     if (delaySeconds > 0)
+    {
         state.timedDestroys.push_back({component.Handle(), Time::TimeSinceStart() + delaySeconds});
-    else
-        state.destroys.push_back(component.Handle());
+        return;
+    }
+    if (component.destroyRequested)
+        return;
+    component.destroyRequested = true;
+    state.destroys.push_back(component.Handle());
 }
 
 void Schedule::RunDestruction()

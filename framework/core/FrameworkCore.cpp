@@ -1,16 +1,26 @@
 #include "framework/core/FrameworkCore.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/core/log/DebugLogData.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/prefs/PrefsData.h"
+#include "framework/core/scenes/SceneManager.h"
 
 namespace Maldrek
 {
 
-void RegisterFrameworkCoreTypes() {}
+void RegisterFrameworkCoreTypes()
+{
+    Engine::TypeRegistry::AddData<DebugLogData>("DebugLogData");
+    Engine::TypeRegistry::AddComponent<SceneManager>("SceneManager");
+}
 
 void StartFrameworkCore()
 {
+    Game::GlobalGameEvents::Initialize();
     Data::PrefsData::LoadData();
+    Log::LoadDebugSetup();
 }
 
 } // namespace Maldrek

@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/storage/PreferenceStore.h"
+#include "framework/core/log/Log.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +34,7 @@ constexpr int SmallestFixedExponent = -5; ///< Decimal exponents below it, or of
 /// Every message of the preferences is written here.
 void LogError(std::string_view tag, std::string_view message)
 {
-    Engine::Console::Error(fmt::format("<{}>{}", tag, message));
+    Log::LogMsg(Log::EMsgType::eError, tag, message);
 }
 
 template <typename T>

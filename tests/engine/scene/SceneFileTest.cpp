@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TypeRoundTrip.h"
 
 using namespace Engine;
 
@@ -173,27 +175,10 @@ TEST_F(SceneFileTest, ACopyGetsItsOwnReferencesAndKeepsThoseThatLeadOutside)
     EXPECT_EQ(left.Find("Right")->GetComponent<Everything>()->pokes, 0) << "the original is not poked";
 }
 
-TEST_F(SceneFileTest, EveryRegisteredComponentTypeSurvivesSavingLoadingAndCopying)
+TEST_F(SceneFileTest, EveryRegisteredTypeSurvivesSavingLoadingAndCopying)
 {
-    for (const TypeInfo* type : TypeRegistry::All())
-    {
-        if (type->kind != TypeInfo::Kind::Component || !type->create)
-            continue;
-        SCOPED_TRACE(type->name);
-        SceneObject& holder = MakeObject(type->name);
-        holder.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(type->create().release())));
-        Scene& scene = *Scenes::CreateScene("Saved " + type->name).Get();
-        const Data original = SceneFile::Save(*Scenes::ActiveScene().Get());
-
-        SceneFile::Load(scene, original, "scenes/Saved.json");
-        EXPECT_EQ(SceneFile::Save(scene), original);
-        SceneObject& copy = Instantiate(holder);
-        ASSERT_EQ(copy.Components().size(), 1u);
-        EXPECT_EQ(TypeRegistry::Find(typeid(*copy.Components().front())), type);
-        Destroy(holder);
-        Destroy(copy);
-        RunFrame();
-    }
+    RegisterEngineTypes();
+    ExpectRegisteredTypesRoundTrip();
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -1,7 +1,7 @@
 #include "framework/core/prefs/PrefsData.h"
 
 #include "engine/storage/PreferenceStore.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/core/FrameworkTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@ using Engine::Preferences;
 
 namespace
 {
-class PrefsDataTest : public EngineTest
+class PrefsDataTest : public FrameworkTest
 {
+protected:
+    PrefsDataTest() { StartFrameworkWithLog(); }
 };
 
 const std::string alreadyNamed = "<PrefsData>There is already a variable named MusicEnabled";

@@ -1,6 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/core/prefs/PrefsData.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/core/FrameworkTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,11 @@ namespace
 {
 constexpr const char* key = "Key";
 
-class StoredValueEncodingTest : public EngineTest
+class StoredValueEncodingTest : public FrameworkTest
 {
 protected:
+    StoredValueEncodingTest() { StartFrameworkWithLog(); }
+
     /// Writes the value through a variable of that kind, and gives the text stored.
     template <typename Variable, typename T>
     static std::string WrittenText(const T& value)
