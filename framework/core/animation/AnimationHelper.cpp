@@ -72,8 +72,10 @@ std::shared_ptr<Engine::AnimationClip> AnimationHelper::GetAnimationClip(const E
                                                                          std::string_view name)
 {
     for (const auto& clip : ControllerClips(animator))
+    {
         if (clip->name == name)
             return clip;
+    }
     return nullptr;
 }
 

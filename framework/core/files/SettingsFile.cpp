@@ -87,11 +87,17 @@ void SettingsFile::LoadFromFile(std::string_view pathFile)
         const std::string name = line.substr(0, colon);
         const std::string value = line.substr(colon + 1);
         if (const auto number = ReadInt(value))
+        {
             OverrideSettingInt(name, *number);
+        }
         else if (const auto real = ReadFloat(value))
+        {
             OverrideSettingFloat(name, *real);
+        }
         else
+        {
             OverrideSettingString(name, value);
+        }
     }
 }
 

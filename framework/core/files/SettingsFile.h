@@ -32,13 +32,21 @@ public:
     void AddSetting(const std::string& name, const T& value)
     {
         if (settingsValues.contains(name))
+        {
             ReportExisting(name);
+        }
         else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+        {
             settingsValues.emplace(name, ValueType{ToText(value), typeid(T)});
+        }
         else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        {
             settingsValues.emplace(name, ValueType{std::string(std::string_view(value)), typeid(std::string)});
+        }
         else
+        {
             ReportInvalidType(name, Engine::ShortTypeName<T>());
+        }
     }
 
     /// Adds the setting when it is absent, or replaces its value; a setting of another type is refused with an
@@ -48,13 +56,21 @@ public:
     {
         const auto found = settingsValues.find(name);
         if (found == settingsValues.end())
+        {
             AddSetting(name, value);
+        }
         else if (found->second.type != TypeOf<T>())
+        {
             ReportOtherType(name);
+        }
         else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+        {
             found->second.serializedValue = ToText(value);
+        }
         else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        {
             found->second.serializedValue = std::string(std::string_view(value));
+        }
     }
 
     void OverrideSettingInt(const std::string& name, int value) { OverrideSetting(name, value); }
@@ -78,9 +94,13 @@ private:
     static std::type_index TypeOf()
     {
         if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        {
             return typeid(std::string);
+        }
         else
+        {
             return typeid(T);
+        }
     }
 
     static std::string ToText(int value);

@@ -153,8 +153,10 @@ void GraphicsHelper::ChangePixelColor(Engine::Texture& texture, Engine::Vector2I
     const int left = static_cast<int>(cornerX);
     const int bottom = static_cast<int>(cornerY);
     for (int x = left; x < left + pixelSampleX; ++x)
+    {
         for (int y = bottom; y < bottom + pixelSampleY; ++y)
             texture.SetPixel(x, y, color);
+    }
     if (applyChanges)
         texture.Apply();
 }
@@ -176,8 +178,10 @@ void GraphicsHelper::CopyTexture(Engine::Texture& target, const Engine::Texture&
     const int width = std::min(target.Width(), from.Width());
     const int height = std::min(target.Height(), from.Height());
     for (int x = 0; x < width; ++x)
+    {
         for (int y = 0; y < height; ++y)
             target.SetPixel(x, y, from.GetPixel(x, y));
+    }
 }
 
 } // namespace Maldrek::Helper

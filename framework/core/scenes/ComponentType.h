@@ -24,9 +24,13 @@ public:
                              [](const Engine::Component& component)
                              {
                                  if constexpr (std::is_same_v<T, Engine::Component>)
+                                 {
                                      return true;
+                                 }
                                  else
+                                 {
                                      return dynamic_cast<const T*>(&component) != nullptr;
+                                 }
                              });
     }
 

@@ -58,20 +58,26 @@ void SceneObjectHelper::RemoveAllComponentInHierarchy(Engine::SceneObject& objec
 {
     std::vector<Engine::Component*> matching;
     for (Engine::Component* component : object.GetComponentsInChildren<Engine::Component>())
+    {
         if (type.IsTypeOf(*component))
             matching.push_back(component);
+    }
 
     for (const auto& component : Snapshot(matching))
+    {
         if (Engine::Component* live = component.Get())
             DestroyComponent(*live, destroyImmediate);
+    }
 }
 
 void SceneObjectHelper::RemoveAllComponents(Engine::SceneObject& object, bool destroyImmediate)
 {
     // The transform is part of the object here, so every component may go.
     for (const auto& component : Snapshot(object.GetComponents<Engine::Component>()))
+    {
         if (Engine::Component* live = component.Get())
             DestroyComponent(*live, destroyImmediate);
+    }
 }
 
 void SceneObjectHelper::RemoveAllComponentsInHierarchy(Engine::SceneObject& object, bool destroyImmediate)
@@ -79,8 +85,10 @@ void SceneObjectHelper::RemoveAllComponentsInHierarchy(Engine::SceneObject& obje
     const auto children = ChildrenOf(object);
     RemoveAllComponents(object, destroyImmediate);
     for (const auto& child : children)
+    {
         if (Engine::SceneObject* live = child.Get())
             RemoveAllComponentsInHierarchy(*live, destroyImmediate);
+    }
 }
 
 void SceneObjectHelper::RemoveAllComponentsInHierarchyWithPriorityOrder(Engine::SceneObject& object,
@@ -89,8 +97,10 @@ void SceneObjectHelper::RemoveAllComponentsInHierarchyWithPriorityOrder(Engine::
 {
     const Engine::Ref<Engine::SceneObject> root(object);
     for (const ComponentType& type : types)
+    {
         if (root)
             RemoveAllComponentInHierarchy(*root, type, destroyImmediate);
+    }
     if (root)
         RemoveAllComponentsInHierarchy(*root, destroyImmediate);
 }
@@ -130,8 +140,10 @@ void SceneObjectHelper::ApplyOnHierarchy(Engine::SceneObject& object,
     const auto children = ChildrenOf(object);
     action(object);
     for (const auto& child : children)
+    {
         if (Engine::SceneObject* live = child.Get())
             ApplyOnHierarchy(*live, action);
+    }
 }
 
 Engine::SceneObject& SceneObjectHelper::CopyHierarchyOnly(const Engine::SceneObject& object,
@@ -168,9 +180,13 @@ Engine::SceneObject* SceneObjectHelper::FindObjectByName(const Engine::SceneObje
 void SceneObjectHelper::DestroyComponent(Engine::Component& component, bool destroyImmediate)
 {
     if (destroyImmediate)
+    {
         Engine::DestroyImmediately(component);
+    }
     else
+    {
         Engine::Destroy(component);
+    }
 }
 
 void SceneObjectHelper::WarnCannotEnable(const std::string& typeName, const Engine::SceneObject& object)

@@ -42,8 +42,10 @@ public:
     static T* GetComponentInObjectChildren(const Engine::SceneObject& object)
     {
         for (const Engine::SceneObject* child : object.Children())
+        {
             if (T* found = child->GetComponent<T>())
                 return found;
+        }
         return nullptr;
     }
 
@@ -107,9 +109,13 @@ public:
     static void SetComponentEnabled(Engine::SceneObject& object, bool enabled)
     {
         if (T* found = object.GetComponent<T>())
+        {
             found->SetEnabled(enabled);
+        }
         else
+        {
             WarnCannotEnable(Engine::FullTypeName<T>(), object);
+        }
     }
 
     /// A null reference, or one whose component was destroyed.

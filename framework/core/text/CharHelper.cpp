@@ -31,8 +31,10 @@ std::string EncodeUtf8(std::uint32_t code)
     if (code < 0x800)
         return {Byte(0xC0 | (code >> 6)), Byte(continuation | (code & low6))};
     if (code < 0x10000)
+    {
         return {Byte(0xE0 | (code >> 12)), Byte(continuation | ((code >> 6) & low6)),
                 Byte(continuation | (code & low6))};
+    }
     return {Byte(0xF0 | (code >> 18)), Byte(continuation | ((code >> 12) & low6)),
             Byte(continuation | ((code >> 6) & low6)), Byte(continuation | (code & low6))};
 }

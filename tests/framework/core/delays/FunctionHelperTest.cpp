@@ -148,9 +148,13 @@ TEST_F(FunctionHelperTest, AFrameCountIsExactOnEveryQueue)
         EXPECT_EQ(call.inPhysicsStep, queue == Queue::eFixedUpdate);
         EXPECT_EQ(call.atEndOfFrame, queue == Queue::eEndOfFrame);
         if (queue == Queue::eFixedUpdate)
+        {
             EXPECT_EQ(call.physicsSteps, physicsSteps);
+        }
         else
+        {
             EXPECT_EQ(call.frames, frames);
+        }
     }
 }
 

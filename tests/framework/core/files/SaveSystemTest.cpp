@@ -25,8 +25,10 @@ protected:
     {
         std::string bytes;
         for (const std::int32_t value : values)
+        {
             for (int byte = 0; byte < 4; ++byte)
                 bytes += static_cast<char>(std::bit_cast<std::uint32_t>(value) >> (8 * byte));
+        }
         return bytes;
     }
 

@@ -33,8 +33,10 @@ public:
 
         pixels.clear();
         for (int y = static_cast<int>(block.y); y < static_cast<int>(block.YMax()); ++y)
+        {
             for (int x = static_cast<int>(block.x); x < static_cast<int>(block.XMax()); ++x)
                 pixels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255});
+        }
         return true;
     }
 
@@ -57,10 +59,14 @@ protected:
     static void ExpectPattern(const Texture& texture, int x0, int y0)
     {
         for (int y = 0; y < texture.Height(); ++y)
+        {
             for (int x = 0; x < texture.Width(); ++x)
+            {
                 EXPECT_EQ(texture.GetPixel(x, y).ToColor32(),
                           (Color32{static_cast<std::uint8_t>(x0 + x), static_cast<std::uint8_t>(y0 + y), 7, 255}))
                     << x << ", " << y;
+            }
+        }
     }
 
     /// The pixels that are not white.
@@ -68,9 +74,13 @@ protected:
     {
         std::vector<Vector2Int> painted;
         for (int y = 0; y < texture.Height(); ++y)
+        {
             for (int x = 0; x < texture.Width(); ++x)
+            {
                 if (texture.GetPixel(x, y) != Color::White)
                     painted.push_back({x, y});
+            }
+        }
         return painted;
     }
 
