@@ -106,6 +106,8 @@ bool Sdl::StartVideo(bool offscreen, std::string& failure)
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, OffscreenDriver.data());
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         failure = fmt::format("No display: SDL cannot start its video ({})", SDL_GetError());

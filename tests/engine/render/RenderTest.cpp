@@ -13,13 +13,13 @@ void RenderTest::SetUp()
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string failure;
-    context = GraphicsContext::OpenOffscreen(Width, Height, failure);
+    context = GraphicsContext::OpenOffscreen(width, height, failure);
     if (!context)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
     ScreenInfo screen;
-    screen.width = Width;
-    screen.height = Height;
-    screen.safeArea = {0, 0, Width, Height};
+    screen.width = width;
+    screen.height = height;
+    screen.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     Device().SetScreen(screen);
     renderer = std::make_unique<RenderSystem>(*context, renderSettings);
     App().AddSystem(*renderer);

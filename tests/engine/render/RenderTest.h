@@ -19,6 +19,10 @@ protected:
     static constexpr int Width = 96;
     static constexpr int Height = 96;
 
+    /// The surface's size; a fixture may change it before `SetUp`.
+    int width = Width;
+    int height = Height;
+
     void SetUp() override;
     void TearDown() override;
 
