@@ -5,6 +5,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Avatar.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -39,6 +43,11 @@ void RegisterEngineTypes()
     Assets::AddLoader<Texture>(LoadTextureAsset);
     Assets::AddLoader<Material>(LoadMaterialAsset);
     Assets::AddLoader<Sprite>(LoadSpriteAsset);
+
+    Assets::AddLoader<AudioClip>(&AudioClip::Load);
+    TypeRegistry::AddData<AudioMixer>("AudioMixer");
+    TypeRegistry::AddComponent<AudioListener>("AudioListener");
+    TypeRegistry::AddComponent<AudioSource>("AudioSource");
 }
 
 } // namespace Engine
