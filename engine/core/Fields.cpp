@@ -51,9 +51,4 @@ bool Detail::ExpectFloats(const Data& saved, std::size_t count, LoadContext& con
     return sound;
 }
 
-std::string Detail::IndexName(std::size_t index)
-{
-    return fmt::format("[{}]", index);
-}
-
 } // namespace Engine
