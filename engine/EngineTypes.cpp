@@ -10,6 +10,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -31,6 +35,13 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
 
+    TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
+    TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
+    TypeRegistry::AddComponent<CapsuleCollider>("CapsuleCollider");
+    TypeRegistry::AddComponent<RigidBody>("RigidBody");
+    TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
+    TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
+
     TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");
@@ -39,6 +50,7 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<Light>("Light");
     TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
     TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
+
     Assets::AddLoader<Mesh>(LoadMeshAsset);
     Assets::AddLoader<Texture>(LoadTextureAsset);
     Assets::AddLoader<Material>(LoadMaterialAsset);
