@@ -35,6 +35,11 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
 
+    Assets::AddLoader<AudioClip>(&AudioClip::Load);
+    TypeRegistry::AddData<AudioMixer>("AudioMixer");
+    TypeRegistry::AddComponent<AudioListener>("AudioListener");
+    TypeRegistry::AddComponent<AudioSource>("AudioSource");
+
     TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
     TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
     TypeRegistry::AddComponent<CapsuleCollider>("CapsuleCollider");
@@ -55,11 +60,6 @@ void RegisterEngineTypes()
     Assets::AddLoader<Texture>(LoadTextureAsset);
     Assets::AddLoader<Material>(LoadMaterialAsset);
     Assets::AddLoader<Sprite>(LoadSpriteAsset);
-
-    Assets::AddLoader<AudioClip>(&AudioClip::Load);
-    TypeRegistry::AddData<AudioMixer>("AudioMixer");
-    TypeRegistry::AddComponent<AudioListener>("AudioListener");
-    TypeRegistry::AddComponent<AudioSource>("AudioSource");
 }
 
 } // namespace Engine

@@ -49,8 +49,10 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
         return nullptr;
     }
     for (float& sample : samples)
+    {
         if (!std::isfinite(sample))
             sample = 0;
+    }
     return std::make_shared<AudioClip>(Passkey{}, std::move(name), channels, sampleRate, std::move(samples));
 }
 

@@ -146,16 +146,20 @@ bool AudioMixer::Expose(std::string parameter, std::string group, MixerProperty 
 int AudioMixer::FindGroup(std::string_view name) const
 {
     for (std::size_t i = 0; i < groups.size(); ++i)
+    {
         if (groups[i].name == name)
             return static_cast<int>(i);
+    }
     return -1;
 }
 
 const ExposedMixerParameter* AudioMixer::FindParameter(std::string_view name) const
 {
     for (const ExposedMixerParameter& parameter : exposedParameters)
+    {
         if (parameter.name == name)
             return &parameter;
+    }
     return nullptr;
 }
 
@@ -241,17 +245,23 @@ void AudioMixer::SyncState()
         state[i].parent = parent.empty() ? -1 : FindGroup(parent);
         state[i].lowPass = groups[i].lowPass;
         if (!parent.empty() && state[i].parent < 0)
+        {
             WarnOnce(groups[i].name,
                      fmt::format("has no group {} above {}; it feeds the output", parent, groups[i].name));
+        }
     }
     for (const ExposedMixerParameter& parameter : exposedParameters)
     {
         const int group = FindGroup(parameter.group);
         if (group < 0)
+        {
             WarnOnce(parameter.name, fmt::format("exposes \"{}\" on {}, which is not one of its groups", parameter.name,
                                                  parameter.group));
+        }
         else if (parameter.property == MixerProperty::LowPassCutoff)
+        {
             state[static_cast<std::size_t>(group)].lowPass = true;
+        }
     }
     OrderGroups();
 }
@@ -287,7 +297,7 @@ void AudioMixer::BeginMix(int frames, int sampleRate)
     SyncState();
     mixFrames = frames;
     mixSampleRate = sampleRate;
-    const auto samples = static_cast<std::size_t>(2 * frames);
+    const auto samples = 2 * static_cast<std::size_t>(frames);
     for (const int index : order)
     {
         GroupState& group = state[static_cast<std::size_t>(index)];
@@ -303,7 +313,7 @@ std::span<float> AudioMixer::Bus(int group)
 {
     if (mixFrames == 0 || group < 0 || static_cast<std::size_t>(group) >= state.size())
         return {};
-    return std::span<float>(state[static_cast<std::size_t>(group)].bus).first(static_cast<std::size_t>(2 * mixFrames));
+    return std::span<float>(state[static_cast<std::size_t>(group)].bus).first(2 * static_cast<std::size_t>(mixFrames));
 }
 
 float AudioMixer::Pitch(int group) const
@@ -315,7 +325,10 @@ float AudioMixer::Pitch(int group) const
 
 void AudioMixer::EndMix(std::span<float> output)
 {
-    const auto samples = static_cast<std::size_t>(2 * mixFrames);
+    if (mixFrames == 0)
+        return;
+    const auto frames = static_cast<std::size_t>(mixFrames);
+    const std::size_t samples = 2 * frames;
     for (auto index = order.rbegin(); index != order.rend(); ++index)
     {
         GroupState& group = state[static_cast<std::size_t>(*index)];
@@ -329,12 +342,12 @@ void AudioMixer::EndMix(std::span<float> output)
         const float gainStep = (targetGain - group.gain) / static_cast<float>(mixFrames);
         std::span<float> destination =
             group.parent >= 0 ? std::span<float>(state[static_cast<std::size_t>(group.parent)].bus) : output;
-        for (std::size_t i = 0; i < samples; i += 2)
+        for (std::size_t frame = 0; frame < frames; ++frame)
         {
             // Counted from the start rather than summed, so that the glide ends on its target exactly.
-            const float gain = group.gain + gainStep * static_cast<float>(i / 2 + 1);
-            destination[i] += bus[i] * gain;
-            destination[i + 1] += bus[i + 1] * gain;
+            const float gain = group.gain + gainStep * static_cast<float>(frame + 1);
+            destination[2 * frame] += bus[2 * frame] * gain;
+            destination[2 * frame + 1] += bus[2 * frame + 1] * gain;
         }
         group.gain = targetGain;
     }
@@ -343,7 +356,7 @@ void AudioMixer::EndMix(std::span<float> output)
 
 Data ValueTraits<AudioMixerGroup>::Save(const AudioMixerGroup& group, SaveContext&)
 {
-    if (!group)
+    if (!group || group.Mixer()->AssetPath().empty())
         return Data();
     Data saved = Data::MakeObject();
     saved.Set("mixer", Data(group.Mixer()->AssetPath()));

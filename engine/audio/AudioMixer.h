@@ -150,7 +150,8 @@ private:
     int mixSampleRate = 0;
 };
 
-/// A group field is saved as {"mixer": asset path, "group": name}, or null for none.
+/// A group field is saved as {"mixer": asset path, "group": name}; null for none, and for a group of a mixer
+/// made in code, which has no path.
 template <>
 struct ValueTraits<AudioMixerGroup>
 {

@@ -15,7 +15,7 @@ namespace Engine
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
     : output(std::move(output))
-    , largestBlock(static_cast<int>(std::ceil(Time::MaximumDeltaTime * SampleRate())) + 1)
+    , largestBlock(static_cast<int>(std::ceil(Time::MaximumDeltaTime * static_cast<float>(SampleRate()))) + 1)
     , mix(static_cast<std::size_t>(2 * largestBlock))
     , discard(static_cast<std::size_t>(2 * largestBlock))
 {
@@ -52,7 +52,7 @@ void AudioSystem::Render()
     frame.frames = frames;
     frame.sampleRate = SampleRate();
     frame.seconds = seconds;
-    frame.output = std::span<float>(mix).first(static_cast<std::size_t>(2 * frames));
+    frame.output = std::span<float>(mix).first(2 * static_cast<std::size_t>(frames));
     frame.discard = std::span<float>(discard).first(frame.output.size());
     std::fill(frame.output.begin(), frame.output.end(), 0.0f);
     std::fill(frame.discard.begin(), frame.discard.end(), 0.0f);
@@ -71,7 +71,9 @@ void AudioSystem::Render()
         lastListenerPosition = frame.listener.position;
     }
     else
+    {
         lastListener = {};
+    }
 
     for (AudioMixer* mixer : audio.mixers)
         mixer->BeginMix(frames, frame.sampleRate);
@@ -89,8 +91,10 @@ void AudioSystem::Render()
     for (AudioMixer* mixer : audio.mixers)
         mixer->EndMix(frame.output);
     for (float& sample : frame.output)
+    {
         if (!std::isfinite(sample))
             sample = 0;
+    }
     output->Write(frame.output);
 }
 

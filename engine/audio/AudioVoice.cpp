@@ -94,6 +94,8 @@ void AudioVoice::Seek(double position)
         return;
     }
     const double target = PlaceInClip(position, *head.clip, head.loop);
+    if (std::floor(head.position) == target)
+        return; // A copy of the whole-sample position it has: keep the fraction that the clip's rate left.
     if (state == State::Paused || std::abs(target - head.position) < 1)
     {
         head.position = target;
@@ -146,8 +148,10 @@ void AudioVoice::Render(std::span<float> output, const VoiceMix& mix, int sample
         head.position = 0;
     }
     for (Playback& playback : fading)
+    {
         if (playback.active)
             Mix(playback, output, from, mix, fadeStep, sampleRate);
+    }
     for (Playback& shot : oneShots)
         Mix(shot, output, from, mix, fadeStep, sampleRate);
     std::erase_if(oneShots, [](const Playback& shot) { return !shot.active; });

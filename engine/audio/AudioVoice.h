@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -41,7 +42,8 @@ public:
     void Pause();
     void Resume();
     /// Moves to a position in sample frames of the clip. While it plays, the old position fades into the new
-    /// one; a move by less than a sample changes only the position.
+    /// one; a move by less than a sample changes only the position, and a move to the whole sample it is at
+    /// changes nothing, so that copying one voice's position to another that agrees with it is exact.
     void Seek(double position);
     void SetLoop(bool loop) { head.loop = loop; }
 
@@ -56,7 +58,7 @@ public:
     void Render(std::span<float> output, const VoiceMix& mix, int sampleRate);
 
 private:
-    enum class State
+    enum class State : std::uint8_t
     {
         Stopped,
         Playing,

@@ -56,7 +56,7 @@ void LowPassFilter::Process(std::span<float> stereo, float fromHertz, float toHe
         {
             for (int channel = 0; channel < 2; ++channel)
             {
-                float& sample = stereo[static_cast<std::size_t>(2 * i + channel)];
+                float& sample = stereo[2 * static_cast<std::size_t>(i) + static_cast<std::size_t>(channel)];
                 const float v3 = sample - low[channel];
                 const float v1 = a1 * band[channel] + a2 * v3;
                 const float v2 = low[channel] + a2 * band[channel] + a3 * v3;

@@ -260,7 +260,9 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::s
                 return nullptr;
         }
         else if (id == "data")
+        {
             data = chunk;
+        }
     }
     if (!format)
     {

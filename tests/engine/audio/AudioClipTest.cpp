@@ -173,7 +173,7 @@ TEST_F(AudioClipTest, ADamagedOrMissingFileGivesAnErrorNamingItAndNoClip)
         std::function<std::vector<std::uint8_t>()> bytes; ///< None: no file.
         const char* problem;
     };
-    const auto damaged = [](std::function<void(std::vector<std::uint8_t>&)> harm)
+    const auto damaged = [](const std::function<void(std::vector<std::uint8_t>&)>& harm)
     {
         return [harm]
         {
@@ -186,7 +186,7 @@ TEST_F(AudioClipTest, ADamagedOrMissingFileGivesAnErrorNamingItAndNoClip)
         {"Missing", nullptr, "missing"},
         {"Empty", [] { return std::vector<std::uint8_t>(); }, "not a RIFF file"},
         {"Video", damaged([](auto& bytes) { std::memcpy(bytes.data() + 8, "AVI ", 4); }), "not of the WAVE form"},
-        {"Cut", damaged([](auto& bytes) { bytes.resize(bytes.size() - 3); }), "runs past the end"},
+        {"Cut", damaged([](auto& bytes) { bytes.erase(bytes.end() - 3, bytes.end()); }), "runs past the end"},
         {"NoData", damaged([](auto& bytes) { std::memcpy(bytes.data() + bytes.size() - 16, "junk", 4); }),
          "no data chunk"},
         {"NoFormat", [] { return std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}; },

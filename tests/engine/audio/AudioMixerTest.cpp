@@ -126,7 +126,7 @@ TEST_F(AudioMixerTest, SweepingTheCutoffWildlyNeverBlowsUp)
     {
         const float cutoff = cutoffs[frame % std::size(cutoffs)];
         mixer->SetFloat("sfxLP", cutoff);
-        mixer->SetFloat("musicLP", cutoffs[(frame * 7) % std::size(cutoffs)]);
+        mixer->SetFloat("musicLP", cutoffs[static_cast<std::size_t>(frame) * 7 % std::size(cutoffs)]);
         const auto block = MixFrame(frame % 3 == 0 ? 0.05 : FrameSeconds);
         mixed.insert(mixed.end(), block.begin(), block.end());
     }

@@ -118,7 +118,7 @@ TEST_F(AudioSourceTest, ASeekEveryFrameReadsBackAtOnceAndDoesNotClick)
         std::vector<float> left;
         for (int frame = 0; frame < 60; ++frame)
         {
-            const std::int64_t target = (frame * 7919 * 13) % tone->LengthSamples();
+            const std::int64_t target = std::int64_t{frame} * 7919 * 13 % tone->LengthSamples();
             source.SetTimeSamples(target);
             EXPECT_EQ(source.TimeSamples(), target);
             const auto block = Channel(MixFrame(seconds), 0);
@@ -132,37 +132,58 @@ TEST_F(AudioSourceTest, ASeekEveryFrameReadsBackAtOnceAndDoesNotClick)
 
 TEST_F(AudioSourceTest, LayersLockedToABaseEveryFrameStaySampleExact)
 {
-    const auto tone = Tone(310, 0.1f, 2); // The layers start half a period behind the base.
-    AudioSource& base = MakeSource(tone, true, "Base");
-    base.Play();
-    auto mixed = MixFrames(3);
-
-    std::vector<AudioSource*> layers;
-    for (int i = 0; i < 4; ++i)
+    // The layers play the base's tone upside down at a quarter of its volume each: locked to the sample, the
+    // five cancel to silence (but for rounding), even between the samples of a clip of another rate. Half a
+    // sample apart, they would leave 0.005.
+    struct Case
     {
-        layers.push_back(&MakeSource(tone, true, "Layer"));
-        layers.back()->Play();
-    }
-    const auto unlocked = MixFrames(2);
-    mixed.insert(mixed.end(), unlocked.begin(), unlocked.end());
-
-    auto& lock = MakeObject("Lock").AddComponent<LayerLock>();
-    lock.base = &base;
-    lock.layers = layers;
-    for (int frame = 0; frame < 30; ++frame)
+        int clipRate;
+        int framesAhead; ///< How long the base plays before the layers start; they are locked two frames later.
+    };
+    for (const auto [clipRate, framesAhead] : {Case{48000, 3}, Case{44100, 0}})
     {
-        const auto start = base.TimeSamples();
-        const auto block = MixFrame();
-        mixed.insert(mixed.end(), block.begin(), block.end());
-        for (const AudioSource* layer : lock.layers)
-            ASSERT_EQ(layer->TimeSamples(), base.TimeSamples());
-        if (frame == 0)
-            continue; // The layers cross-fade from where they were.
-        for (int i = 0; i < FrameSamples; ++i)
-            ASSERT_NEAR(block[2 * i],
-                        5 * tone->Samples()[static_cast<std::size_t>((start + i) % tone->LengthSamples())], 1e-6f);
+        SCOPED_TRACE(clipRate);
+        const auto tone = Tone(310, 0.4f, 2, clipRate);
+        std::vector<float> upsideDown(tone->Samples().begin(), tone->Samples().end());
+        for (float& sample : upsideDown)
+            sample = -sample;
+        const auto inverse = AudioClip::Create("Inverse", 1, clipRate, upsideDown);
+
+        AudioSource& base = MakeSource(tone, true, "Base");
+        base.Play();
+        auto mixed = MixFrames(framesAhead);
+        std::vector<AudioSource*> layers;
+        for (int i = 0; i < 4; ++i)
+        {
+            layers.push_back(&MakeSource(inverse, true, "Layer"));
+            layers.back()->volume = 0.25f;
+            layers.back()->Play();
+        }
+        const int unlockedFrames = framesAhead > 0 ? 2 : 0;
+        const auto unlocked = MixFrames(unlockedFrames);
+        mixed.insert(mixed.end(), unlocked.begin(), unlocked.end());
+
+        auto& lock = MakeObject("Lock").AddComponent<LayerLock>();
+        lock.base = &base;
+        lock.layers = layers;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            const auto block = MixFrame();
+            mixed.insert(mixed.end(), block.begin(), block.end());
+            for (const AudioSource* layer : lock.layers)
+                ASSERT_EQ(layer->TimeSamples(), base.TimeSamples());
+            if (frame > 0 || unlockedFrames == 0) // Layers that played apart cross-fade in the first frame.
+            {
+                ASSERT_LT(Rms(block), 1e-7f) << frame;
+            }
+        }
+        // In phase, the five step by up to 0.033 a sample; the layers jumping half a period would step by 0.8.
+        EXPECT_LT(LargestStep(Channel(mixed, 0)), 0.05f);
+        DestroyImmediately(lock.Owner());
+        DestroyImmediately(base.Owner());
+        for (AudioSource* layer : layers)
+            DestroyImmediately(layer->Owner());
     }
-    EXPECT_LT(LargestStep(Channel(mixed, 0)), 0.05f);
 }
 
 TEST_F(AudioSourceTest, PauseStopAndPlayFadeWithoutAClickAndKeepTheirPositions)

@@ -48,7 +48,7 @@ TEST_F(AudioSystemTest, TheDeviceQueueStaysShortWhenFramesOutrunTheDevice)
         GTEST_SKIP() << "this SDL has no dummy sound driver: " << Warnings()[0];
     ASSERT_FALSE(dynamic_cast<MemoryAudioOutput*>(output.get()));
 
-    const std::vector<float> block(2 * FrameSamples, 0.25f);
+    const std::vector<float> block(2 * std::size_t{FrameSamples}, 0.25f);
     const double blockSeconds = static_cast<double>(FrameSamples) / output->SampleRate();
     for (int frame = 0; frame < 100; ++frame)
     {

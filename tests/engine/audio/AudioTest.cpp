@@ -76,13 +76,13 @@ std::shared_ptr<AudioClip> AudioTest::Constant(float value, float seconds)
     return AudioClip::Create("Constant", 1, Rate, std::vector<float>(frames, value));
 }
 
-std::shared_ptr<AudioClip> AudioTest::Tone(float hertz, float amplitude, float seconds)
+std::shared_ptr<AudioClip> AudioTest::Tone(float hertz, float amplitude, float seconds, int rate)
 {
-    const auto frames = static_cast<std::size_t>(seconds * Rate);
+    const auto frames = static_cast<std::size_t>(seconds * static_cast<float>(rate));
     std::vector<float> samples(frames);
     for (std::size_t i = 0; i < frames; ++i)
-        samples[i] = amplitude * std::sin(2 * Pi * hertz * static_cast<float>(i) / Rate);
-    return AudioClip::Create("Tone", 1, Rate, std::move(samples));
+        samples[i] = amplitude * std::sin(2 * Pi * hertz * static_cast<float>(i) / static_cast<float>(rate));
+    return AudioClip::Create("Tone", 1, rate, std::move(samples));
 }
 
 std::vector<float> AudioTest::Channel(std::span<const float> stereo, int channel)

@@ -38,7 +38,7 @@ protected:
 
     // Mono clips made in code.
     static std::shared_ptr<Engine::AudioClip> Constant(float value, float seconds = 1);
-    static std::shared_ptr<Engine::AudioClip> Tone(float hertz, float amplitude, float seconds = 1);
+    static std::shared_ptr<Engine::AudioClip> Tone(float hertz, float amplitude, float seconds = 1, int rate = Rate);
 
     static std::vector<float> Channel(std::span<const float> stereo, int channel);
     static float Rms(std::span<const float> samples);
