@@ -21,13 +21,13 @@ struct Overtone
     float ring; ///< As a share of the bell's ring.
 };
 constexpr std::array<Overtone, 4> BellOvertones{
-    Overtone{1, 1, 1}, {2.76f, 0.45f, 0.5f}, {5.4f, 0.25f, 0.3f}, {8.93f, 0.1f, 0.15f}};
+    Overtone{1, 1, 1}, {2.76f, 0.45f, 0.5f}, {5.4f, 0.25f, 0.3f}, {8.93f, 0.05f, 0.15f}};
 
 /// A struck bell that rings for `seconds`, softened so that its highest overtones do not sting.
 Sound Bell(float frequency, float seconds)
 {
     constexpr float strike = 0.002f;
-    constexpr float softness = 7000;
+    constexpr float softness = 8000;
 
     Sound bell(seconds);
     for (const Overtone& overtone : BellOvertones)
@@ -42,9 +42,9 @@ Sound Bell(float frequency, float seconds)
         }
         bell.Mix(partial, 0, overtone.level);
     }
-    OnePoleFilter soft(OnePoleFilter::Pass::Low, softness);
+    StateVariableFilter soft(softness);
     for (float& sample : bell.Samples())
-        sample = soft.Process(sample);
+        sample = soft.LowPass(sample);
     return bell;
 }
 } // namespace
@@ -53,8 +53,9 @@ Sound Chime()
 {
     constexpr float ring = 0.8f;
     constexpr float secondStrikeAt = 0.09f;
-    constexpr float firstLevel = 0.45f;
-    constexpr float secondLevel = 0.4f;
+    // Quiet enough that the two bells together stay clear of the limiter, which would muddy them.
+    constexpr float firstLevel = 0.26f;
+    constexpr float secondLevel = 0.22f;
 
     Sound chime;
     chime.Mix(Bell(Note("E6"), ring), 0, firstLevel);

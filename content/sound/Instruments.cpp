@@ -34,7 +34,7 @@ Sound Pluck(const Hit& hit)
     constexpr Envelope shape{.attack = 0.003f, .decay = 0.35f, .sustain = 0.25f, .release = 0.12f};
     constexpr float brightness = 6;   ///< The filter opens this many times the note's frequency...
     constexpr float closesIn = 0.15f; ///< ...and closes to the note itself over this many seconds.
-    constexpr float level = 0.5f;
+    constexpr float level = 0.35f;
 
     Oscillator saw(Wave::Saw);
     StateVariableFilter tone(hit.frequency * brightness, 0.2f);
@@ -52,7 +52,7 @@ Sound Pad(const Hit& hit)
     constexpr Envelope shape{.attack = 0.3f, .decay = 0.4f, .sustain = 0.8f, .release = 0.6f};
     constexpr float spreadCents = 8;
     constexpr float cutoff = 1400;
-    constexpr float level = 0.22f;
+    constexpr float level = 0.16f;
 
     Oscillator low(Wave::Saw, 0);
     Oscillator high(Wave::Saw, 0.37f);
@@ -72,7 +72,7 @@ Sound Bass(const Hit& hit)
     constexpr Envelope shape{.attack = 0.004f, .decay = 0.2f, .sustain = 0.7f, .release = 0.06f};
     constexpr float cutoff = 500;
     constexpr float subLevel = 0.6f;
-    constexpr float level = 0.45f;
+    constexpr float level = 0.22f;
 
     Oscillator square(Wave::Square);
     Oscillator sub(Wave::Sine);
@@ -91,7 +91,7 @@ Sound Kick(const Hit& hit)
     constexpr Envelope shape{.attack = 0.002f, .decay = 0.3f, .sustain = 0, .release = 0.05f};
     constexpr PitchSweep drop{.from = 160, .to = 48, .seconds = 0.09f};
     constexpr float ring = 0.3f;
-    constexpr float level = 0.9f;
+    constexpr float level = 0.5f;
 
     Oscillator sine(Wave::Sine);
     return Render(shape.Length(ring),
@@ -105,7 +105,7 @@ Sound Snare(const Hit& hit)
     constexpr float ring = 0.16f;
     constexpr float rattleCentre = 2200;
     constexpr float bodyPitch = 190;
-    constexpr float level = 0.5f;
+    constexpr float level = 0.26f;
 
     Oscillator noise(Wave::Noise, 0, 7);
     Oscillator tone(Wave::Triangle);
@@ -124,7 +124,7 @@ Sound Hat(const Hit& hit)
     constexpr float shortest = 0.03f;
     constexpr float longest = 0.3f;
     constexpr float cutoff = 7000;
-    constexpr float level = 0.25f;
+    constexpr float level = 0.2f;
 
     const float ring = std::min(std::max(hit.seconds / 4, shortest), longest);
     const Envelope shape{.attack = 0.002f, .decay = ring, .sustain = 0, .release = 0.02f};

@@ -15,6 +15,7 @@ struct Hit
 };
 
 /// Plays one note into a sound of its own, which rings on past the note for as long as its release takes.
+/// Each instrument peaks at about half of full scale or less, so that a few of them mix without much limiting.
 using Instrument = Sound (*)(const Hit& hit);
 
 /// A bright saw whose tone closes quickly, as a plucked string: melodies and arpeggios.
