@@ -40,7 +40,7 @@ public:
     /// The material, and so the submesh, of the shapes that follow; slots count from 0.
     MeshBuilder& InSlot(int slot);
     MeshBuilder& Shade(Shading shading);
-    /// The shapes that follow move with one bone of a rig, wholly.
+    /// The shapes that follow move wholly with one bone, by its number in the rig; -1 for none.
     MeshBuilder& OnBone(int bone);
 
     /// A box of `size`, with its edges and corners cut back by `bevel` metres.
@@ -122,7 +122,7 @@ private:
     Engine::Color32 paint = Engine::Color::White.ToColor32();
     int slot = 0;
     Shading shading = Shading::Flat;
-    int bone = -1;
+    int bone = -1; ///< None: the shapes follow no bone.
 };
 
 } // namespace Content

@@ -17,9 +17,11 @@ using Engine::Color;
 
 namespace
 {
+/// How far apart two colours look, by channel as they show (weighted by their alpha).
 float Difference(const Color& a, const Color& b)
 {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    return std::max({std::abs(a.r * a.a - b.r * b.a), std::abs(a.g * a.a - b.g * b.a), std::abs(a.b * a.a - b.b * b.a),
+                     std::abs(a.a - b.a)});
 }
 
 /// The largest change from one row to the next, within the image and across its top and bottom edges.
@@ -63,6 +65,26 @@ TEST(CanvasTest, AShapesEdgeIsSmoothedOverAboutAPixel)
     exact.RoundedRect({0, 0, 4.5f, 8}, 0, Palette::Ink);
     EXPECT_NEAR(exact.Pixel(4, 4).a, 0.5f, 1e-5f);
     EXPECT_EQ(exact.Pixel(3, 4).a, 1);
+}
+
+TEST(CanvasTest, StripesRepeatByTheirPeriodAtTheirAngle)
+{
+    constexpr float period = 8;
+    Canvas upright(32, 32);
+    upright.Stripes(Palette::Sun, 4, period, 0);
+    Canvas level(32, 32);
+    level.Stripes(Palette::Sun, 4, period, 90);
+
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x + static_cast<int>(period) < 32; ++x)
+        {
+            EXPECT_LT(Difference(upright.Pixel(x, y), upright.Pixel(x + static_cast<int>(period), y)), 1e-4f);
+            EXPECT_LT(Difference(upright.Pixel(x, y), upright.Pixel(x, 0)), 1e-4f);
+            EXPECT_LT(Difference(level.Pixel(y, x), level.Pixel(y, x + static_cast<int>(period))), 1e-4f);
+            EXPECT_LT(Difference(level.Pixel(y, x), level.Pixel(0, x)), 1e-4f);
+        }
+    EXPECT_EQ(upright.Pixel(0, 0).a, 1) << "a band is centred on each whole period";
+    EXPECT_EQ(upright.Pixel(4, 0).a, 0);
 }
 
 TEST(CanvasTest, NoiseAndRoadMarkingsRepeatWithoutASeam)
