@@ -10,6 +10,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationBox.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +50,14 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
     TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
 
+    TypeRegistry::AddComponent<NavMeshSurface>("NavMeshSurface");
+    TypeRegistry::AddComponent<NavMeshAgent>("NavMeshAgent");
+    TypeRegistry::AddComponent<NavigationBox>("NavigationBox");
+
+    Assets::AddLoader<Mesh>(LoadMeshAsset);
+    Assets::AddLoader<Texture>(LoadTextureAsset);
+    Assets::AddLoader<Material>(LoadMaterialAsset);
+    Assets::AddLoader<Sprite>(LoadSpriteAsset);
     TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");
@@ -55,11 +66,6 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<Light>("Light");
     TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
     TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
-
-    Assets::AddLoader<Mesh>(LoadMeshAsset);
-    Assets::AddLoader<Texture>(LoadTextureAsset);
-    Assets::AddLoader<Material>(LoadMaterialAsset);
-    Assets::AddLoader<Sprite>(LoadSpriteAsset);
 }
 
 } // namespace Engine
