@@ -26,16 +26,12 @@ Scene::~Scene()
     // Children go before parents, so no object is deleted while another still points at it as a child.
     while (!roots.empty())
         roots.back()->DeleteTree();
-    objects.clear();
+    objects.Clear();
 }
 
 std::vector<SceneObject*> Scene::AllObjects() const
 {
-    std::vector<SceneObject*> all(roots.begin(), roots.end());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (SceneObject* child : all[i]->Children())
-            all.push_back(child);
-    return all;
+    return ObjectsOfTrees(roots);
 }
 
 void Scene::Hold(std::shared_ptr<Template> heldTemplate)
@@ -46,24 +42,15 @@ void Scene::Hold(std::shared_ptr<Template> heldTemplate)
 
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object)
 {
-    SceneObject& adopted = *object;
+    SceneObject& adopted = objects.Add(std::move(object));
     adopted.scene = this;
     adopted.owningTemplate = nullptr;
-    adopted.homeIndex = objects.size();
-    objects.push_back(std::move(object));
     return adopted;
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject& object)
 {
-    const std::size_t index = object.homeIndex;
-    std::unique_ptr<SceneObject> released = std::move(objects[index]);
-    if (index + 1 != objects.size())
-    {
-        objects[index] = std::move(objects.back());
-        objects[index]->homeIndex = index;
-    }
-    objects.pop_back();
+    std::unique_ptr<SceneObject> released = objects.Remove(object);
     released->scene = nullptr;
     return released;
 }

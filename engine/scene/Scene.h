@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ObjectStore.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +31,7 @@ public:
 
     /// The objects at the top of the hierarchy, in order.
     const std::vector<SceneObject*>& Roots() const { return roots; }
-    std::size_t ObjectCount() const { return objects.size(); }
+    std::size_t ObjectCount() const { return objects.Count(); }
 
     /// Every object, parents before their children.
     std::vector<SceneObject*> AllObjects() const;
@@ -50,7 +52,7 @@ private:
     int buildIndex = -1;
     int id = 0;
     bool loaded = false;
-    std::vector<std::unique_ptr<SceneObject>> objects;
+    ObjectStore objects;
     std::vector<SceneObject*> roots;
     std::vector<std::shared_ptr<Template>> heldTemplates;
 };

@@ -192,6 +192,7 @@ public:
     bool IsBeingDestroyed() const { return destroyRequested; }
 
 private:
+    friend class ObjectStore;
     friend class Scene;
     friend class Scenes;
     friend class Template;

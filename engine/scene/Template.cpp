@@ -106,16 +106,12 @@ Template::~Template()
 {
     while (!roots.empty())
         roots.back()->DeleteTree();
-    objects.clear();
+    objects.Clear();
 }
 
 std::vector<SceneObject*> Template::AllObjects() const
 {
-    std::vector<SceneObject*> all(roots.begin(), roots.end());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (SceneObject* child : all[i]->Children())
-            all.push_back(child);
-    return all;
+    return ObjectsOfTrees(roots);
 }
 
 SceneObject& Template::CreateRoot(std::string name)
@@ -139,24 +135,15 @@ void Template::HoldAll(std::vector<std::shared_ptr<Template>> others)
 
 SceneObject& Template::Adopt(std::unique_ptr<SceneObject> object)
 {
-    SceneObject& adopted = *object;
+    SceneObject& adopted = objects.Add(std::move(object));
     adopted.owningTemplate = this;
     adopted.scene = nullptr;
-    adopted.homeIndex = objects.size();
-    objects.push_back(std::move(object));
     return adopted;
 }
 
 std::unique_ptr<SceneObject> Template::Release(SceneObject& object)
 {
-    const std::size_t index = object.homeIndex;
-    std::unique_ptr<SceneObject> released = std::move(objects[index]);
-    if (index + 1 != objects.size())
-    {
-        objects[index] = std::move(objects.back());
-        objects[index]->homeIndex = index;
-    }
-    objects.pop_back();
+    std::unique_ptr<SceneObject> released = objects.Remove(object);
     std::erase(roots, &object);
     released->owningTemplate = nullptr;
     return released;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Maths.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
@@ -53,7 +54,7 @@ public:
 
 private:
     std::string path;
-    std::vector<std::unique_ptr<SceneObject>> objects;
+    ObjectStore objects;
     std::vector<SceneObject*> roots;
     std::vector<std::shared_ptr<Template>> held;
 };
