@@ -1,9 +1,12 @@
 #include "framework/services/audio/AudioObject.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/WavFile.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
 #include "framework/services/audio/AudioManager.h"
+#include "framework/services/audio/WaveFileMeta.h"
 #include "tests/framework/services/audio/SoundTest.h"
 
 #include <algorithm>
@@ -221,4 +224,40 @@ TEST_F(AudioObjectTest, APlayEventStartsTheListenerAgainInStepWithTheMarker)
         EXPECT_GE(source->TimeSamples(), 0);
         EXPECT_NEAR(static_cast<double>(source->TimeSamples()), static_cast<double>(baseAt), 2.0);
     }
+}
+
+TEST_F(AudioObjectTest, ALoopingWavWithCuePointsMutesAndUnmutesAnotherSoundOnItsMarkers)
+{
+    // The music and its cue points as the sound tool leaves them; the labels name the layer's events.
+    const auto silence = Constant(0, 1, "Music");
+    const std::vector<WavCuePoint> cues{{1, Rate / 4, "Drop"}, {2, 3 * Rate / 4, "Return"}};
+    Assets::WriteBytes("Sounds/Music.wav", EncodeWav(*silence, cues));
+    const WaveFileMeta file(DataFolder().Path() / "Sounds/Music.wav");
+    ASSERT_TRUE(file.IsValid());
+
+    AudioObject music;
+    SetClip(music, Assets::Load<AudioClip>("Sounds/Music"), true);
+    music.useMarkers = true;
+    for (int i = 0; i < file.MarkerCount(); ++i)
+        music.markers.push_back(*file.GetMarker(i));
+    AudioObject layer;
+    SetClip(layer, Constant(0.5f, 1), true);
+    layer.listenedAudioEvents.push_back(Listen("Drop", EventType::Mute));
+    layer.listenedAudioEvents.push_back(Listen("Return", EventType::Unmute));
+
+    const double start = SecondsMixed();
+    manager.PlaySound(music, 0);
+    manager.PlaySound(layer, 0);
+    RunSeconds(1.1);
+    const float full = Level(start + 0.05, start + 0.2);
+    EXPECT_NEAR(full, 0.5f, 0.01f);
+    EXPECT_LT(Level(start + 0.65, start + 0.74), 0.001f) << "muted from the drop, after its fade";
+    EXPECT_NEAR(Level(start + 0.8, start + 1.1), full, 0.01f) << "back at the return";
+
+    // A fired event waits to be armed again; armed, it acts at the music's next drop.
+    layer.listenedAudioEvents[0].listeningEnabled = true;
+    RunSeconds(1);
+    EXPECT_NEAR(Level(start + 1.1, start + 1.25), full, 0.01f);
+    EXPECT_LT(Level(start + 1.65, start + 1.74), 0.001f);
+    EXPECT_LT(Level(start + 1.8, start + 2.1), 0.001f) << "the return was not armed again";
 }
