@@ -1,5 +1,6 @@
 #include "framework/services/input/MobileInput.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "tests/framework/services/input/InputTest.h"
 
@@ -47,7 +48,8 @@ protected:
     /// Replaces the scene's handler with one that has a button.
     ButtonHandler& UseButtonHandler()
     {
-        Destroy(handler->Owner());
+        for (TouchEventsHandler* current : Scenes::FindObjectsOfType<TouchEventsHandler>())
+            Destroy(current->Owner());
         RunFrame();
         auto& buttons = MakeObject("Buttons").AddComponent<ButtonHandler>();
         RunFrame();
