@@ -189,9 +189,60 @@ void AppendId(std::vector<std::uint8_t>& bytes, std::string_view id)
 {
     bytes.insert(bytes.end(), id.begin(), id.end());
 }
+
+void PatchU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
+}
+
+/// Appends the "cue " chunk of the cue points and the "LIST" chunk of their labels; nothing without cue points.
+void AppendCueChunks(std::vector<std::uint8_t>& bytes, std::span<const WavCuePoint> cuePoints)
+{
+    constexpr std::size_t cuePointSize = 24;
+    if (cuePoints.empty())
+        return;
+
+    AppendId(bytes, "cue ");
+    AppendU32(bytes, static_cast<std::uint32_t>(4 + cuePointSize * cuePoints.size()));
+    AppendU32(bytes, static_cast<std::uint32_t>(cuePoints.size()));
+    for (const WavCuePoint& cue : cuePoints)
+    {
+        AppendU32(bytes, cue.id);
+        AppendU32(bytes, cue.position);
+        AppendId(bytes, "data");
+        AppendU32(bytes, 0); // Chunk and block starts are 0 for samples in a plain "data" chunk.
+        AppendU32(bytes, 0);
+        AppendU32(bytes, cue.position);
+    }
+
+    const bool anyLabel =
+        std::any_of(cuePoints.begin(), cuePoints.end(), [](const WavCuePoint& cue) { return !cue.label.empty(); });
+    if (!anyLabel)
+        return;
+    AppendId(bytes, "LIST");
+    const std::size_t listSizeAt = bytes.size();
+    AppendU32(bytes, 0); // Filled in once the labels are written.
+    AppendId(bytes, "adtl");
+    for (const WavCuePoint& cue : cuePoints)
+    {
+        if (cue.label.empty())
+            continue;
+        // The cue id, then the text with its terminating zero.
+        const auto size = static_cast<std::uint32_t>(4 + cue.label.size() + 1);
+        AppendId(bytes, "labl");
+        AppendU32(bytes, size);
+        AppendU32(bytes, cue.id);
+        AppendId(bytes, cue.label);
+        bytes.push_back(0);
+        if (size % 2 != 0)
+            bytes.push_back(0);
+    }
+    PatchU32(bytes, listSizeAt, static_cast<std::uint32_t>(bytes.size() - listSizeAt - 4));
+}
 } // namespace
 
-std::vector<std::uint8_t> EncodeWav(const AudioClip& clip)
+std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCuePoint> cuePoints)
 {
     constexpr int bits = 16;
     constexpr float fullScale = 32767;
@@ -202,7 +253,7 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip)
     std::vector<std::uint8_t> bytes;
     bytes.reserve(RiffHeaderSize + 2 * ChunkHeaderSize + PlainFormatSize + dataSize + 1);
     AppendId(bytes, "RIFF");
-    AppendU32(bytes, static_cast<std::uint32_t>(4 + 2 * ChunkHeaderSize + PlainFormatSize + dataSize));
+    AppendU32(bytes, 0); // The RIFF size, filled in once the chunks are written.
     AppendId(bytes, "WAVE");
 
     AppendId(bytes, "fmt ");
@@ -221,6 +272,9 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip)
         const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * fullScale));
         AppendU16(bytes, static_cast<std::uint16_t>(value));
     }
+    AppendCueChunks(bytes, cuePoints);
+
+    PatchU32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - ChunkHeaderSize));
     return bytes;
 }
 

@@ -11,8 +11,17 @@ namespace Engine
 
 class AudioClip;
 
-/// A clip as a RIFF/WAVE file of 16-bit PCM samples, which every sound tool opens.
-std::vector<std::uint8_t> EncodeWav(const AudioClip& clip);
+/// A marker that sound tools keep in a WAV file: a sample frame of the clip, and the text they show for it.
+struct WavCuePoint
+{
+    std::uint32_t id = 0;
+    std::uint32_t position = 0; ///< In sample frames.
+    std::string label;          ///< Empty: the cue point has no label.
+};
+
+/// A clip as a RIFF/WAVE file of 16-bit PCM samples, which every sound tool opens. Cue points, when given, follow
+/// the samples in a "cue " chunk, and their labels in a "LIST" chunk of type "adtl".
+std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCuePoint> cuePoints = {});
 
 /// Reads a RIFF/WAVE file of integer PCM (8, 16, 24 or 32 bits) or float (32 or 64 bits) samples, mono or
 /// stereo, at any rate. Chunks it does not need (cue points, labels, lists) are skipped. None for a damaged

@@ -1,10 +1,33 @@
 #include "framework/services/FrameworkServices.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/services/audio/AudioManager.h"
+#include "framework/services/input/MobileInput.h"
+#include "framework/services/input/OneAxisAnalog.h"
+#include "framework/services/input/TouchEventsHandler.h"
+#include "framework/services/input/TwoAxisAnalog.h"
 
 namespace Maldrek
 {
 
-void RegisterFrameworkServicesTypes() {}
+namespace
+{
+// Input runs first in a frame: the touch layer publishes the frame's fingers, then the sticks read them.
+constexpr int touchInputRunOrder = -200;
+constexpr int stickRunOrder = -190;
+} // namespace
+
+void RegisterFrameworkServicesTypes()
+{
+    Engine::TypeRegistry::AddComponent<Audio::AudioManager>("AudioManager");
+    Engine::TypeRegistry::AddComponent<Mobile::TouchEventsHandler>("TouchEventsHandler", touchInputRunOrder);
+    Engine::TypeRegistry::AddComponent<Mobile::OneAxisAnalog>("OneAxisAnalog", stickRunOrder);
+    Engine::TypeRegistry::AddComponent<Mobile::TwoAxisAnalog>("TwoAxisAnalog", stickRunOrder);
+}
+
+void StartFrameworkServices()
+{
+    Mobile::MobileInput::InitializeMobileInput();
+}
 
 } // namespace Maldrek

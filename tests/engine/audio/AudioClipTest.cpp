@@ -136,6 +136,27 @@ TEST_F(AudioClipTest, AClipSurvivesAWavRoundTrip)
     EXPECT_EQ(Assets::Load<AudioClip>("Sounds/Hum"), loaded) << "one path gives one clip";
 }
 
+TEST_F(AudioClipTest, CuePointsFollowTheSamplesAndLeaveTheClipAsItWas)
+{
+    const auto original = AudioClip::Create("Beat", 1, 8000, std::vector<float>(801, 0.5f));
+    const std::vector<WavCuePoint> cues{{1, 0, "Start"}, {2, 400, ""}, {7, 800, "Drop"}};
+    const auto bytes = EncodeWav(*original, cues);
+
+    const std::string text(bytes.begin(), bytes.end());
+    const auto riffSize = static_cast<std::size_t>(bytes[4] | bytes[5] << 8 | bytes[6] << 16 | bytes[7] << 24);
+    EXPECT_EQ(riffSize, bytes.size() - 8);
+    EXPECT_NE(text.find("cue "), std::string::npos);
+    EXPECT_NE(text.find(std::string("labl\x0a\0\0\0\x01\0\0\0Start\0", 18)), std::string::npos);
+    EXPECT_EQ(text.find("labl", text.find("Start")), text.find("Drop") - 12) << "one label for each named cue";
+    EXPECT_EQ(bytes.size() % 2, 0u) << "odd labels are padded";
+
+    const auto loaded = LoadBytes("Sounds/Beat", bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->LengthSamples(), 801);
+    EXPECT_EQ(LoadBytes("Sounds/Plain", EncodeWav(*original))->Samples().size(), 801u);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(AudioClipTest, EveryCommonSampleFormatDecodes)
 {
     struct Case
