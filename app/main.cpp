@@ -94,5 +94,6 @@ int main(int argc, char** argv)
         fmt::print(stderr, "kerbside: there is no scene {}; the scenes are: {}\n", scene, SceneList());
         return 2;
     }
+    Maldrek::StartFrameworkServices();
     return application.Run();
 }
