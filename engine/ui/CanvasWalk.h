@@ -41,20 +41,31 @@ void Object(SceneObject& object, State state, Visit& visit)
     // An object that goes at the end of the frame is already gone from the screen.
     if (!object.ActiveInHierarchy() || object.IsBeingDestroyed())
         return;
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const RectTransform* rect = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    for (const auto& component : object.Components())
+    {
+        if (!rect)
+            rect = dynamic_cast<const RectTransform*>(component.get());
+        if (!group)
+            if (const auto* found = dynamic_cast<const CanvasGroup*>(component.get()); found && found->Enabled())
+                group = found;
+        if (!mask)
+            if (const auto* found = dynamic_cast<const Mask*>(component.get()); found && found->Enabled())
+                mask = found;
+    }
     if (!rect)
         return;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
+    if (group)
     {
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         state.blocksRaycasts =
             group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
     }
-    const Mask* mask = object.GetComponent<Mask>();
-    if (mask && !mask->IsActiveAndEnabled())
-        mask = nullptr;
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled())
+    for (const auto& component : object.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+            graphic && graphic->Enabled() && !graphic->IsBeingDestroyed())
             visit(*graphic, state, !mask || mask->showMaskGraphic);
     if (mask)
     {

@@ -119,7 +119,7 @@ void main()
     float width = vShine.y;
     if (width > 0.0)
     {
-        float across = vShape.x / max(vShape.z * 2.0, 1.0) + 0.5 + vShape.y / max(vShape.w * 2.0, 1.0) * ShineSlant;
+        float across = vShape.x / max(vShape.z * 2.0, 1.0) + 0.5 - vShape.y / max(vShape.w * 2.0, 1.0) * ShineSlant;
         float from = -width - ShineSlant * 0.5;
         float to = 1.0 + width + ShineSlant * 0.5;
         float place = mix(from, to, vShine.x);
