@@ -29,6 +29,9 @@ constexpr int GlyphPadding = 1;
 /// FreeType measures in 64ths of a pixel.
 constexpr FT_Pos OneSixtyFourth = 64;
 constexpr char32_t Space = ' ';
+/// Light hinting keeps the glyphs' shapes and lines their stems up with pixels; outlines only, so that advances and
+/// pictures come from the same shapes.
+constexpr FT_Int32 GlyphLoading = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
 
 struct FaceFile
 {
@@ -177,7 +180,7 @@ struct Font::Faces
             return found->second;
         UseSize(glyph.face, pixelSize);
         const FT_Face face = faces[static_cast<std::size_t>(glyph.face)];
-        const FT_Pos advance = FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT) == 0 ? face->glyph->advance.x : 0;
+        const FT_Pos advance = FT_Load_Glyph(face, glyph.index, GlyphLoading) == 0 ? face->glyph->advance.x : 0;
         advances.emplace(key, advance);
         return advance;
     }
@@ -284,7 +287,7 @@ struct Font::Faces
             return found->second;
         UseSize(glyph.face, pixelSize);
         const FT_Face face = faces[static_cast<std::size_t>(glyph.face)];
-        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        if (FT_Load_Glyph(face, glyph.index, GlyphLoading) != 0)
             return pictures[key] = {};
         if (outline == 0)
         {
