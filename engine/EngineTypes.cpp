@@ -5,7 +5,18 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Avatar.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationBox.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -39,6 +50,26 @@ void RegisterEngineTypes()
     TypeRegistry::AddData<Avatar>("Avatar");
     TypeRegistry::AddComponent<Animator>("Animator");
 
+    Assets::AddLoader<AudioClip>(&AudioClip::Load);
+    TypeRegistry::AddData<AudioMixer>("AudioMixer");
+    TypeRegistry::AddComponent<AudioListener>("AudioListener");
+    TypeRegistry::AddComponent<AudioSource>("AudioSource");
+
+    TypeRegistry::AddComponent<BoxCollider>("BoxCollider");
+    TypeRegistry::AddComponent<SphereCollider>("SphereCollider");
+    TypeRegistry::AddComponent<CapsuleCollider>("CapsuleCollider");
+    TypeRegistry::AddComponent<RigidBody>("RigidBody");
+    TypeRegistry::AddComponent<CharacterJoint>("CharacterJoint");
+    TypeRegistry::AddComponent<BoxCollider2D>("BoxCollider2D");
+
+    TypeRegistry::AddComponent<NavMeshSurface>("NavMeshSurface");
+    TypeRegistry::AddComponent<NavMeshAgent>("NavMeshAgent");
+    TypeRegistry::AddComponent<NavigationBox>("NavigationBox");
+
+    Assets::AddLoader<Mesh>(LoadMeshAsset);
+    Assets::AddLoader<Texture>(LoadTextureAsset);
+    Assets::AddLoader<Material>(LoadMaterialAsset);
+    Assets::AddLoader<Sprite>(LoadSpriteAsset);
     TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");
@@ -47,10 +78,6 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<Light>("Light");
     TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
     TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
-    Assets::AddLoader<Mesh>(LoadMeshAsset);
-    Assets::AddLoader<Texture>(LoadTextureAsset);
-    Assets::AddLoader<Material>(LoadMaterialAsset);
-    Assets::AddLoader<Sprite>(LoadSpriteAsset);
 
     TypeRegistry::AddComponent<RectTransform>("RectTransform");
     TypeRegistry::AddComponent<Canvas>("Canvas");

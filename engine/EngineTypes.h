@@ -3,8 +3,8 @@
 namespace Engine
 {
 
-/// Registers the engine's component and data types, so that scenes and data files can name them, and the
-/// loaders of its kinds of asset. The application calls it once at start.
+/// Registers the engine's component and data types, and the loaders of its kinds of asset, so that scenes, data
+/// files and `Assets::Load` can name them. Registering twice changes nothing.
 void RegisterEngineTypes();
 
 } // namespace Engine

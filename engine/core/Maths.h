@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/ext/vector_int2.hpp>
+#include <glm/ext/vector_int3.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -17,6 +19,8 @@ namespace Engine
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
+using Vector2Int = glm::ivec2; ///< Cells of a grid, pixels.
+using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
 

@@ -26,14 +26,26 @@ public:
     /// The first that is on, or none.
     static const Atmosphere* Current();
 
-    Color skyZenith = Palette::Sky;
-    Color skyHorizon = Palette::Haze;
-    Color hazeColor = Palette::Haze;
-    float hazeStart = 40; ///< Metres from the camera.
-    float hazeEnd = 260;  ///< Metres from the camera; all haze from here.
-    /// The shade is lit cool from above and warm from the ground, never black.
-    Color ambientSky = Color::FromRgb24(0x7C8FC4);
-    Color ambientGround = Color::FromRgb24(0xB89A86);
+    /// What the drawing takes without an atmosphere.
+    struct Defaults
+    {
+        static constexpr Color skyZenith = Palette::Sky;
+        static constexpr Color skyHorizon = Palette::Haze;
+        static constexpr Color hazeColor = Palette::Haze;
+        static constexpr float hazeStart = 40;
+        static constexpr float hazeEnd = 260;
+        /// The shade is lit cool from above and warm from the ground, never black.
+        static constexpr Color ambientSky = Color::FromRgb24(0x6A7BAE);
+        static constexpr Color ambientGround = Color::FromRgb24(0x8C7A6E);
+    };
+
+    Color skyZenith = Defaults::skyZenith;
+    Color skyHorizon = Defaults::skyHorizon;
+    Color hazeColor = Defaults::hazeColor;
+    float hazeStart = Defaults::hazeStart; ///< Metres from the camera.
+    float hazeEnd = Defaults::hazeEnd;     ///< Metres from the camera; all haze from here.
+    Color ambientSky = Defaults::ambientSky;
+    Color ambientGround = Defaults::ambientGround;
 
 protected:
     void OnEnabled() override;

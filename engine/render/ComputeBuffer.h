@@ -46,7 +46,9 @@ public:
         requires std::is_trivially_copyable_v<T>
     void GetData(std::span<T> values) const
     {
-        std::memcpy(values.data(), bytes.data(), std::min(values.size_bytes(), bytes.size()));
+        const std::size_t size = std::min(values.size_bytes(), bytes.size());
+        if (size > 0)
+            std::memcpy(values.data(), bytes.data(), size);
     }
 
     /// Frees the memory; the buffer is empty from then on.

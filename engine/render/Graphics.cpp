@@ -52,4 +52,10 @@ void Graphics::SetBackend(Backend* backend)
     sBackend = backend;
 }
 
+void Graphics::RemoveBackend(const Backend* backend)
+{
+    if (sBackend == backend)
+        sBackend = nullptr;
+}
+
 } // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine
 class RenderTexture;
 class Texture;
 
-/// What the last frame cost the graphics card.
+/// What the last frame cost the graphics card: the draws of meshes (shadows included) and their triangles.
 struct FrameStats
 {
     int drawCalls = 0;
@@ -43,6 +43,8 @@ public:
         virtual FrameStats LastFrame() const = 0;
     };
     static void SetBackend(Backend* backend);
+    /// Takes the backend away, if it is still this one.
+    static void RemoveBackend(const Backend* backend);
 };
 
 } // namespace Engine

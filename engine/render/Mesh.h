@@ -34,9 +34,8 @@ public:
     Mesh() = default;
 
     /// The lists are copied into the mesh's own, which keep their storage, so that a mesh rebuilt every frame
-    /// allocates nothing once it has grown. Setting the positions recomputes the bounds. Normals, texture
-    /// coordinates and colours are either
-    /// empty or one per vertex; a list of another length is refused with an error.
+    /// allocates nothing once it has grown. Setting the positions recomputes the bounds. The other lists are
+    /// empty or hold one value per vertex; a list of another length is refused with an error.
     void SetVertices(const std::vector<Vector3>& positions);
     void SetNormals(const std::vector<Vector3>& values);
     void SetUVs(const std::vector<Vector2>& values);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -151,16 +152,23 @@ private:
             failure = "has a primitive that is not made of triangles";
             return false;
         }
-        const auto read = ReadFloats(model, Attribute(primitive, "POSITION"), 3);
-        if (!read || read->empty())
+        // Primitives over the same vertices (as this engine writes them) share them once read.
+        const auto shared = std::find_if(read.begin(), read.end(), [&](const ReadVertices& done)
+                                         { return done.attributes == primitive.attributes; });
+        if (shared != read.end())
+            return ReadTriangles(primitive, shared->base, shared->count, failure);
+
+        const auto points = ReadFloats(model, Attribute(primitive, "POSITION"), 3);
+        if (!points || points->empty())
         {
             failure = "has a primitive without sound positions";
             return false;
         }
         const auto base = static_cast<std::uint32_t>(positions.size());
-        const std::size_t count = read->size() / 3;
+        const std::size_t count = points->size() / 3;
+        read.push_back({primitive.attributes, base, count});
         for (std::size_t i = 0; i < count; ++i)
-            positions.push_back(Mirror({(*read)[i * 3], (*read)[i * 3 + 1], (*read)[i * 3 + 2]}));
+            positions.push_back(Mirror({(*points)[i * 3], (*points)[i * 3 + 1], (*points)[i * 3 + 2]}));
 
         if (const auto values = ReadFloats(model, Attribute(primitive, "NORMAL"), 3);
             values && values->size() == count * 3)
@@ -172,7 +180,12 @@ private:
                 uvs.push_back({(*values)[i * 2], 1 - (*values)[i * 2 + 1]});
         ReadColors(primitive, count);
         ReadWeights(primitive, count);
+        return ReadTriangles(primitive, base, count, failure);
+    }
 
+    bool ReadTriangles(const tinygltf::Primitive& primitive, std::uint32_t base, std::size_t count,
+                       std::string& failure)
+    {
         std::vector<std::uint32_t> indices;
         if (primitive.indices >= 0)
         {
@@ -241,7 +254,15 @@ private:
         }
     }
 
+    struct ReadVertices
+    {
+        std::map<std::string, int> attributes;
+        std::uint32_t base = 0;
+        std::size_t count = 0;
+    };
+
     const tinygltf::Model& model;
+    std::vector<ReadVertices> read;
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;

@@ -15,7 +15,7 @@ RenderSystem::RenderSystem(GraphicsContext& context, RenderSettings settings)
 
 RenderSystem::~RenderSystem()
 {
-    Graphics::SetBackend(nullptr);
+    Graphics::RemoveBackend(renderer.get());
 }
 
 void RenderSystem::Render()

@@ -42,6 +42,15 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent)
     return *object;
 }
 
+void SceneObject::SetLayer(int newLayer)
+{
+    if (layer == newLayer)
+        return;
+    layer = newLayer;
+    if (watcher)
+        watcher->OnLayerChanged(*this);
+}
+
 // Activity
 
 void SceneObject::SetActive(bool active)
@@ -213,6 +222,8 @@ void SceneObject::MarkWorldDirty()
 {
     ownRevision = ++sTransformCounter;
     worldDirty = true;
+    if (watcher)
+        watcher->OnTransformChanged(*this);
     for (SceneObject* child : children)
         child->MarkWorldDirty();
 }

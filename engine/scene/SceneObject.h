@@ -14,7 +14,20 @@ namespace Engine
 {
 
 class Scene;
+class SceneObject;
 class Template;
+
+/// Told when an object that it watches changes its world transform (its own or a parent's: a move, a turn, a
+/// scale, a new parent) or its layer. Systems that keep a copy of poses, such as the physics world, use it to
+/// update only what changed.
+class SceneObjectWatcher
+{
+public:
+    virtual ~SceneObjectWatcher() = default;
+
+    virtual void OnTransformChanged(SceneObject& object) = 0;
+    virtual void OnLayerChanged(SceneObject& object) = 0;
+};
 
 /// A thing in a scene: a name, a place in the hierarchy, a transform and a list of components. A scene owns its
 /// objects (a template owns those it holds), and an object its components.
@@ -39,7 +52,11 @@ public:
     bool CompareTag(std::string_view other) const { return tag == other; }
 
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    void SetLayer(int newLayer);
+
+    /// One watcher at a time; none to stop watching.
+    void SetWatcher(SceneObjectWatcher* newWatcher) { watcher = newWatcher; }
+    SceneObjectWatcher* Watcher() const { return watcher; }
 
     // Activity
     bool ActiveSelf() const { return activeSelf; }
@@ -222,6 +239,7 @@ private:
     mutable Matrix4 localToWorld{1};
     mutable bool worldDirty = true;
     std::uint64_t ownRevision = 0;
+    SceneObjectWatcher* watcher = nullptr;
 };
 
 template <typename T>

@@ -1,6 +1,7 @@
 // bake: runs the content code and writes the data folder that the game reads.
 
 #include "content/Bake.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/device/Application.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    Engine::RegisterEngineTypes();
     Maldrek::RegisterFrameworkCoreTypes();
 
     Engine::HeadlessDevice device;

@@ -14,6 +14,8 @@ namespace
 {
 constexpr std::string_view OffscreenDriver = "offscreen";
 constexpr std::string_view DummyDriver = "dummy";
+/// The drivers to try where no Wayland display is named.
+constexpr std::string_view NoWaylandDrivers = "x11,kmsdrm";
 
 /// The software renderer allocates and frees large blocks every frame; keeping them mapped took
 /// a software-drawn frame from 20 ms to 9 ms.
@@ -106,11 +108,15 @@ bool Sdl::StartVideo(bool offscreen, std::string& failure)
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, OffscreenDriver.data());
+    else if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, NoWaylandDrivers.data()); // Probing for Wayland prints its own error.
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
-        failure = fmt::format("No display: SDL cannot start its video ({})", SDL_GetError());
+        failure = fmt::format("No display: SDL cannot start its video ({}); set DISPLAY or WAYLAND_DISPLAY, or "
+                              "SDL_VIDEODRIVER=offscreen to draw without a window",
+                              SDL_GetError());
         return false;
     }
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -180,7 +180,47 @@ void main()
     vec4 farPoint = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float height = clamp(direction.y, 0.0, 1.0);
-    fragColor = vec4(mix(uHorizon, uZenith, pow(height, 0.55)), 1.0);
+    fragColor = vec4(mix(uHorizon, uZenith, pow(height, 0.4)), 1.0);
+}
+)";
+
+constexpr const char* EdgeFilterFragment = R"(
+uniform sampler2D uFrame;
+uniform vec2 uTexel;
+in vec2 vDevice;
+out vec4 fragColor;
+
+float Luma(vec3 color)
+{
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+void main()
+{
+    // Where the brightness of the four diagonal neighbours changes, the pixel lies on an edge: blend along
+    // the edge's direction, and keep the blend only if it stays within the neighbours' brightness.
+    vec2 uv = vDevice * 0.5 + 0.5;
+    vec3 middle = texture(uFrame, uv).rgb;
+    float lumaM = Luma(middle);
+    float lumaNW = Luma(texture(uFrame, uv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lumaNE = Luma(texture(uFrame, uv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lumaSW = Luma(texture(uFrame, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lumaSE = Luma(texture(uFrame, uv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    if (lumaMax - lumaMin < max(0.05, lumaMax * 0.125))
+    {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    vec2 direction = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+    float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
+    direction = clamp(direction * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uFrame, uv - direction / 6.0).rgb + texture(uFrame, uv + direction / 6.0).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, uv - direction * 0.5).rgb + texture(uFrame, uv + direction * 0.5).rgb);
+    float lumaWide = Luma(wide);
+    fragColor = vec4(lumaWide < lumaMin || lumaWide > lumaMax ? near : wide, 1.0);
 }
 )";
 
@@ -233,6 +273,11 @@ ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass)
 ProgramSource SkyProgram()
 {
     return {fmt::format("{}{}", Header, FullScreenVertex), fmt::format("{}{}", Header, SkyFragment)};
+}
+
+ProgramSource EdgeFilterProgram()
+{
+    return {fmt::format("{}{}", Header, FullScreenVertex), fmt::format("{}{}", Header, EdgeFilterFragment)};
 }
 
 ProgramSource LineProgram()

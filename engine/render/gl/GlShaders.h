@@ -29,6 +29,8 @@ ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass);
 ProgramSource SkyProgram();
 /// Coloured lines in normalised device coordinates.
 ProgramSource LineProgram();
+/// The scene copied over the whole view, its edges softened.
+ProgramSource EdgeFilterProgram();
 
 /// Attribute locations shared by the scene programs and the meshes' vertex arrays.
 enum Attribute : unsigned

@@ -5,20 +5,24 @@ namespace Engine::Gpu
 
 namespace
 {
-bool sCollecting = false;
+int sCollectors = 0;
 std::vector<std::uint64_t> sForgotten;
 } // namespace
 
 void Forget(std::uint64_t assetId)
 {
-    if (sCollecting)
+    if (sCollectors > 0)
         sForgotten.push_back(assetId);
 }
 
-void SetCollecting(bool collecting)
+void StartCollecting()
 {
-    sCollecting = collecting;
-    if (!collecting)
+    ++sCollectors;
+}
+
+void StopCollecting()
+{
+    if (--sCollectors == 0)
         sForgotten.clear();
 }
 

@@ -12,8 +12,9 @@ namespace Engine::Gpu
 /// keep nothing.
 void Forget(std::uint64_t assetId);
 
-/// The drawing system starts and stops collecting as it is made and destroyed.
-void SetCollecting(bool collecting);
+/// Each drawing system collects from when it is made until it is destroyed.
+void StartCollecting();
+void StopCollecting();
 
 /// The ids forgotten since the last call; `into` is cleared first and keeps its storage.
 void TakeForgotten(std::vector<std::uint64_t>& into);

@@ -146,6 +146,8 @@ Program Link(const ProgramSource& source, const char* what)
     program.planeScale = at("uPlaneScale");
     program.slots = at("uSlots");
     program.inverseViewProjection = at("uInverseViewProjection");
+    program.frame = at("uFrame");
+    program.texel = at("uTexel");
     program.zenith = at("uZenith");
     program.horizon = at("uHorizon");
     const GLuint bones = glGetUniformBlockIndex(program.id, "Bones");
@@ -338,12 +340,14 @@ SceneRenderer::SceneRenderer(GraphicsContext& context, const RenderSettings& set
 
     skyProgram = Link(SkyProgram(), "sky");
     lineProgram = Link(LineProgram(), "overlay line");
-    Gpu::SetCollecting(true);
+    if (settings.antiAliasing == AntiAliasing::EdgeFilter)
+        edgeFilterProgram = Link(EdgeFilterProgram(), "edge filter");
+    Gpu::StartCollecting();
 }
 
 SceneRenderer::~SceneRenderer()
 {
-    Gpu::SetCollecting(false);
+    Gpu::StopCollecting();
     context.MakeCurrent();
     for (auto& [id, mesh] : meshes)
     {
@@ -359,6 +363,7 @@ SceneRenderer::~SceneRenderer()
         glDeleteProgram(program.id);
     glDeleteProgram(skyProgram.id);
     glDeleteProgram(lineProgram.id);
+    glDeleteProgram(edgeFilterProgram.id);
     if (sceneTarget.framebuffer)
         DeleteTarget(sceneTarget);
     if (frameTarget.framebuffer)
@@ -409,12 +414,14 @@ void SceneRenderer::EnsureFrameTargets()
     if (sceneTarget.framebuffer)
         DeleteTarget(sceneTarget);
     frameTarget = MakeTarget(width, height, 0);
-    if (settings.antiAliasingSamples > 1)
+    if (settings.antiAliasing == AntiAliasing::Multisample && settings.multisampleSamples > 1)
     {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
-        sceneTarget = MakeTarget(width, height, std::min(settings.antiAliasingSamples, static_cast<int>(most)));
+        sceneTarget = MakeTarget(width, height, std::min(settings.multisampleSamples, static_cast<int>(most)));
     }
+    else if (settings.antiAliasing == AntiAliasing::EdgeFilter && !edgeFilterProgram.failed)
+        sceneTarget = MakeTarget(width, height, 0);
 }
 
 void SceneRenderer::RenderFrame()
@@ -434,13 +441,15 @@ void SceneRenderer::RenderFrame()
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
 
-    if (sceneTarget.framebuffer)
+    if (sceneTarget.samples > 0)
     {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget.framebuffer);
         glBlitFramebuffer(0, 0, sceneTarget.width, sceneTarget.height, 0, 0, frameTarget.width, frameTarget.height,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    else if (sceneTarget.framebuffer)
+        FilterEdges();
     // The UI draws over the frame next.
     glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
     glViewport(0, 0, frameTarget.width, frameTarget.height);
@@ -478,7 +487,8 @@ void SceneRenderer::RenderCamera(Camera& camera)
         camera.targetTexture ? TargetFor(*camera.targetTexture) : (sceneTarget.framebuffer ? sceneTarget : frameTarget);
     PreparePass(camera);
     CollectItems(camera);
-    if (pass.shadows && !shadowItems.empty())
+    // The map is cleared even with nothing to cast, so that no shadow of a frame before stays.
+    if (pass.shadows)
         DrawShadowPass();
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -534,14 +544,16 @@ void SceneRenderer::PreparePass(const Camera& camera)
     pass.bendAmount = bend ? bend->bendAmount : 0;
     pass.bendPivot = bend ? bend->PivotPosition() : Vector3Zero;
 
-    const Atmosphere defaults;
-    const Atmosphere& atmosphere = Atmosphere::Current() ? *Atmosphere::Current() : defaults;
-    pass.ambientSky = Rgb(atmosphere.ambientSky);
-    pass.ambientGround = Rgb(atmosphere.ambientGround);
-    pass.hazeColor = Rgb(atmosphere.hazeColor);
-    pass.haze = {atmosphere.hazeStart, std::max(atmosphere.hazeEnd, atmosphere.hazeStart + Epsilon)};
-    pass.zenith = Rgb(atmosphere.skyZenith);
-    pass.horizon = Rgb(atmosphere.skyHorizon);
+    using Defaults = Atmosphere::Defaults;
+    const Atmosphere* atmosphere = Atmosphere::Current();
+    pass.ambientSky = Rgb(atmosphere ? atmosphere->ambientSky : Defaults::ambientSky);
+    pass.ambientGround = Rgb(atmosphere ? atmosphere->ambientGround : Defaults::ambientGround);
+    pass.hazeColor = Rgb(atmosphere ? atmosphere->hazeColor : Defaults::hazeColor);
+    const float hazeStart = atmosphere ? atmosphere->hazeStart : Defaults::hazeStart;
+    const float hazeEnd = atmosphere ? atmosphere->hazeEnd : Defaults::hazeEnd;
+    pass.haze = {hazeStart, std::max(hazeEnd, hazeStart + Epsilon)};
+    pass.zenith = Rgb(atmosphere ? atmosphere->skyZenith : Defaults::skyZenith);
+    pass.horizon = Rgb(atmosphere ? atmosphere->skyHorizon : Defaults::skyHorizon);
 
     // The sun is the brightest light with shadows, else the brightest light; the others only light.
     const Light* sun = nullptr;
@@ -829,8 +841,25 @@ void SceneRenderer::DrawSky()
     glBindVertexArray(emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    ++stats.drawCalls;
     glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::FilterEdges()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
+    glViewport(0, 0, frameTarget.width, frameTarget.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(edgeFilterProgram.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget.color);
+    glUniform1i(edgeFilterProgram.frame, 0);
+    glUniform2f(edgeFilterProgram.texel, 1.0f / static_cast<float>(sceneTarget.width),
+                1.0f / static_cast<float>(sceneTarget.height));
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void SceneRenderer::DrawLines()
@@ -854,7 +883,6 @@ void SceneRenderer::DrawLines()
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() * 2));
     glBindVertexArray(0);
     glDisable(GL_BLEND);
-    ++stats.drawCalls;
 }
 
 const GpuMesh* SceneRenderer::Upload(const Mesh& mesh)

@@ -99,6 +99,8 @@ struct Program
     GLint planeScale = -1;
     GLint slots = -1;
     GLint inverseViewProjection = -1;
+    GLint frame = -1;
+    GLint texel = -1;
     GLint zenith = -1;
     GLint horizon = -1;
 };
@@ -165,6 +167,7 @@ private:
     void DrawItems(std::vector<DrawItem>& items, bool shadowPass);
     void DrawSky();
     void DrawLines();
+    void FilterEdges();
 
     Program& SceneProgramFor(SurfaceKind kind, bool skinned, bool shadowPass);
     void UsePassValues(Program& program, bool shadowPass);
@@ -185,8 +188,9 @@ private:
     std::unordered_map<int, Program> programs;
     Program skyProgram;
     Program lineProgram;
+    Program edgeFilterProgram;
 
-    Target sceneTarget; ///< Multisampled, when anti-aliasing is on.
+    Target sceneTarget; ///< What cameras draw the screen's view into, when it is anti-aliased afterwards.
     Target frameTarget; ///< What the screen shows and read-back reads.
     Target shadowTarget;
     GLuint shadowTexture = 0;

@@ -1,7 +1,11 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldBendController.h"
 #include "tests/engine/render/RenderTest.h"
@@ -90,7 +94,7 @@ TEST_F(RenderTest, TheBendLowersAFarPointAsTheControllerSays)
     WorldBendController& bend = MakeObject("Bend").AddComponent<WorldBendController>();
     bend.bendAmount = 0.002f;
     const Vector3 far{0, 0, 60};
-    MakeCube(far, Color::Red, {2, 2, 0.2f});
+    MakeCube(far, Color::Red, {6, 6, 0.2f});
 
     const Vector3 bent = bend.BentPosition(far);
     EXPECT_NEAR(bent.y, -0.002f * 60 * 60, 1e-3f);
@@ -170,4 +174,136 @@ TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatCanBeReadBack)
     std::vector<Color32> pixels;
     EXPECT_FALSE(Graphics::ReadPixels(camera.targetTexture.get(), Rect{30, 0, 4, 4}, pixels));
     EXPECT_FALSE(Errors().empty());
+}
+
+TEST_F(RenderTest, ASkinnedMeshFollowsItsBones)
+{
+    const Camera& camera = MakeCamera();
+    SceneObject& bone = MakeObject("Bone");
+    bone.SetPosition({0, 1, 0});
+
+    // A cube round the bone where it was bound, at (0, 1, 0), every vertex on that one bone.
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> positions = Primitives::Cube()->Vertices();
+    for (Vector3& position : positions)
+        position += Vector3{0, 1, 0};
+    mesh->SetVertices(positions);
+    mesh->SetNormals(Primitives::Cube()->Normals());
+    mesh->SetTriangles(Primitives::Cube()->Triangles());
+    mesh->SetBoneWeights(std::vector<BoneWeight>(positions.size()));
+    mesh->SetBindPoses({Inverse(TRS({0, 1, 0}, QuaternionIdentity, Vector3One))});
+
+    SkinnedMeshRenderer& skin = MakeObject("Skin").AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = mesh;
+    skin.bones = {&bone};
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainColor(Color::Red);
+    skin.sharedMaterials = {material};
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 1, 0}), Red));
+
+    bone.SetPosition({2, -1, 0});
+    EXPECT_TRUE(Near(PixelOf(camera, {2, -1, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 1, 0}), Black));
+}
+
+TEST_F(RenderTest, ASpriteShowsItsPictureAndMirrorsIt)
+{
+    const Camera& camera = MakeCamera();
+    auto picture = Texture::Create(2, 1);
+    picture->SetPixel(0, 0, Color::Red);
+    picture->SetPixel(1, 0, Color::Green);
+    picture->filterMode = FilterMode::Point;
+    picture->Apply();
+    SpriteRenderer& sprite = MakeObject("Sign").AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(picture, Rect{0, 0, 2, 1}, {0.5f, 0.5f}, 1);
+
+    EXPECT_TRUE(Near(PixelOf(camera, {-0.5f, 0, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {0.5f, 0, 0}), {0, 255, 0, 255}));
+    sprite.flipX = true;
+    EXPECT_TRUE(Near(PixelOf(camera, {-0.5f, 0, 0}), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, OverlayLinesAreDrawnOverTheSceneInScreenParts)
+{
+    MakeCamera();
+    MakeCube({0, 0, 0}, Color::Red, {4, 4, 4});
+    const float row = (Height / 2 + 0.5f) / Height;
+    Overlay::Line({0, row}, {1, row}, Color::White);
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), Red)) << "A line lasts one frame";
+}
+
+TEST_F(RenderTest, TheEdgeFilterSoftensTheStepsAlongEdges)
+{
+    MakeCamera();
+    MakeCube({0, 0, 0}, Color::Red, {4, 4, 1}).Owner().SetEulerAngles({0, 0, 20});
+    const auto softPixels = [&](AntiAliasing antiAliasing)
+    {
+        App().RemoveSystem(*renderer);
+        RenderSettings settings;
+        settings.antiAliasing = antiAliasing;
+        renderer = std::make_unique<RenderSystem>(*context, settings);
+        App().AddSystem(*renderer);
+        RunFrame();
+        std::vector<Color32> pixels;
+        Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels);
+        return std::count_if(pixels.begin(), pixels.end(), [](Color32 p) { return p.r > 40 && p.r < 215; });
+    };
+    EXPECT_EQ(softPixels(AntiAliasing::None), 0);
+    EXPECT_GT(softPixels(AntiAliasing::EdgeFilter), 20);
+    EXPECT_GT(softPixels(AntiAliasing::Multisample), 20);
+}
+
+TEST_F(RenderTest, TheRoadLaysItsLaneLinesAcrossItsWidthInTheWorld)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 30, 10});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+
+    // A line texture clear but for its middle column: one line down the middle of the road.
+    auto lines = Texture::Create(8, 8, TextureFormat::RGBA32, false);
+    lines->filterMode = FilterMode::Point;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            lines->SetPixel(x, y, x == 4 ? Color::White : Color::Clear);
+    lines->Apply();
+    auto road = std::make_shared<Material>("Road");
+    road->SetMainColor(Color::Blue);
+    road->SetTexture("_Lines", lines);
+    road->SetFloat("_planeScale", 16);
+    MakeSun({90, 0, 0});
+    for (int z = 0; z < 20; z += 2)
+    {
+        MeshRenderer& unit = MakeCube({0, -0.5f, static_cast<float>(z)}, Color::Blue, {16, 1, 2});
+        unit.sharedMaterials = {road};
+    }
+
+    // The middle column covers x from 0 to 2 of the 16 metres, wherever along the road.
+    const Color32 line = PixelOf(camera, {1, 0, 4});
+    const Color32 lane = PixelOf(camera, {-4, 0, 12});
+    EXPECT_GT(line.r, 200);
+    EXPECT_GT(line.g, 200);
+    EXPECT_LT(lane.r, 60);
+    EXPECT_GT(lane.b, 150);
+}
+
+TEST_F(RenderTest, ACharacterTakesItsSkinFromTheGlobalColour)
+{
+    const Camera& camera = MakeCamera();
+    auto mesh = std::make_shared<Mesh>(*Primitives::Cube());
+    // Alpha 1 marks the skin; the colour itself shades it.
+    mesh->SetColors(std::vector<Color32>(static_cast<std::size_t>(mesh->VertexCount()), Color32{255, 255, 255, 1}));
+    MeshRenderer& body = MakeCube({0, 0, 0}, Color::White, {2, 2, 2});
+    body.mesh = mesh;
+    body.SharedMaterial()->SetShaderName("Character");
+    MakeObject("Light").AddComponent<Light>().intensity = 0;
+
+    Shader::SetGlobalColor("Color_Skin", Color::Green);
+    const Color32 green = PixelOf(camera, {0, 0, -1});
+    Shader::SetGlobalColor("Color_Skin", Color::Red);
+    const Color32 red = PixelOf(camera, {0, 0, -1});
+    EXPECT_GT(green.g, green.r + 40);
+    EXPECT_GT(red.r, red.g + 40);
 }

@@ -18,14 +18,21 @@ class StreetSceneTest : public RenderTest
 protected:
     StreetSceneTest()
     {
-        width = 270;
-        height = 480;
+        // The game's own size when the frame is to be looked at; a quarter of it otherwise.
+        const bool kept = std::getenv("KERBSIDE_RENDER_CHECK") != nullptr;
+        width = kept ? 540 : 270;
+        height = kept ? 960 : 480;
     }
 
+    /// One material for each colour, as a street's props share their paints.
     std::shared_ptr<Material> Paint(Color color, const char* shader = "Standard")
     {
+        for (const auto& paint : paints)
+            if (paint->GetMainColor() == color && paint->ShaderName() == shader)
+                return paint;
         auto material = std::make_shared<Material>(shader);
         material->SetMainColor(color);
+        paints.push_back(material);
         return material;
     }
 
@@ -86,6 +93,8 @@ protected:
         view.AddComponent<Camera>().fieldOfView = 60;
     }
 
+    std::vector<std::shared_ptr<Material>> paints;
+
     Color32 Pixel(int x, int y) const
     {
         std::vector<Color32> pixels;
@@ -99,6 +108,9 @@ TEST_F(StreetSceneTest, ShowsSkyOverHazeOverAShadedStreet)
 {
     BuildStreet();
     RunFrame();
+    const FrameStats stats = Graphics::LastFrame();
+    EXPECT_LT(stats.drawCalls, 60) << "A street of thousands of renderers draws in few batches";
+    EXPECT_GT(stats.visibleRenderers, 500);
 
     const Color32 zenith = Pixel(width / 2, height - 2);
     const Color32 road = Pixel(width / 2, height / 8);

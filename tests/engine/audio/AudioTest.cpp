@@ -56,10 +56,10 @@ AudioSource& AudioTest::MakeSource(std::shared_ptr<AudioClip> clip, bool loop, s
 std::shared_ptr<AudioMixer> AudioTest::GameMixer()
 {
     auto mixer = std::make_shared<AudioMixer>();
-    mixer->AddGroup({.name = "Master"});
-    mixer->AddGroup({.name = "Music", .parent = "Master"});
-    mixer->AddGroup({.name = "Sfx", .parent = "Master"});
-    mixer->AddGroup({.name = "Ui", .parent = "Master"});
+    mixer->AddGroup("Master");
+    mixer->AddGroup("Music", "Master");
+    mixer->AddGroup("Sfx", "Master");
+    mixer->AddGroup("Ui", "Master");
     mixer->Expose("masterVolume", "Master", MixerProperty::Volume);
     mixer->Expose("musicVolume", "Music", MixerProperty::Volume);
     mixer->Expose("sfxVolume", "Sfx", MixerProperty::Volume);
@@ -70,10 +70,10 @@ std::shared_ptr<AudioMixer> AudioTest::GameMixer()
     return mixer;
 }
 
-std::shared_ptr<AudioClip> AudioTest::Constant(float value, float seconds, int rate)
+std::shared_ptr<AudioClip> AudioTest::Constant(float value, float seconds)
 {
-    const auto frames = static_cast<std::size_t>(seconds * static_cast<float>(rate));
-    return AudioClip::Create("Constant", 1, rate, std::vector<float>(frames, value));
+    const auto frames = static_cast<std::size_t>(seconds * Rate);
+    return AudioClip::Create("Constant", 1, Rate, std::vector<float>(frames, value));
 }
 
 std::shared_ptr<AudioClip> AudioTest::Tone(float hertz, float amplitude, float seconds, int rate)
@@ -88,7 +88,7 @@ std::shared_ptr<AudioClip> AudioTest::Tone(float hertz, float amplitude, float s
 std::vector<float> AudioTest::Channel(std::span<const float> stereo, int channel)
 {
     std::vector<float> samples;
-    for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2)
+    for (auto i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2)
         samples.push_back(stereo[i]);
     return samples;
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Fields.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+/// A sound held in memory: interleaved float samples in [-1, 1], mono or stereo, at the clip's own sample rate.
+/// `Assets::Load<AudioClip>("Sounds/Click")` reads "Sounds/Click.wav"; the bake tool makes clips from samples.
+/// A clip never changes once made, so the mixer can play it on any number of sources at once.
+class AudioClip
+{
+    struct Passkey
+    {
+    };
+
+public:
+    static constexpr int MaximumChannels = 2;
+    /// The rates that a sound can have, in hertz: far below telephone quality to far above studio quality.
+    static constexpr int LowestSampleRate = 1000;
+    static constexpr int HighestSampleRate = 384000;
+
+    /// A clip of `channels` (1 or 2) interleaved channels; samples that are not finite become silence.
+    /// None, after an error naming the clip, for a shape that cannot be played.
+    static std::shared_ptr<AudioClip> Create(std::string name, int channels, int sampleRate,
+                                             std::vector<float> samples);
+
+    /// Reads "path.wav" from the data folder; the loader behind `Assets::Load<AudioClip>`. None, after an error
+    /// naming the file, when it is missing or damaged.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+    AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<float> samples);
+
+    const std::string& Name() const { return name; }
+    /// The path it was loaded from, without ".wav"; empty for a clip made in code.
+    const std::string& AssetPath() const { return assetPath; }
+    int Channels() const { return channels; }
+    int SampleRate() const { return sampleRate; } ///< Hertz.
+    /// The length in sample frames: one sample of every channel.
+    std::int64_t LengthSamples() const { return lengthSamples; }
+    float LengthSeconds() const { return static_cast<float>(static_cast<double>(lengthSamples) / sampleRate); }
+    std::span<const float> Samples() const { return samples; } ///< Interleaved.
+
+private:
+    std::string name;
+    std::string assetPath;
+    int channels = 1;
+    int sampleRate = 48000;
+    std::int64_t lengthSamples = 0;
+    std::vector<float> samples;
+};
+
+/// A clip field is saved as the clip's asset path, and loaded again by that path. A clip made in code has
+/// no path and is saved as null.
+template <>
+struct ValueTraits<std::shared_ptr<AudioClip>>
+{
+    static Data Save(const std::shared_ptr<AudioClip>& clip, SaveContext&);
+    static void Load(const Data& saved, std::shared_ptr<AudioClip>& clip, LoadContext& context);
+};
+
+} // namespace Engine

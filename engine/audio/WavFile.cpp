@@ -1,0 +1,289 @@
+#include "engine/audio/WavFile.h"
+
+#include "engine/audio/AudioClip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace Engine
+{
+
+namespace
+{
+constexpr std::uint16_t PcmFormat = 1;
+constexpr std::uint16_t FloatFormat = 3;
+constexpr std::uint16_t ExtensibleFormat = 0xFFFE;
+
+constexpr std::size_t RiffHeaderSize = 12;
+constexpr std::size_t ChunkHeaderSize = 8;
+constexpr std::size_t PlainFormatSize = 16;
+constexpr std::size_t ExtensibleFormatSize = 40;
+constexpr std::size_t ExtensibleSubFormatOffset = 24;
+
+/// Reads little-endian values from a byte range; the caller checks the length first.
+class ByteReader
+{
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
+
+    std::size_t Remaining() const { return bytes.size() - at; }
+    std::size_t Offset() const { return at; }
+    void Skip(std::size_t count) { at += std::min(count, Remaining()); }
+
+    std::uint16_t U16()
+    {
+        const auto value = static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+        at += 2;
+        return value;
+    }
+
+    std::uint32_t U32()
+    {
+        const std::uint32_t value =
+            static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+            static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+        at += 4;
+        return value;
+    }
+
+    std::string_view Id()
+    {
+        const std::string_view id(reinterpret_cast<const char*>(bytes.data() + at), 4);
+        at += 4;
+        return id;
+    }
+
+    std::span<const std::uint8_t> Take(std::size_t count)
+    {
+        const auto taken = bytes.subspan(at, count);
+        at += count;
+        return taken;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+struct SampleFormat
+{
+    std::uint16_t tag = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int blockAlign = 0;
+    int bits = 0;
+};
+
+std::optional<SampleFormat> ReadFormat(std::span<const std::uint8_t> chunk, std::string& error)
+{
+    if (chunk.size() < PlainFormatSize)
+    {
+        error = "its format chunk is too short";
+        return std::nullopt;
+    }
+    ByteReader reader(chunk);
+    SampleFormat format;
+    format.tag = reader.U16();
+    format.channels = reader.U16();
+    format.sampleRate = static_cast<int>(std::min<std::uint32_t>(reader.U32(), 1u << 30));
+    reader.Skip(4); // The byte rate follows from the rest.
+    format.blockAlign = reader.U16();
+    format.bits = reader.U16();
+    if (format.tag == ExtensibleFormat)
+    {
+        if (chunk.size() < ExtensibleFormatSize)
+        {
+            error = "its extensible format chunk is too short";
+            return std::nullopt;
+        }
+        ByteReader subFormat(chunk.subspan(ExtensibleSubFormatOffset));
+        format.tag = subFormat.U16();
+    }
+
+    const bool integer =
+        format.tag == PcmFormat && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+    const bool floating = format.tag == FloatFormat && (format.bits == 32 || format.bits == 64);
+    if (!integer && !floating)
+    {
+        error = fmt::format("its samples are of format {} with {} bits; sounds are PCM of 8, 16, 24 or 32 bits, or "
+                            "float of 32 or 64 bits",
+                            format.tag, format.bits);
+        return std::nullopt;
+    }
+    if (format.channels < 1 || format.channels > AudioClip::MaximumChannels)
+    {
+        error = fmt::format("it has {} channels; a sound is mono or stereo", format.channels);
+        return std::nullopt;
+    }
+    if (format.sampleRate < AudioClip::LowestSampleRate || format.sampleRate > AudioClip::HighestSampleRate)
+    {
+        error = fmt::format("its sample rate of {} Hz is outside {} to {} Hz", format.sampleRate,
+                            AudioClip::LowestSampleRate, AudioClip::HighestSampleRate);
+        return std::nullopt;
+    }
+    if (format.blockAlign != format.channels * format.bits / 8)
+    {
+        error = fmt::format("its block alignment of {} bytes does not fit {} channels of {} bits", format.blockAlign,
+                            format.channels, format.bits);
+        return std::nullopt;
+    }
+    return format;
+}
+
+float DecodeSample(const std::uint8_t* bytes, const SampleFormat& format)
+{
+    if (format.tag == FloatFormat)
+    {
+        if (format.bits == 32)
+        {
+            float value = 0;
+            std::memcpy(&value, bytes, sizeof(value));
+            return value;
+        }
+        double value = 0;
+        std::memcpy(&value, bytes, sizeof(value));
+        return static_cast<float>(value);
+    }
+    switch (format.bits)
+    {
+    case 8:
+        return (static_cast<float>(bytes[0]) - 128) / 128;
+    case 16:
+        return static_cast<float>(static_cast<std::int16_t>(bytes[0] | bytes[1] << 8)) / 32768;
+    case 24:
+    {
+        // Shifted to the top of a 32-bit word, so that the sign comes with it.
+        const std::uint32_t word = static_cast<std::uint32_t>(bytes[0]) << 8 |
+                                   static_cast<std::uint32_t>(bytes[1]) << 16 |
+                                   static_cast<std::uint32_t>(bytes[2]) << 24;
+        return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(word)) / 2147483648.0);
+    }
+    default:
+    {
+        const std::uint32_t word = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                                   static_cast<std::uint32_t>(bytes[2]) << 16 |
+                                   static_cast<std::uint32_t>(bytes[3]) << 24;
+        return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(word)) / 2147483648.0);
+    }
+    }
+}
+
+void AppendU16(std::vector<std::uint8_t>& bytes, std::uint16_t value)
+{
+    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void AppendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+}
+
+void AppendId(std::vector<std::uint8_t>& bytes, std::string_view id)
+{
+    bytes.insert(bytes.end(), id.begin(), id.end());
+}
+} // namespace
+
+std::vector<std::uint8_t> EncodeWav(const AudioClip& clip)
+{
+    constexpr int bits = 16;
+    constexpr float fullScale = 32767;
+    const auto channels = static_cast<std::uint16_t>(clip.Channels());
+    const auto blockAlign = static_cast<std::uint16_t>(channels * bits / 8);
+    const auto dataSize = static_cast<std::uint32_t>(clip.Samples().size() * (bits / 8));
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(RiffHeaderSize + 2 * ChunkHeaderSize + PlainFormatSize + dataSize + 1);
+    AppendId(bytes, "RIFF");
+    AppendU32(bytes, static_cast<std::uint32_t>(4 + 2 * ChunkHeaderSize + PlainFormatSize + dataSize));
+    AppendId(bytes, "WAVE");
+
+    AppendId(bytes, "fmt ");
+    AppendU32(bytes, PlainFormatSize);
+    AppendU16(bytes, PcmFormat);
+    AppendU16(bytes, channels);
+    AppendU32(bytes, static_cast<std::uint32_t>(clip.SampleRate()));
+    AppendU32(bytes, static_cast<std::uint32_t>(clip.SampleRate()) * blockAlign);
+    AppendU16(bytes, blockAlign);
+    AppendU16(bytes, bits);
+
+    AppendId(bytes, "data");
+    AppendU32(bytes, dataSize);
+    for (const float sample : clip.Samples())
+    {
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * fullScale));
+        AppendU16(bytes, static_cast<std::uint16_t>(value));
+    }
+    return bytes;
+}
+
+std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name, std::string& error)
+{
+    ByteReader reader(bytes);
+    if (reader.Remaining() < RiffHeaderSize || reader.Id() != "RIFF")
+    {
+        error = "it is not a RIFF file";
+        return nullptr;
+    }
+    reader.Skip(4); // The RIFF size: the chunks are walked to the end of the file instead.
+    if (reader.Id() != "WAVE")
+    {
+        error = "it is a RIFF file, but not of the WAVE form";
+        return nullptr;
+    }
+
+    std::optional<SampleFormat> format;
+    std::optional<std::span<const std::uint8_t>> data;
+    while (reader.Remaining() >= ChunkHeaderSize && !(format && data))
+    {
+        const std::string_view id = reader.Id();
+        const std::uint32_t size = reader.U32();
+        if (size > reader.Remaining())
+        {
+            error = fmt::format("its \"{}\" chunk at byte {} runs past the end of the file", id,
+                                reader.Offset() - ChunkHeaderSize);
+            return nullptr;
+        }
+        const auto chunk = reader.Take(size);
+        reader.Skip(size % 2); // Chunks of an odd size are followed by a pad byte.
+        if (id == "fmt ")
+        {
+            format = ReadFormat(chunk, error);
+            if (!format)
+                return nullptr;
+        }
+        else if (id == "data")
+        {
+            data = chunk;
+        }
+    }
+    if (!format)
+    {
+        error = "it has no format chunk";
+        return nullptr;
+    }
+    if (!data)
+    {
+        error = "it has no data chunk";
+        return nullptr;
+    }
+
+    const auto frames = data->size() / static_cast<std::size_t>(format->blockAlign);
+    const auto bytesPerSample = static_cast<std::size_t>(format->bits / 8);
+    std::vector<float> samples(frames * static_cast<std::size_t>(format->channels));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = DecodeSample(data->data() + i * bytesPerSample, *format);
+    auto clip = AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::move(samples));
+    if (!clip)
+        error = "its shape cannot be played";
+    return clip;
+}
+
+} // namespace Engine

@@ -1,0 +1,87 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/detail/World.h"
+
+namespace Engine
+{
+
+void Collider::SetIsTrigger(bool trigger)
+{
+    if (isTrigger == trigger)
+        return;
+    isTrigger = trigger;
+    ShapeChanged();
+}
+
+void Collider::SetCenter(const Vector3& newCenter)
+{
+    if (center == newCenter)
+        return;
+    center = newCenter;
+    ShapeChanged();
+}
+
+RigidBody* Collider::AttachedRigidBody() const
+{
+    const Detail::BodyState* body = Detail::World::FindBody(Owner());
+    return body ? body->body : nullptr;
+}
+
+void Collider::OnEnabled()
+{
+    Detail::World::Get().AddCollider(*this);
+}
+
+void Collider::OnDisabled()
+{
+    if (state)
+        Detail::World::Get().RemoveCollider(*this);
+}
+
+void Collider::ShapeChanged()
+{
+    if (state)
+        Detail::World::Get().ColliderChanged(*this);
+}
+
+void BoxCollider::SetSize(const Vector3& newSize)
+{
+    if (size == newSize)
+        return;
+    size = newSize;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float newRadius)
+{
+    if (radius == newRadius)
+        return;
+    radius = newRadius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float newRadius)
+{
+    if (radius == newRadius)
+        return;
+    radius = newRadius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float newHeight)
+{
+    if (height == newHeight)
+        return;
+    height = newHeight;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetAxis(Direction axis)
+{
+    if (direction == axis)
+        return;
+    direction = axis;
+    ShapeChanged();
+}
+
+} // namespace Engine

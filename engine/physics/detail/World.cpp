@@ -1,0 +1,874 @@
+#include "engine/physics/detail/World.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Detail
+{
+
+namespace
+{
+constexpr int BodyTag = 1;     ///< The user index of a body's collision object.
+constexpr int ColliderTag = 2; ///< The user index of a collider's own collision object.
+
+constexpr float StandardGravity = 9.81f; ///< Metres per second squared.
+constexpr int SolverIterations = 20;     ///< Twice Bullet's own, so that a thrown ragdoll's joints stretch less.
+constexpr float LightestMass = 1e-3f;    ///< Kilograms.
+constexpr float WidestSwing = 89;        ///< Degrees: the joint's Euler angles allow less than 90.
+constexpr float SweptSphereShare = 0.9f; ///< Of a body's thinnest half extent, for continuous detection.
+
+PerRun<std::unique_ptr<World>> sWorld;
+
+std::uint32_t LayerBit(int layer)
+{
+    return LayerMask::Of(layer).value;
+}
+
+int FilterBits(std::uint32_t bits)
+{
+    return static_cast<int>(bits);
+}
+
+bool NearlyEqual(const btTransform& a, const btTransform& b)
+{
+    constexpr btScalar tolerance = 1e-6f;
+    return (a.getOrigin() - b.getOrigin()).length2() < tolerance * tolerance &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < tolerance;
+}
+
+bool NearlyEqual(const Vector3& a, const Vector3& b)
+{
+    return SqrMagnitude(a - b) <= 1e-12f * std::max(1.0f, SqrMagnitude(a));
+}
+
+btTransform ObjectPose(const SceneObject& object)
+{
+    return ToBullet(object.Position(), object.Rotation());
+}
+
+btTransform ColliderPose(const Collider& collider)
+{
+    const SceneObject& object = collider.Owner();
+    return ToBullet(object.TransformPoint(collider.Center()), object.Rotation());
+}
+
+int Depth(const SceneObject& object)
+{
+    int depth = 0;
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        ++depth;
+    return depth;
+}
+
+float Damping(float drag)
+{
+    return 1 - std::exp(-std::max(drag, 0.0f));
+}
+
+bool Has(RigidBodyConstraints constraints, RigidBodyConstraints flag)
+{
+    return (constraints & flag) != RigidBodyConstraints::None;
+}
+
+btVector3 FreeAxes(RigidBodyConstraints constraints, RigidBodyConstraints x, RigidBodyConstraints y,
+                   RigidBodyConstraints z)
+{
+    return btVector3(Has(constraints, x) ? 0 : 1, Has(constraints, y) ? 0 : 1, Has(constraints, z) ? 0 : 1);
+}
+
+/// Keeps colliders of layers that the matrix keeps apart from meeting inside compound shapes.
+bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b)
+{
+    const auto* first = static_cast<const ColliderState*>(a->getUserPointer());
+    const auto* second = static_cast<const ColliderState*>(b->getUserPointer());
+    const World* world = World::Find();
+    return !first || !second || !world || world->LayersCollide(first->layer, second->layer);
+}
+
+} // namespace
+
+// Life of the world
+
+World::World()
+    : configuration(std::make_unique<btDefaultCollisionConfiguration>())
+    , dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get()))
+    , broadphase(std::make_unique<btDbvtBroadphase>())
+    , solver(std::make_unique<btSequentialImpulseConstraintSolver>())
+    , pairFilter(std::make_unique<PairFilter>())
+{
+    dynamics = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
+    dynamics->getPairCache()->setOverlapFilterCallback(pairFilter.get());
+    dynamics->setForceUpdateAllAabbs(false); // Moved static colliders update their own boxes.
+    dynamics->setGravity(btVector3(0, -StandardGravity, 0));
+    dynamics->getSolverInfo().m_numIterations = SolverIterations;
+    layerCollisions.fill(~0u);
+    gCompoundChildShapePairCallback = ChildShapesCollide;
+    gCompoundCompoundChildShapePairCallback = ChildShapesCollide;
+}
+
+World::~World()
+{
+    for (const auto& joint : joints)
+        if (joint->inWorld)
+            dynamics->removeConstraint(joint->constraint.get());
+    for (const auto& body : bodies)
+        if (body->inWorld)
+            dynamics->removeRigidBody(body->rigid.get());
+    for (const auto& collider : colliders)
+        if (collider->object)
+            dynamics->removeCollisionObject(collider->object.get());
+    for (auto& [object, record] : records)
+        record.object->SetWatcher(nullptr);
+    gCompoundChildShapePairCallback = nullptr;
+    gCompoundCompoundChildShapePairCallback = nullptr;
+}
+
+World& World::Get()
+{
+    if (!*sWorld)
+        *sWorld = std::make_unique<World>();
+    return **sWorld;
+}
+
+World* World::Find()
+{
+    return sWorld->get();
+}
+
+// Records of watched objects
+
+ObjectRecord& World::RecordOf(SceneObject& object)
+{
+    auto [found, added] = records.try_emplace(&object);
+    if (added)
+    {
+        found->second.object = &object;
+        object.SetWatcher(this);
+    }
+    return found->second;
+}
+
+void World::ForgetIfEmpty(ObjectRecord& record)
+{
+    if (!record.colliders.empty() || record.body)
+        return;
+    if (record.moved)
+        std::erase(movedRecords, &record);
+    record.object->SetWatcher(nullptr);
+    records.erase(record.object);
+}
+
+void World::OnTransformChanged(SceneObject& object)
+{
+    const auto found = records.find(&object);
+    if (found == records.end() || found->second.moved)
+        return;
+    found->second.moved = true;
+    movedRecords.push_back(&found->second);
+}
+
+void World::OnLayerChanged(SceneObject& object)
+{
+    const auto found = records.find(&object);
+    if (found == records.end())
+        return;
+    for (ColliderState* state : found->second.colliders)
+        MarkRebuild(*state);
+}
+
+void World::MarkRebuild(ColliderState& state)
+{
+    if (state.needsRebuild)
+        return;
+    state.needsRebuild = true;
+    collidersToRebuild.push_back(&state);
+}
+
+void World::MarkRebuild(BodyState& state)
+{
+    if (state.needsRebuild)
+        return;
+    state.needsRebuild = true;
+    bodiesToRebuild.push_back(&state);
+}
+
+void World::MarkCollidersBelow(SceneObject& object)
+{
+    for (Collider* collider : object.GetComponentsInChildren<Collider>())
+        if (collider->state)
+            MarkRebuild(*collider->state);
+}
+
+BodyState* World::FindBody(const SceneObject& object)
+{
+    for (const SceneObject* above = &object; above; above = above->Parent())
+        if (const RigidBody* body = above->GetComponent<RigidBody>(); body && body->state)
+            return body->state;
+    return nullptr;
+}
+
+ColliderState* World::ColliderOf(const btCollisionObject& object, int childIndex)
+{
+    if (object.getUserIndex() == ColliderTag)
+        return static_cast<ColliderState*>(object.getUserPointer());
+    if (object.getUserIndex() != BodyTag)
+        return nullptr;
+    const auto* body = static_cast<const BodyState*>(object.getUserPointer());
+    if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < body->solids.size())
+        return body->solids[static_cast<std::size_t>(childIndex)];
+    return body->solids.size() == 1 ? body->solids.front() : nullptr;
+}
+
+BodyState* World::BodyOf(const btCollisionObject& object)
+{
+    if (object.getUserIndex() == BodyTag)
+        return static_cast<BodyState*>(object.getUserPointer());
+    if (object.getUserIndex() == ColliderTag)
+        return static_cast<const ColliderState*>(object.getUserPointer())->body;
+    return nullptr;
+}
+
+// Colliders
+
+void World::AddCollider(Collider& collider)
+{
+    auto state = std::make_unique<ColliderState>();
+    state->collider = &collider;
+    state->serial = nextSerial++;
+    state->index = colliders.size();
+    state->record = &RecordOf(collider.Owner());
+    state->record->colliders.push_back(state.get());
+    collidersToRebuild.push_back(state.get());
+    collider.state = state.get();
+    colliders.push_back(std::move(state));
+}
+
+void World::RemoveCollider(Collider& collider)
+{
+    ColliderState* state = collider.state;
+    DetachCollider(*state);
+    std::erase(collidersToRebuild, state);
+    std::erase(state->record->colliders, state);
+    ForgetIfEmpty(*state->record);
+    collider.state = nullptr;
+
+    const std::size_t index = state->index;
+    std::swap(colliders[index], colliders.back());
+    colliders[index]->index = index;
+    colliders.pop_back();
+}
+
+void World::ColliderChanged(Collider& collider)
+{
+    MarkRebuild(*collider.state);
+}
+
+void World::DetachCollider(ColliderState& state)
+{
+    if (state.object)
+    {
+        dynamics->removeCollisionObject(state.object.get());
+        state.object.reset();
+    }
+    BodyState* body = std::exchange(state.body, nullptr);
+    if (!body)
+        return;
+    if (state.trigger)
+    {
+        std::erase(body->triggers, &state);
+        return;
+    }
+    const auto found = std::find(body->solids.begin(), body->solids.end(), &state);
+    if (found == body->solids.end())
+        return;
+    // The compound moves its last child into the gap; the list does the same, so that indices still match.
+    const auto index = static_cast<std::size_t>(found - body->solids.begin());
+    if (body->compound && index < static_cast<std::size_t>(body->compound->getNumChildShapes()))
+    {
+        body->compound->removeChildShapeByIndex(static_cast<int>(index));
+        body->compound->recalculateLocalAabb();
+    }
+    body->solids[index] = body->solids.back();
+    body->solids.pop_back();
+    MarkRebuild(*body);
+}
+
+void World::RebuildColliders()
+{
+    for (std::size_t i = 0; i < collidersToRebuild.size(); ++i)
+        RebuildCollider(*collidersToRebuild[i]);
+    collidersToRebuild.clear();
+}
+
+void World::RebuildCollider(ColliderState& state)
+{
+    state.needsRebuild = false;
+    DetachCollider(state);
+
+    const Collider& collider = *state.collider;
+    const SceneObject& object = collider.Owner();
+    state.builtScale = object.LossyScale();
+    state.layer = object.Layer();
+    state.trigger = collider.IsTrigger();
+    state.geometry = GeometryOf(collider, state.builtScale);
+    state.shape = MakeShape(state.geometry);
+    state.shape->setUserPointer(&state);
+    state.body = FindBody(object);
+
+    const btTransform pose = ColliderPose(collider);
+    if (state.body)
+        state.offset = ObjectPose(state.body->body->Owner()).inverse() * pose;
+    if (state.body && !state.trigger)
+    {
+        state.body->solids.push_back(&state);
+        MarkRebuild(*state.body);
+        return;
+    }
+
+    state.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& own = *state.object;
+    own.setCollisionShape(state.shape.get());
+    own.setUserPointer(&state);
+    own.setUserIndex(ColliderTag);
+    int flags = state.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (state.trigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    own.setCollisionFlags(flags);
+    if (state.body)
+    {
+        state.body->triggers.push_back(&state);
+        own.setWorldTransform(state.body->rigid->getWorldTransform() * state.offset);
+        own.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    else
+    {
+        own.setWorldTransform(pose);
+        own.forceActivationState(ISLAND_SLEEPING);
+    }
+    const std::uint32_t group = LayerBit(state.layer);
+    dynamics->addCollisionObject(&own, FilterBits(group), FilterBits(CollidingMask(group)));
+}
+
+void World::PlaceCollider(ColliderState& state)
+{
+    const SceneObject& object = state.collider->Owner();
+    if (!NearlyEqual(object.LossyScale(), state.builtScale) || FindBody(object) != state.body)
+    {
+        MarkRebuild(state);
+        return;
+    }
+    const btTransform pose = ColliderPose(*state.collider);
+    if (!state.body)
+    {
+        state.object->setWorldTransform(pose);
+        dynamics->updateSingleAabb(state.object.get());
+        return;
+    }
+
+    const btTransform offset = ObjectPose(state.body->body->Owner()).inverse() * pose;
+    if (NearlyEqual(offset, state.offset))
+        return;
+    state.offset = offset;
+    if (state.trigger)
+    {
+        FollowBody(*state.body);
+        return;
+    }
+    if (state.body->needsRebuild)
+        return; // Its compound is about to be made again, with the new offset.
+    const auto found = std::find(state.body->solids.begin(), state.body->solids.end(), &state);
+    const auto index = static_cast<int>(found - state.body->solids.begin());
+    if (state.body->compound && index < state.body->compound->getNumChildShapes())
+        state.body->compound->updateChildTransform(index, offset);
+    if (state.body->inWorld)
+        dynamics->updateSingleAabb(state.body->rigid.get());
+}
+
+// Bodies
+
+void World::AddBody(RigidBody& body)
+{
+    auto state = std::make_unique<BodyState>();
+    state->body = &body;
+    const btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &state->emptyShape, btVector3(1, 1, 1));
+    state->rigid = std::make_unique<btRigidBody>(info);
+    state->rigid->setUserPointer(state.get());
+    state->rigid->setUserIndex(BodyTag);
+    state->record = &RecordOf(body.Owner());
+    state->record->body = state.get();
+    bodiesToRebuild.push_back(state.get());
+    body.state = state.get();
+    bodies.push_back(std::move(state));
+    MarkCollidersBelow(body.Owner());
+}
+
+void World::RemoveBody(RigidBody& body)
+{
+    BodyState* state = body.state;
+    DestroyJointsOf(*state);
+    if (state->inWorld)
+        dynamics->removeRigidBody(state->rigid.get());
+    state->inWorld = false;
+
+    std::vector<ColliderState*> attached = state->solids;
+    attached.insert(attached.end(), state->triggers.begin(), state->triggers.end());
+    for (ColliderState* collider : attached)
+    {
+        DetachCollider(*collider);
+        MarkRebuild(*collider);
+    }
+
+    std::erase(bodiesToRebuild, state);
+    state->record->body = nullptr;
+    ForgetIfEmpty(*state->record);
+    body.state = nullptr;
+    std::erase_if(bodies, [state](const auto& owned) { return owned.get() == state; });
+}
+
+void World::BodyChanged(RigidBody& body)
+{
+    MarkRebuild(*body.state);
+}
+
+void World::RebuildBodies()
+{
+    for (std::size_t i = 0; i < bodiesToRebuild.size(); ++i)
+        RebuildBody(*bodiesToRebuild[i]);
+    bodiesToRebuild.clear();
+}
+
+void World::RebuildBody(BodyState& state)
+{
+    state.needsRebuild = false;
+    TakeJointsOut(state);
+    if (state.inWorld)
+        dynamics->removeRigidBody(state.rigid.get());
+    state.inWorld = false;
+
+    std::sort(state.solids.begin(), state.solids.end(),
+              [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+    state.compound.reset();
+    state.group = 0;
+    if (!state.solids.empty())
+        state.compound = std::make_unique<btCompoundShape>();
+    for (const ColliderState* solid : state.solids)
+    {
+        state.compound->addChildShape(solid->offset, solid->shape.get());
+        state.group |= LayerBit(solid->layer);
+    }
+    state.mask = CollidingMask(state.group);
+    state.rigid->setCollisionShape(state.compound ? static_cast<btCollisionShape*>(state.compound.get())
+                                                  : &state.emptyShape);
+
+    if (!state.built)
+    {
+        const btTransform pose = ObjectPose(state.body->Owner());
+        state.rigid->setWorldTransform(pose);
+        state.rigid->setInterpolationWorldTransform(pose);
+        state.previous = pose;
+        state.current = pose;
+        state.built = true;
+    }
+    SetBodyKind(state);
+    dynamics->addRigidBody(state.rigid.get(), FilterBits(state.group), FilterBits(state.mask));
+    state.inWorld = true;
+    if (!state.body->UseGravity())
+        state.rigid->setGravity(btVector3(0, 0, 0));
+    FollowBody(state);
+    jointsToBuild = true;
+}
+
+void World::SetBodyKind(BodyState& state)
+{
+    const RigidBody& body = *state.body;
+    btRigidBody& rigid = *state.rigid;
+    const int flags =
+        rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    const bool wasKinematic = rigid.isKinematicObject();
+    if (body.IsKinematic())
+    {
+        // From now on the transform leads, from where it shows the body.
+        if (state.built && !wasKinematic)
+            rigid.setWorldTransform(ObjectPose(body.Owner()));
+        rigid.setMassProps(0, btVector3(0, 0, 0));
+        rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    else
+    {
+        const float mass = std::max(body.Mass(), LightestMass);
+        btVector3 inertia(mass, mass, mass);
+        if (state.compound)
+            state.compound->calculateLocalInertia(mass, inertia);
+        rigid.setMassProps(mass, inertia);
+        rigid.setCollisionFlags(flags);
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.activate(true);
+        if (wasKinematic)
+        {
+            // It starts from rest where it stands: the speed of its last move by transform is no throw.
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            state.previous = rigid.getWorldTransform();
+            state.current = state.previous;
+        }
+    }
+    rigid.updateInertiaTensor();
+    rigid.setDamping(Damping(body.Drag()), Damping(body.AngularDrag()));
+
+    const RigidBodyConstraints constraints = body.Constraints();
+    rigid.setLinearFactor(FreeAxes(constraints, RigidBodyConstraints::FreezePositionX,
+                                   RigidBodyConstraints::FreezePositionY, RigidBodyConstraints::FreezePositionZ));
+    rigid.setAngularFactor(FreeAxes(constraints, RigidBodyConstraints::FreezeRotationX,
+                                    RigidBodyConstraints::FreezeRotationY, RigidBodyConstraints::FreezeRotationZ));
+    const int gravityFlags = rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    rigid.setFlags(body.UseGravity() ? gravityFlags : gravityFlags | BT_DISABLE_WORLD_GRAVITY);
+
+    float sweptRadius = 0;
+    if (body.CollisionDetection() == CollisionDetectionMode::Continuous && !body.IsKinematic())
+        for (const ColliderState* solid : state.solids)
+        {
+            const float radius = ThinnestHalfExtent(solid->geometry) * SweptSphereShare;
+            sweptRadius = sweptRadius == 0 ? radius : std::min(sweptRadius, radius);
+        }
+    rigid.setCcdMotionThreshold(sweptRadius);
+    rigid.setCcdSweptSphereRadius(sweptRadius);
+}
+
+void World::FollowBody(BodyState& state)
+{
+    for (ColliderState* trigger : state.triggers)
+    {
+        if (!trigger->object)
+            continue;
+        trigger->object->setWorldTransform(state.rigid->getWorldTransform() * trigger->offset);
+        dynamics->updateSingleAabb(trigger->object.get());
+    }
+}
+
+btRigidBody* World::Rigid(const RigidBody& body) const
+{
+    return body.state ? body.state->rigid.get() : nullptr;
+}
+
+void World::Move(RigidBody& body, const std::optional<Vector3>& position, const std::optional<Quaternion>& rotation)
+{
+    if (position)
+        body.state->movePosition = position;
+    if (rotation)
+        body.state->moveRotation = rotation;
+}
+
+Vector3 World::NearestPointOnBody(const RigidBody& body, const Vector3& point) const
+{
+    btVector3 lowest;
+    btVector3 highest;
+    const btRigidBody& rigid = *body.state->rigid;
+    if (!body.state->compound)
+        return FromBullet(rigid.getWorldTransform().getOrigin());
+    rigid.getCollisionShape()->getAabb(rigid.getWorldTransform(), lowest, highest);
+    return glm::clamp(point, FromBullet(lowest), FromBullet(highest));
+}
+
+// Joints
+
+void World::AddJoint(CharacterJoint& joint)
+{
+    auto state = std::make_unique<JointState>();
+    state->joint = &joint;
+    joint.state = state.get();
+    joints.push_back(std::move(state));
+    jointsToBuild = true;
+}
+
+void World::RemoveJoint(CharacterJoint& joint)
+{
+    JointState* state = joint.state;
+    if (state->inWorld)
+        dynamics->removeConstraint(state->constraint.get());
+    joint.state = nullptr;
+    std::erase_if(joints, [state](const auto& owned) { return owned.get() == state; });
+}
+
+void World::ResetJoint(CharacterJoint& joint)
+{
+    JointState& state = *joint.state;
+    if (state.inWorld)
+        dynamics->removeConstraint(state.constraint.get());
+    state.inWorld = false;
+    state.constraint.reset();
+    state.frameInOwn.reset();
+    state.frameInConnected.reset();
+    jointsToBuild = true;
+}
+
+void World::TakeJointsOut(const BodyState& body)
+{
+    for (const auto& joint : joints)
+    {
+        if (!joint->inWorld || (joint->own != &body && joint->connected != &body))
+            continue;
+        dynamics->removeConstraint(joint->constraint.get());
+        joint->inWorld = false;
+        jointsToBuild = true;
+    }
+}
+
+void World::DestroyJointsOf(const BodyState& body)
+{
+    TakeJointsOut(body);
+    for (const auto& joint : joints)
+    {
+        if (joint->own != &body && joint->connected != &body)
+            continue;
+        joint->constraint.reset();
+        joint->own = nullptr;
+        joint->connected = nullptr;
+    }
+}
+
+void World::BuildJoints()
+{
+    if (!jointsToBuild)
+        return;
+    jointsToBuild = false;
+    for (const auto& joint : joints)
+        BuildJoint(*joint);
+}
+
+void World::BuildJoint(JointState& state)
+{
+    if (state.inWorld)
+        return;
+    const CharacterJoint& joint = *state.joint;
+    const RigidBody* ownBody = joint.Owner().GetComponent<RigidBody>();
+    if (!ownBody && !state.warned)
+    {
+        Console::Warning(
+            fmt::format("The joint on {} holds nothing: its object has no rigid body", joint.DisplayName()), &joint);
+        state.warned = true;
+    }
+    BodyState* own = ownBody ? ownBody->state : nullptr;
+    BodyState* connected = joint.connectedBody ? joint.connectedBody->state : nullptr;
+    if (!own || !own->inWorld || (joint.connectedBody && (!connected || !connected->inWorld)))
+        return;
+
+    if (!state.frameInOwn)
+    {
+        const SceneObject& object = joint.Owner();
+        const Vector3 twist = Normalized(joint.axis);
+        Vector3 swing = Normalized(joint.swingAxis - twist * Dot(joint.swingAxis, twist));
+        if (SqrMagnitude(swing) == 0)
+            swing = Normalized(Cross(twist, std::abs(twist.y) < 0.9f ? Vector3Up : Vector3Right));
+        const Vector3 third = Cross(twist, swing);
+        const btMatrix3x3 basis(twist.x, swing.x, third.x, twist.y, swing.y, third.y, twist.z, swing.z, third.z);
+        state.frameInOwn = btTransform(basis, ToBullet(joint.anchor * object.LossyScale()));
+        const btTransform world = own->rigid->getWorldTransform() * *state.frameInOwn;
+        state.frameInConnected = connected ? connected->rigid->getWorldTransform().inverse() * world : world;
+    }
+
+    if (!state.constraint || state.own != own || state.connected != connected)
+    {
+        btRigidBody& other = connected ? *connected->rigid : btTypedConstraint::getFixedBody();
+        state.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*own->rigid, other, *state.frameInOwn,
+                                                                            *state.frameInConnected);
+        const float swing1 = std::min(joint.swing1Limit, WidestSwing) * Deg2Rad;
+        const float swing2 = joint.swing2Limit * Deg2Rad;
+        state.constraint->setLinearLowerLimit(btVector3(0, 0, 0));
+        state.constraint->setLinearUpperLimit(btVector3(0, 0, 0));
+        state.constraint->setAngularLowerLimit(btVector3(joint.lowTwistLimit * Deg2Rad, -swing1, -swing2));
+        state.constraint->setAngularUpperLimit(btVector3(joint.highTwistLimit * Deg2Rad, swing1, swing2));
+        state.own = own;
+        state.connected = connected;
+    }
+    dynamics->addConstraint(state.constraint.get(), !joint.enableCollision);
+    state.inWorld = true;
+}
+
+// Keeping up with the scene
+
+void World::Sync()
+{
+    TakeMoves();
+    RebuildColliders();
+    RebuildBodies();
+    BuildJoints();
+}
+
+void World::TakeMoves()
+{
+    for (ObjectRecord* record : std::exchange(movedRecords, {}))
+    {
+        record->moved = false;
+        PlaceMoved(*record);
+    }
+}
+
+void World::PlaceMoved(ObjectRecord& record)
+{
+    if (BodyState* body = record.body;
+        body && body->built && record.object->TransformRevision() != body->writtenRevision)
+    {
+        const btTransform pose = ObjectPose(*record.object);
+        body->rigid->setWorldTransform(pose);
+        if (!body->rigid->isKinematicObject())
+        {
+            body->rigid->setInterpolationWorldTransform(pose);
+            body->previous = pose;
+            body->current = pose;
+            body->rigid->activate(true);
+        }
+        if (body->inWorld)
+            dynamics->updateSingleAabb(body->rigid.get());
+        FollowBody(*body);
+    }
+    for (ColliderState* collider : record.colliders)
+        if (!collider->needsRebuild)
+            PlaceCollider(*collider);
+}
+
+// Stepping
+
+void World::Step(float seconds)
+{
+    Sync();
+    for (const auto& body : bodies)
+        if (body->inWorld && !body->rigid->isKinematicObject())
+            body->previous = body->rigid->getWorldTransform();
+    ApplyMoves();
+
+    dynamics->stepSimulation(seconds, 0, seconds);
+
+    for (const auto& body : bodies)
+    {
+        body->current = body->rigid->getWorldTransform();
+        FollowBody(*body);
+    }
+    lastStepEnd = Time::TimeSinceStart() + seconds;
+    WriteBack(false, 1);
+    TellContacts(FindTouchingPairs());
+}
+
+void World::ApplyMoves()
+{
+    for (const auto& body : bodies)
+    {
+        if (!body->inWorld || (!body->movePosition && !body->moveRotation))
+            continue;
+        btTransform pose = body->rigid->getWorldTransform();
+        if (body->movePosition)
+            pose.setOrigin(ToBullet(*body->movePosition));
+        if (body->moveRotation)
+            pose.setRotation(ToBullet(*body->moveRotation));
+        body->movePosition.reset();
+        body->moveRotation.reset();
+        body->rigid->setWorldTransform(pose);
+        body->rigid->activate(true);
+        dynamics->updateSingleAabb(body->rigid.get());
+        body->followMove = body->rigid->isKinematicObject();
+    }
+}
+
+void World::Interpolate(float fraction)
+{
+    Sync();
+    WriteBack(true, std::clamp(fraction, 0.0f, 1.0f));
+}
+
+void World::ShowCurrentPoses()
+{
+    Sync();
+    WriteBack(false, 1);
+}
+
+void World::WriteBack(bool interpolated, float fraction)
+{
+    std::vector<std::pair<int, BodyState*>> shown;
+    for (const auto& body : bodies)
+    {
+        const bool kinematic = body->rigid->isKinematicObject();
+        if (body->inWorld && (!kinematic || (!interpolated && body->followMove)))
+            shown.emplace_back(Depth(body->body->Owner()), body.get());
+    }
+    // Parents first: moving a parent moves its children, which then go where they belong.
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    for (const auto& [depth, body] : shown)
+    {
+        btTransform pose = body->current;
+        if (interpolated)
+        {
+            pose.setOrigin(body->previous.getOrigin().lerp(body->current.getOrigin(), fraction));
+            pose.setRotation(body->previous.getRotation().slerp(body->current.getRotation(), fraction));
+        }
+        SceneObject& object = body->body->Owner();
+        body->followMove = false;
+        if (object.TransformRevision() == body->writtenRevision && pose == body->shown)
+            continue;
+        object.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        body->writtenRevision = object.TransformRevision();
+        body->shown = pose;
+    }
+}
+
+// Settings
+
+Vector3 World::Gravity() const
+{
+    return FromBullet(dynamics->getGravity());
+}
+
+void World::SetGravity(const Vector3& gravity)
+{
+    dynamics->setGravity(ToBullet(gravity));
+    // Bullet passes the new gravity to the bodies that are awake only.
+    for (const auto& body : bodies)
+        if (body->inWorld && !body->rigid->isKinematicObject())
+            body->rigid->setGravity(body->body->UseGravity() ? ToBullet(gravity) : btVector3(0, 0, 0));
+}
+
+std::uint32_t World::CollidingMask(std::uint32_t layers) const
+{
+    std::uint32_t mask = 0;
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (layers & LayerBit(layer))
+            mask |= layerCollisions[static_cast<std::size_t>(layer)];
+    return mask;
+}
+
+void World::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
+{
+    if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 || layer2 >= LayerMask::LayerCount)
+        return;
+    auto set = [&](int row, int column)
+    {
+        auto& bits = layerCollisions[static_cast<std::size_t>(row)];
+        bits = ignore ? bits & ~LayerBit(column) : bits | LayerBit(column);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+    for (const auto& collider : colliders)
+        MarkRebuild(*collider);
+}
+
+bool World::LayersCollide(int layer1, int layer2) const
+{
+    if (layer1 < 0 || layer1 >= LayerMask::LayerCount)
+        return false;
+    return (layerCollisions[static_cast<std::size_t>(layer1)] & LayerBit(layer2)) != 0;
+}
+
+} // namespace Engine::Detail

@@ -1,0 +1,268 @@
+#pragma once
+
+// The physics world behind the components and the `Physics` facade. Private to engine/physics.
+
+#include "engine/core/Maths.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/Bullet.h"
+#include "engine/physics/detail/Shapes.h"
+#include "engine/scene/SceneObject.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine
+{
+class CharacterJoint;
+class Collider;
+class RigidBody;
+} // namespace Engine
+
+namespace Engine::Detail
+{
+
+struct BodyState;
+struct ObjectRecord;
+
+/// What the world keeps of an enabled collider. A solid collider under a body is a child of the body's compound
+/// shape; a static collider, or a trigger, is a collision object of its own (a trigger under a body follows it).
+struct ColliderState
+{
+    Collider* collider = nullptr;
+    ObjectRecord* record = nullptr;
+    std::uint32_t serial = 0; ///< Order of enabling; sorts pairs and overlaps the same way every run.
+    std::size_t index = 0;    ///< In the world's list.
+
+    ShapeGeometry geometry;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object; ///< Its own, when static or a trigger.
+    BodyState* body = nullptr;
+    btTransform offset = btTransform::getIdentity(); ///< From the body's pose, when it has one.
+    Vector3 builtScale{1, 1, 1};
+    int layer = 0;
+    bool trigger = false;
+    bool needsRebuild = true;
+};
+
+/// What the world keeps of an enabled rigid body. Its Bullet body lives as long as this, so that joints and
+/// velocities survive a change of shape or of kind.
+struct BodyState
+{
+    RigidBody* body = nullptr;
+    ObjectRecord* record = nullptr;
+
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape emptyShape;
+    std::vector<ColliderState*> solids; ///< The compound's children, in the same order.
+    std::vector<ColliderState*> triggers;
+    std::uint32_t group = 0; ///< The layers of its colliders.
+    std::uint32_t mask = 0;  ///< The layers that they collide with.
+
+    btTransform previous = btTransform::getIdentity(); ///< The pose at the end of the step before the last.
+    btTransform current = btTransform::getIdentity();  ///< The pose at the end of the last step.
+    btTransform shown = btTransform::getIdentity();    ///< The pose last written to the object.
+    std::uint64_t writtenRevision = 0; ///< The object's transform revision after the world last moved it.
+    std::optional<Vector3> movePosition;
+    std::optional<Quaternion> moveRotation;
+    bool followMove = false; ///< A kinematic body moved by `Move`: its object follows after the step.
+    bool inWorld = false;
+    bool built = false;
+    bool needsRebuild = true;
+};
+
+/// What the world keeps of an enabled joint: the constraint, and the frames it was set with, so that a body
+/// that changes kind keeps its joints where they were.
+struct JointState
+{
+    CharacterJoint* joint = nullptr;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    BodyState* own = nullptr;
+    BodyState* connected = nullptr;
+    std::optional<btTransform> frameInOwn;
+    std::optional<btTransform> frameInConnected;
+    bool inWorld = false;
+    bool warned = false;
+};
+
+/// The physics components on one scene object, which the world watches for moves.
+struct ObjectRecord
+{
+    SceneObject* object = nullptr;
+    std::vector<ColliderState*> colliders;
+    BodyState* body = nullptr;
+    bool moved = false;
+};
+
+/// A pair of colliders that touched at the end of a step, seen from `a`, the one enabled first.
+struct TouchingPair
+{
+    std::uint64_t key = 0;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    Ref<RigidBody> bodyA;
+    Ref<RigidBody> bodyB;
+    bool trigger = false;
+    Vector3 velocityA{0, 0, 0};
+    Vector3 velocityB{0, 0, 0};
+    std::vector<ContactPoint> points; ///< Normals toward `a`.
+};
+
+/// The one physics world of a run.
+class World final : public SceneObjectWatcher
+{
+public:
+    World();
+    ~World() override;
+
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Get();
+    static World* Find(); ///< None until something used physics in this run.
+
+    // Told by the components.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void ColliderChanged(Collider& collider);
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
+    void BodyChanged(RigidBody& body);
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+    void ResetJoint(CharacterJoint& joint);
+
+    void OnTransformChanged(SceneObject& object) override;
+    void OnLayerChanged(SceneObject& object) override;
+
+    /// Brings Bullet up to date with the components and the transforms that moved.
+    void Sync();
+    /// One step of `seconds`; then the dynamic bodies' objects move and the listeners hear of contacts.
+    void Step(float seconds);
+    /// Shows each dynamic body `fraction` of the way from its pose before the last step to its pose after it.
+    void Interpolate(float fraction);
+    /// Shows each dynamic body where it is, for the code of the physics step to read.
+    void ShowCurrentPoses();
+    float LastStepEnd() const { return lastStepEnd; }
+
+    // Settings
+    Vector3 Gravity() const;
+    void SetGravity(const Vector3& gravity);
+    bool QueriesHitTriggers() const { return queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers = hit; }
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool LayersCollide(int layer1, int layer2) const;
+
+    // Queries
+    std::vector<RaycastHit> Cast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                 LayerMask mask, QueryTriggers triggers, bool everyHit);
+    std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                   QueryTriggers triggers);
+
+    // The bodies' motion, for `RigidBody`.
+    btRigidBody* Rigid(const RigidBody& body) const;
+    void Move(RigidBody& body, const std::optional<Vector3>& position, const std::optional<Quaternion>& rotation);
+    /// The body's point nearest to `point`, on the box around its colliders.
+    Vector3 NearestPointOnBody(const RigidBody& body, const Vector3& point) const;
+
+    /// The collider that a collision object and a compound child index stand for.
+    static ColliderState* ColliderOf(const btCollisionObject& object, int childIndex);
+    static BodyState* BodyOf(const btCollisionObject& object);
+    /// The nearest enabled body at or above the object.
+    static BodyState* FindBody(const SceneObject& object);
+
+private:
+    class PairFilter;
+    class DynamicsWorld;
+
+    ObjectRecord& RecordOf(SceneObject& object);
+    void ForgetIfEmpty(ObjectRecord& record);
+    void MarkRebuild(ColliderState& state);
+    void MarkRebuild(BodyState& state);
+    void MarkCollidersBelow(SceneObject& object);
+
+    void TakeMoves();
+    void PlaceMoved(ObjectRecord& record);
+    void PlaceCollider(ColliderState& state);
+    void RebuildColliders();
+    void RebuildCollider(ColliderState& state);
+    void DetachCollider(ColliderState& state);
+    void RebuildBodies();
+    void RebuildBody(BodyState& state);
+    void SetBodyKind(BodyState& state);
+    void BuildJoints();
+    void BuildJoint(JointState& state);
+    void TakeJointsOut(const BodyState& body);
+    void DestroyJointsOf(const BodyState& body);
+    void FollowBody(BodyState& state);
+
+    void ApplyMoves();
+    void WriteBack(bool interpolated, float fraction);
+    std::vector<TouchingPair> FindTouchingPairs() const;
+    void TellContacts(std::vector<TouchingPair> touching);
+
+    std::uint32_t CollidingMask(std::uint32_t layers) const;
+    bool Accepts(const ColliderState& state, LayerMask mask, QueryTriggers triggers) const;
+    static btTransform PoseOf(const ColliderState& state);
+    /// Whether a sphere (a point, for radius 0) at `center` overlaps the collider by more than a hair.
+    static bool StartsInside(const ColliderState& state, const Vector3& center, float radius);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<PairFilter> pairFilter;
+    std::unique_ptr<DynamicsWorld> dynamics;
+
+    std::unordered_map<const SceneObject*, ObjectRecord> records;
+    std::vector<ObjectRecord*> movedRecords;
+    std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::vector<std::unique_ptr<JointState>> joints;
+    std::vector<ColliderState*> collidersToRebuild;
+    std::vector<BodyState*> bodiesToRebuild;
+    std::vector<TouchingPair> touchingPairs; ///< At the end of the last step.
+
+    std::array<std::uint32_t, LayerMask::LayerCount> layerCollisions{};
+    std::uint32_t nextSerial = 1;
+    float lastStepEnd = 0;
+    bool queriesHitTriggers = true;
+    bool jointsToBuild = false;
+};
+
+/// Decides which collision objects may meet at all: one of them must belong to a rigid body, and not the same
+/// one, and their layers must collide.
+class World::PairFilter final : public btOverlapFilterCallback
+{
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override
+    {
+        if (!(first->m_collisionFilterGroup & second->m_collisionFilterMask) ||
+            !(second->m_collisionFilterGroup & first->m_collisionFilterMask))
+            return false;
+        const BodyState* firstBody = BodyOf(*static_cast<const btCollisionObject*>(first->m_clientObject));
+        const BodyState* secondBody = BodyOf(*static_cast<const btCollisionObject*>(second->m_clientObject));
+        return (firstBody || secondBody) && firstBody != secondBody;
+    }
+};
+
+/// Bullet's world, with the contacts that it predicts for fast bodies told apart from the real ones.
+class World::DynamicsWorld final : public btDiscreteDynamicsWorld
+{
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    bool IsPredicted(const btPersistentManifold* manifold) const
+    {
+        return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
+               m_predictiveManifolds.size();
+    }
+};
+
+} // namespace Engine::Detail

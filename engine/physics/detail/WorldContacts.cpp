@@ -1,0 +1,191 @@
+#include "engine/core/Console.h"
+#include "engine/core/TypeName.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Engine::Detail
+{
+
+namespace
+{
+template <typename Call>
+void TellGuarded(Component& listener, const char* hook, Call&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::exception& failure)
+    {
+        Console::Error(fmt::format("{}.{} in {} failed: {}", ShortTypeName(typeid(listener)), hook,
+                                   listener.DisplayName(), failure.what()),
+                       &listener);
+    }
+    catch (...)
+    {
+        Console::Error(fmt::format("{}.{} in {} failed: an unknown failure", ShortTypeName(typeid(listener)), hook,
+                                   listener.DisplayName()),
+                       &listener);
+    }
+}
+
+/// The listeners of one side of a contact: on the collider's object, then on its body's object.
+std::vector<ObjectHandle> ListenersOf(const Collider& collider, const RigidBody* body)
+{
+    std::vector<ObjectHandle> listeners;
+    auto collect = [&](const SceneObject& object)
+    {
+        if (!object.ActiveInHierarchy())
+            return;
+        for (ContactListener* listener : object.GetComponents<ContactListener>())
+            if (auto* component = dynamic_cast<Component*>(listener))
+                listeners.push_back(component->Handle());
+    };
+    collect(collider.Owner());
+    if (body && &body->Owner() != &collider.Owner())
+        collect(body->Owner());
+    return listeners;
+}
+
+/// One side of a pair, as its listeners hear of it.
+struct Side
+{
+    Ref<Collider> self;
+    Ref<RigidBody> selfBody;
+    Contact contact;
+};
+
+Side SideA(const TouchingPair& pair)
+{
+    Side side{pair.a, pair.bodyA, Contact{pair.b, pair.bodyB, pair.velocityB - pair.velocityA, pair.points}};
+    return side;
+}
+
+Side SideB(const TouchingPair& pair)
+{
+    Side side{pair.b, pair.bodyB, Contact{pair.a, pair.bodyA, pair.velocityA - pair.velocityB, pair.points}};
+    for (ContactPoint& point : side.contact.points)
+    {
+        point.normal = -point.normal;
+        std::swap(point.thisCollider, point.otherCollider);
+    }
+    return side;
+}
+
+void Tell(const Side& side, bool trigger, bool begin)
+{
+    const Collider* self = side.self.Get();
+    Collider* other = side.contact.collider.Get();
+    if (!self || !other)
+        return;
+    for (const ObjectHandle handle : ListenersOf(*self, side.selfBody.Get()))
+    {
+        auto* component = static_cast<Component*>(Object::Find(handle));
+        auto* listener = dynamic_cast<ContactListener*>(component);
+        if (!listener || !side.contact.collider)
+            continue;
+        if (trigger)
+            TellGuarded(*component, begin ? "OnTriggerEnter" : "OnTriggerExit",
+                        [&] { begin ? listener->OnTriggerEnter(*other) : listener->OnTriggerExit(*other); });
+        else
+            TellGuarded(*component, begin ? "OnContactBegin" : "OnContactEnd",
+                        [&] { begin ? listener->OnContactBegin(side.contact) : listener->OnContactEnd(side.contact); });
+    }
+}
+
+void TellBoth(const TouchingPair& pair, bool begin)
+{
+    Tell(SideA(pair), pair.trigger, begin);
+    Tell(SideB(pair), pair.trigger, begin);
+}
+} // namespace
+
+// Contacts
+
+std::vector<TouchingPair> World::FindTouchingPairs() const
+{
+    std::vector<TouchingPair> pairs;
+    std::unordered_map<std::uint64_t, std::size_t> byKey;
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i)
+    {
+        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0 || dynamics->IsPredicted(manifold))
+            continue;
+        for (int j = 0; j < manifold->getNumContacts(); ++j)
+        {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            ColliderState* first = ColliderOf(*manifold->getBody0(), point.m_index0);
+            ColliderState* second = ColliderOf(*manifold->getBody1(), point.m_index1);
+            if (!first || !second || first == second)
+                continue;
+            const bool swapped = first->serial > second->serial;
+            ColliderState* a = swapped ? second : first;
+            ColliderState* b = swapped ? first : second;
+            const std::uint64_t key = (std::uint64_t(a->serial) << 32) | b->serial;
+
+            auto [found, added] = byKey.try_emplace(key, pairs.size());
+            if (added)
+            {
+                TouchingPair pair;
+                pair.key = key;
+                pair.a = a->collider;
+                pair.b = b->collider;
+                pair.bodyA = a->body ? a->body->body : nullptr;
+                pair.bodyB = b->body ? b->body->body : nullptr;
+                pair.trigger = a->trigger || b->trigger;
+                pair.velocityA = a->body ? FromBullet(a->body->rigid->getLinearVelocity()) : Vector3Zero;
+                pair.velocityB = b->body ? FromBullet(b->body->rigid->getLinearVelocity()) : Vector3Zero;
+                pairs.push_back(std::move(pair));
+            }
+            // Bullet's normal points from the second body toward the first.
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB);
+            ContactPoint contact;
+            contact.point = FromBullet((point.m_positionWorldOnA + point.m_positionWorldOnB) * 0.5f);
+            contact.normal = swapped ? -normal : normal;
+            contact.separation = point.getDistance();
+            contact.thisCollider = a->collider;
+            contact.otherCollider = b->collider;
+            pairs[found->second].points.push_back(contact);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+    return pairs;
+}
+
+void World::TellContacts(std::vector<TouchingPair> touching)
+{
+    std::vector<TouchingPair> began;
+    std::vector<TouchingPair> ended;
+    auto before = touchingPairs.begin();
+    auto now = touching.begin();
+    while (before != touchingPairs.end() || now != touching.end())
+    {
+        if (now == touching.end() || (before != touchingPairs.end() && before->key < now->key))
+            ended.push_back(*before++);
+        else if (before == touchingPairs.end() || now->key < before->key)
+            began.push_back(*now++);
+        else
+        {
+            ++before;
+            ++now;
+        }
+    }
+    touchingPairs = std::move(touching);
+
+    for (const TouchingPair& pair : began)
+        TellBoth(pair, true);
+    for (TouchingPair& pair : ended)
+    {
+        pair.points.clear();
+        TellBoth(pair, false);
+    }
+}
+
+} // namespace Engine::Detail

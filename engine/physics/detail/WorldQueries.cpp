@@ -1,0 +1,259 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/World.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Engine::Detail
+{
+
+namespace
+{
+constexpr float MaximumCastDistance = 100000; ///< Metres; a cast of any greater length stops here.
+constexpr float InsideTolerance = 1e-4f;      ///< Metres: a cast that starts this close to a surface is outside.
+/// Metres. Bullet's casts miss a surface that they start within a centimetre of, so they begin this far behind
+/// their origin; what they meet before the origin is not reported.
+constexpr float CastBackoff = 0.02f;
+
+// Query callbacks. Queries look at every layer in their mask whatever the collision matrix says, so they test
+// only the layers that an object holds.
+
+bool InMask(const btBroadphaseProxy* proxy, LayerMask mask)
+{
+    return (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask.value) != 0;
+}
+
+struct CastHit
+{
+    ColliderState* state = nullptr;
+    float fraction = 0;
+    Vector3 point{0, 0, 0};
+    Vector3 normal{0, 1, 0};
+};
+
+/// Decides which colliders a cast may report.
+struct CastFilter
+{
+    std::function<bool(const ColliderState&)> accepts;
+    float earliest = 0; ///< The fraction of the cast at its origin, less a hair.
+    bool everyHit = false;
+};
+
+btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, bool normalInWorldSpace)
+{
+    return normalInWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+}
+
+class RayCollector final : public btCollisionWorld::RayResultCallback
+{
+public:
+    RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, CastFilter filter)
+        : from(from)
+        , to(to)
+        , mask(mask)
+        , filter(std::move(filter))
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return InMask(proxy, mask); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
+    {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderState* state = World::ColliderOf(*result.m_collisionObject, child);
+        if (result.m_hitFraction < filter.earliest || !state || !filter.accepts(*state))
+            return m_closestHitFraction;
+        const btVector3 normal = WorldNormal(*result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
+        const btVector3 point = from.lerp(to, result.m_hitFraction);
+        hits.push_back({state, result.m_hitFraction, FromBullet(point), Normalized(FromBullet(normal))});
+        m_collisionObject = result.m_collisionObject;
+        if (!filter.everyHit)
+            m_closestHitFraction = result.m_hitFraction;
+        return m_closestHitFraction;
+    }
+
+    std::vector<CastHit> hits;
+
+private:
+    btVector3 from;
+    btVector3 to;
+    LayerMask mask;
+    CastFilter filter;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback
+{
+public:
+    SweepCollector(LayerMask mask, CastFilter filter) : mask(mask), filter(std::move(filter)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return InMask(proxy, mask); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
+    {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderState* state = World::ColliderOf(*result.m_hitCollisionObject, child);
+        if (result.m_hitFraction < filter.earliest || !state || !filter.accepts(*state))
+            return m_closestHitFraction;
+        const btVector3 normal = WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
+        hits.push_back(
+            {state, result.m_hitFraction, FromBullet(result.m_hitPointLocal), Normalized(FromBullet(normal))});
+        if (!filter.everyHit)
+            m_closestHitFraction = result.m_hitFraction;
+        return m_closestHitFraction;
+    }
+
+    std::vector<CastHit> hits;
+
+private:
+    LayerMask mask;
+    CastFilter filter;
+};
+
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback
+{
+public:
+    OverlapCollector(const btCollisionObject& probe, LayerMask mask, std::function<bool(const ColliderState&)> accepts)
+        : probe(probe)
+        , mask(mask)
+        , accepts(std::move(accepts))
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return InMask(proxy, mask); }
+
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* first, int, int firstIndex,
+                             const btCollisionObjectWrapper* second, int, int secondIndex) override
+    {
+        const bool firstIsProbe = first->getCollisionObject() == &probe;
+        const btCollisionObjectWrapper* other = firstIsProbe ? second : first;
+        auto* state = static_cast<ColliderState*>(other->getCollisionShape()->getUserPointer());
+        if (!state)
+            state = World::ColliderOf(*other->getCollisionObject(), firstIsProbe ? secondIndex : firstIndex);
+        if (state && accepts(*state) && std::find(found.begin(), found.end(), state) == found.end())
+            found.push_back(state);
+        return 0;
+    }
+
+    std::vector<ColliderState*> found;
+
+private:
+    const btCollisionObject& probe;
+    LayerMask mask;
+    std::function<bool(const ColliderState&)> accepts;
+};
+} // namespace
+
+// Queries
+
+bool World::Accepts(const ColliderState& state, LayerMask mask, QueryTriggers triggers) const
+{
+    if (!mask.Contains(state.layer))
+        return false;
+    if (!state.trigger)
+        return true;
+    return triggers == QueryTriggers::Collide || (triggers == QueryTriggers::Default && queriesHitTriggers);
+}
+
+btTransform World::PoseOf(const ColliderState& state)
+{
+    if (state.object)
+        return state.object->getWorldTransform();
+    return state.body->rigid->getWorldTransform() * state.offset;
+}
+
+bool World::StartsInside(const ColliderState& state, const Vector3& center, float radius)
+{
+    const btVector3 local = PoseOf(state).invXform(ToBullet(center));
+    return SignedDistance(state.geometry, local) < radius - InsideTolerance;
+}
+
+std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                    LayerMask mask, QueryTriggers triggers, bool everyHit)
+{
+    Sync();
+    const Vector3 heading = Normalized(direction);
+    const float length = std::min(maxDistance, MaximumCastDistance);
+    if (SqrMagnitude(heading) == 0 || !(length >= 0))
+        return {};
+
+    const btVector3 from = ToBullet(origin - heading * CastBackoff);
+    const btVector3 to = ToBullet(origin + heading * length);
+    const float swept = length + CastBackoff;
+    CastFilter filter;
+    filter.everyHit = everyHit;
+    filter.earliest = (CastBackoff - InsideTolerance) / swept;
+    filter.accepts = [&](const ColliderState& state)
+    { return Accepts(state, mask, triggers) && (everyHit || !StartsInside(state, origin, radius)); };
+
+    std::vector<CastHit> found;
+    if (radius <= 0)
+    {
+        RayCollector collector(from, to, mask, filter);
+        dynamics->rayTest(from, to, collector);
+        found = std::move(collector.hits);
+    }
+    else
+    {
+        const btSphereShape sphere(radius);
+        SweepCollector collector(mask, filter);
+        dynamics->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), collector);
+        found = std::move(collector.hits);
+    }
+
+    std::vector<RaycastHit> hits;
+    std::vector<const ColliderState*> seen;
+    auto add = [&](const ColliderState& state, float distance, const Vector3& point, const Vector3& normal)
+    {
+        if (std::find(seen.begin(), seen.end(), &state) != seen.end())
+            return;
+        seen.push_back(&state);
+        RaycastHit hit;
+        hit.point = point;
+        hit.normal = normal;
+        hit.distance = distance;
+        hit.collider = state.collider;
+        hit.rigidBody = state.body ? state.body->body : nullptr;
+        hits.push_back(hit);
+    };
+
+    if (everyHit)
+    {
+        const btSphereShape start(std::max(radius, InsideTolerance));
+        const btTransform at(btQuaternion::getIdentity(), ToBullet(origin));
+        for (Collider* collider : Overlap(start, at, mask, triggers))
+            if (StartsInside(*collider->state, origin, radius))
+                add(*collider->state, 0, origin, -heading);
+    }
+    std::sort(found.begin(), found.end(), [](const CastHit& a, const CastHit& b)
+              { return a.fraction != b.fraction ? a.fraction < b.fraction : a.state->serial < b.state->serial; });
+    for (const CastHit& hit : found)
+        add(*hit.state, std::max(hit.fraction * swept - CastBackoff, 0.0f), hit.point, hit.normal);
+
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    if (!everyHit && hits.size() > 1)
+        hits.resize(1);
+    return hits;
+}
+
+std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                      QueryTriggers triggers)
+{
+    Sync();
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(pose);
+    OverlapCollector collector(probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); });
+    dynamics->contactTest(&probe, collector);
+
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+    std::vector<Collider*> found;
+    found.reserve(collector.found.size());
+    for (const ColliderState* state : collector.found)
+        found.push_back(state->collider);
+    return found;
+}
+
+} // namespace Engine::Detail

@@ -1,0 +1,241 @@
+#include "tests/engine/physics/PhysicsTest.h"
+
+#include <optional>
+
+using namespace Engine;
+
+class QueryTest : public PhysicsTest
+{
+protected:
+    /// A road floor, a trigger hanging over it, and an obstacle wall ahead.
+    void BuildStreet()
+    {
+        Floor(1, LayerMask::NameToLayer("Road"));
+        StaticBox("Mist", {0, 2, 0}, {4, 1, 4}).SetIsTrigger(true);
+        StaticBox("Wall", {0, 1, 5}, {4, 2, 1}, LayerMask::NameToLayer("Obstacle"));
+    }
+
+    static std::string NameOf(const std::optional<RaycastHit>& hit)
+    {
+        return hit && hit->Object() ? hit->Object()->Name() : "";
+    }
+};
+
+TEST_F(QueryTest, CastsFindTheNearestColliderOfTheirLayers)
+{
+    BuildStreet();
+    const LayerMask road = LayerMask::GetMask({"Road"});
+    struct Case
+    {
+        const char* what;
+        Vector3 origin;
+        float radius;
+        Vector3 direction;
+        float length;
+        LayerMask mask;
+        QueryTriggers triggers;
+        const char* hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {"ray ignoring triggers",
+         {0, 5, 0},
+         0,
+         Vector3Down,
+         100,
+         Physics::AllLayers,
+         QueryTriggers::Ignore,
+         "Floor",
+         5},
+        {"ray meeting triggers",
+         {0, 5, 0},
+         0,
+         Vector3Down,
+         100,
+         Physics::AllLayers,
+         QueryTriggers::Collide,
+         "Mist",
+         2.5f},
+        {"ray by default", {0, 5, 0}, 0, Vector3Down, 100, Physics::AllLayers, QueryTriggers::Default, "Mist", 2.5f},
+        {"ray of the road only", {0, 5, 0}, 0, Vector3Down, 100, road, QueryTriggers::Collide, "Floor", 5},
+        {"ray of another layer",
+         {0, 5, 0},
+         0,
+         Vector3Down,
+         100,
+         LayerMask::GetMask({"Sidewalk"}),
+         QueryTriggers::Collide,
+         "",
+         0},
+        {"ray of an unknown layer",
+         {0, 5, 0},
+         0,
+         Vector3Down,
+         100,
+         LayerMask::GetMask({"Roads"}),
+         QueryTriggers::Collide,
+         "",
+         0},
+        {"ray from on the surface", {0, 0, 0}, 0, Vector3Down, 100, road, QueryTriggers::Ignore, "Floor", 0},
+        {"ray along the street",
+         {0, 1, 0},
+         0,
+         Vector3Forward,
+         100,
+         LayerMask(1024),
+         QueryTriggers::Ignore,
+         "Wall",
+         4.5f},
+        {"short ray", {0, 1, 0}, 0, Vector3Forward, 4, LayerMask(1024), QueryTriggers::Ignore, "", 0},
+        {"sphere ignoring triggers",
+         {0, 5, 0},
+         0.5f,
+         Vector3Down,
+         100,
+         Physics::AllLayers,
+         QueryTriggers::Ignore,
+         "Floor",
+         4.5f},
+        {"sphere meeting triggers",
+         {0, 5, 0},
+         0.5f,
+         Vector3Down,
+         100,
+         Physics::AllLayers,
+         QueryTriggers::Collide,
+         "Mist",
+         2},
+        {"sphere starting in the floor",
+         {0, 1, 0},
+         1.2f,
+         Vector3Forward,
+         100,
+         Physics::AllLayers,
+         QueryTriggers::Ignore,
+         "Wall",
+         3.3f},
+        {"sphere from on the floor", {0, 0.5f, 0}, 0.5f, Vector3Down, 100, road, QueryTriggers::Ignore, "Floor", 0},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const std::optional<RaycastHit> hit =
+            test.radius > 0
+                ? Physics::SphereCast(test.origin, test.radius, test.direction, test.length, test.mask, test.triggers)
+                : Physics::Raycast(test.origin, test.direction, test.length, test.mask, test.triggers);
+        EXPECT_EQ(NameOf(hit), test.hit);
+        if (hit && *test.hit)
+        {
+            EXPECT_NEAR(hit->distance, test.distance, 0.01f);
+        }
+    }
+}
+
+TEST_F(QueryTest, HitTellsWhereWhatAndWhichBody)
+{
+    Floor();
+    RigidBody& ball = Ball("Ball", {3, 0.5f, 0});
+
+    const auto floorHit = Physics::Raycast({0, 2, 0}, {0, -2, 0});
+    ASSERT_TRUE(floorHit);
+    EXPECT_NEAR(floorHit->point.y, 0, 1e-3f);
+    EXPECT_NEAR(floorHit->normal.y, 1, 1e-3f);
+    EXPECT_EQ(floorHit->rigidBody, nullptr);
+
+    const auto ballHit = Physics::Raycast({0, 0.5f, 0}, Vector3Right);
+    ASSERT_TRUE(ballHit);
+    EXPECT_NEAR(ballHit->point.x, 2.5f, 1e-3f);
+    EXPECT_NEAR(ballHit->normal.x, -1, 1e-3f);
+    EXPECT_EQ(ballHit->rigidBody, Ref<RigidBody>(ball));
+    EXPECT_EQ(ballHit->collider, Ref<Collider>(ball.GetComponent<Collider>()));
+}
+
+TEST_F(QueryTest, SingleHitCastIgnoresWhatItStartsInsideAndEveryHitCastReportsIt)
+{
+    StaticBox("Room", {0, 0, 0}, {2, 2, 2});
+    StaticBox("Far", {6, 0, 0}, {2, 2, 2});
+    for (const float radius : {0.0f, 0.5f})
+    {
+        SCOPED_TRACE(radius);
+        const auto first = radius > 0 ? Physics::SphereCast({0, 0, 0}, radius, Vector3Right)
+                                      : Physics::Raycast({0, 0, 0}, Vector3Right);
+        EXPECT_EQ(NameOf(first), "Far");
+
+        const auto every = radius > 0 ? Physics::SphereCastAll({0, 0, 0}, radius, Vector3Right)
+                                      : Physics::RaycastAll({0, 0, 0}, Vector3Right);
+        ASSERT_EQ(every.size(), 2u);
+        EXPECT_EQ(every[0].Object()->Name(), "Room");
+        EXPECT_EQ(every[0].distance, 0);
+        EXPECT_EQ(every[0].point, Vector3Zero);
+        EXPECT_EQ(every[0].normal, Vector3Left);
+        EXPECT_EQ(every[1].Object()->Name(), "Far");
+        EXPECT_NEAR(every[1].distance, 5 - radius, 0.01f);
+    }
+}
+
+TEST_F(QueryTest, MovedTransformMovesItsCollidersBeforeTheNextCast)
+{
+    BoxCollider& crate = StaticBox("Crate", {0, 0, 0}, {1, 1, 1});
+    SceneObject& cart = MakeObject("Cart");
+    cart.AddComponent<RigidBody>().SetIsKinematic(true);
+    SceneObject& load = SceneObject::Create("Load", &cart);
+    load.AddComponent<SphereCollider>();
+    RunFrame();
+
+    crate.Owner().SetPosition({10, 0, 0});
+    cart.SetPosition({0, 0, 10});
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vector3Down, 10));
+    EXPECT_EQ(NameOf(Physics::Raycast({10, 5, 0}, Vector3Down, 10)), "Crate");
+    EXPECT_EQ(NameOf(Physics::Raycast({0, 5, 10}, Vector3Down, 10)), "Cart");
+
+    crate.SetSize({1, 6, 1});
+    const auto taller = Physics::Raycast({10, 5, 0}, Vector3Down, 10);
+    ASSERT_TRUE(taller);
+    EXPECT_NEAR(taller->distance, 2, 1e-3f);
+
+    crate.Owner().SetLocalScale({1, 0.5f, 1});
+    EXPECT_NEAR(Physics::Raycast({10, 5, 0}, Vector3Down, 10)->distance, 3.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, OverlapsFindTheCollidersTheyTouchInTheOrderTheyWereEnabled)
+{
+    StaticBox("Near", {1, 0, 0}, {1, 1, 1});
+    StaticBox("Trigger", {0, 1, 0}, {1, 1, 1}).SetIsTrigger(true);
+    StaticBox("Far", {5, 0, 0}, {1, 1, 1});
+    StaticBox("Car", {-1, 0, 0}, {1, 1, 1}, 10);
+
+    auto names = [](const std::vector<Collider*>& colliders)
+    {
+        std::vector<std::string> found;
+        for (const Collider* collider : colliders)
+            found.push_back(collider->Owner().Name());
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 1)), (Names{"Near", "Trigger", "Car"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 1, Physics::AllLayers, QueryTriggers::Ignore)),
+              (Names{"Near", "Car"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 1, LayerMask(1024))), (Names{"Car"}));
+    EXPECT_EQ(names(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f})), (Names{"Near", "Far"}));
+    EXPECT_EQ(names(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f}, AngleAxis(90, Vector3Up))), Names{});
+}
+
+TEST_F(QueryTest, LayersAreFoundByNameAndAnUnknownNameMatchesNothing)
+{
+    EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 10);
+    EXPECT_EQ(LayerMask::NameToLayer("Boid"), 17);
+    EXPECT_EQ(LayerMask::GetMask({"Obstacle"}), LayerMask(1024));
+    EXPECT_EQ(LayerMask::GetMask({"Boid"}), LayerMask(0x20000));
+    EXPECT_EQ(LayerMask::GetMask({"Road", "Sidewalk"}).value,
+              (1u << LayerMask::NameToLayer("Road")) | (1u << LayerMask::NameToLayer("Sidewalk")));
+    EXPECT_EQ(LayerMask::NameToLayer("Obstacles"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Obstacles", "Road"}), LayerMask::GetMask({"Road"}));
+    EXPECT_EQ(LayerMask::LayerToName(10), "Obstacle");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+
+    LayerMask::SetLayerName(20, "Puddle");
+    EXPECT_EQ(LayerMask::NameToLayer("Puddle"), 20);
+    RelaunchWithPhysics();
+    EXPECT_EQ(LayerMask::NameToLayer("Puddle"), -1) << "the table starts again with each run";
+}

@@ -1,0 +1,173 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Schedule.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+#include <cmath>
+
+using namespace Engine;
+
+class RigidBodyTest : public PhysicsTest
+{
+protected:
+    /// A body that floats where it is put: no gravity, no drag.
+    static RigidBody& FloatingCrate(const Vector3& position, float mass = 2)
+    {
+        SceneObject& object = MakeObject("Crate");
+        object.SetPosition(position);
+        object.AddComponent<BoxCollider>();
+        auto& body = object.AddComponent<RigidBody>();
+        body.SetMass(mass);
+        body.SetUseGravity(false);
+        body.SetAngularDrag(0);
+        return body;
+    }
+};
+
+TEST_F(RigidBodyTest, DroppedBallComesToRestOnTheFloor)
+{
+    Floor();
+    RigidBody& ball = Ball("Ball", {0, 3, 0});
+
+    RunSeconds(0.5);
+    EXPECT_LT(ball.Velocity().y, -3) << "it falls under gravity";
+    RunSeconds(4);
+
+    EXPECT_NEAR(ball.Owner().Position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(Magnitude(ball.Velocity()), 0, 0.05f);
+    EXPECT_TRUE(ball.IsSleeping());
+}
+
+TEST_F(RigidBodyTest, ForceModesChangeTheMotionByTheirRules)
+{
+    struct Case
+    {
+        ForceMode mode;
+        float speedAfterOneStep; ///< Of a 2 kg body pushed with 10 along x.
+    };
+    for (const auto [mode, speed] : {Case{ForceMode::Force, 10 / 2.0f * Time::FixedDeltaTime},
+                                     Case{ForceMode::Impulse, 10 / 2.0f}, Case{ForceMode::VelocityChange, 10}})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        RigidBody& crate = FloatingCrate({0, 0, 0});
+        RunFrame();
+
+        crate.AddForce({10, 0, 0}, mode);
+        RunFrames(2);
+
+        EXPECT_NEAR(crate.Velocity().x, speed, 1e-4f);
+        EXPECT_NEAR(Magnitude(crate.AngularVelocity()), 0, 1e-4f);
+        DestroyImmediately(crate.Owner());
+    }
+}
+
+TEST_F(RigidBodyTest, PushOffTheCentreTurnsTheBody)
+{
+    RigidBody& crate = FloatingCrate({0, 0, 0});
+    RunFrame();
+
+    crate.AddForceAtPosition({0, 0, 1}, {0.5f, 0, 0}, ForceMode::Impulse);
+
+    EXPECT_NEAR(crate.Velocity().z, 0.5f, 1e-4f);
+    EXPECT_LT(crate.AngularVelocity().y, -1) << "a push forward on the right turns it left about up";
+}
+
+TEST_F(RigidBodyTest, ExplosionPushesAwayWithinItsRadius)
+{
+    RigidBody& near = FloatingCrate({3, 0, 0});
+    RigidBody& far = FloatingCrate({0, 0, 12});
+    RunFrame();
+
+    near.AddExplosionForce(10, Vector3Zero, 10, 0, ForceMode::Impulse);
+    far.AddExplosionForce(10, Vector3Zero, 10, 0, ForceMode::Impulse);
+
+    EXPECT_GT(near.Velocity().x, 1);
+    EXPECT_NEAR(near.Velocity().y, 0, 1e-4f);
+    EXPECT_EQ(far.Velocity(), Vector3Zero);
+}
+
+TEST_F(RigidBodyTest, KinematicBodyIgnoresPushesAndGravity)
+{
+    RigidBody& ball = Ball("Ball", {0, 3, 0}, 0.5f, true);
+    ball.AddForce({0, 100, 0}, ForceMode::VelocityChange);
+
+    RunSeconds(1);
+
+    EXPECT_EQ(ball.Owner().Position(), Vector3(0, 3, 0));
+    EXPECT_FALSE(ball.IsSleeping());
+}
+
+TEST_F(RigidBodyTest, DynamicBodyTurnedKinematicAndBack)
+{
+    Floor();
+    RigidBody& ball = Ball("Ball", {0, 5, 0});
+    RunSeconds(0.3);
+    const float falling = ball.Owner().Position().y;
+    ASSERT_LT(falling, 4.8f);
+
+    ball.SetIsKinematic(true);
+    RunSeconds(0.5);
+    EXPECT_NEAR(ball.Owner().Position().y, falling, 0.01f) << "it stays where it was held";
+    ball.Owner().SetPosition({2, 4, 0});
+    RunFrames(2);
+    EXPECT_EQ(ball.Owner().Position(), Vector3(2, 4, 0));
+    EXPECT_EQ(ball.Position(), Vector3(2, 4, 0));
+
+    ball.SetIsKinematic(false);
+    ball.AddForce({0, 0, 3}, ForceMode::VelocityChange);
+    RunSeconds(3);
+    EXPECT_NEAR(ball.Owner().Position().y, 0.5f, 0.02f) << "it fell again, onto the floor";
+    EXPECT_GT(ball.Owner().Position().z, 1) << "the push of the moment it came free counted";
+}
+
+TEST_F(RigidBodyTest, TransformShowsThePoseBetweenTheLastTwoStepsInSlowMotion)
+{
+    Time::SetTimeScale(0.25f);
+    RigidBody& crate = FloatingCrate({0, 0, 0});
+    crate.SetVelocity({1, 0, 0});
+    RunFrame();
+    crate.SetVelocity({1, 0, 0});
+
+    // Steps come every 4.8 frames; in between, the transform moves on by the game time of each frame.
+    const float gameSecondsPerFrame = static_cast<float>(FrameSeconds) * 0.25f;
+    RunFrames(12);
+    float last = crate.Owner().Position().x;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        RunFrame();
+        const float now = crate.Owner().Position().x;
+        EXPECT_NEAR(now - last, gameSecondsPerFrame, 2e-5f) << "frame " << frame;
+        EXPECT_LE(crate.Position().x - now, 0.02f + 1e-5f) << "at most one step behind";
+        last = now;
+    }
+}
+
+TEST_F(RigidBodyTest, MovePositionCarriesAKinematicBodyThereInTheNextStep)
+{
+    RigidBody& lift = Ball("Lift", {0, 0, 0}, 0.5f, true);
+    RunFrame();
+
+    lift.MovePosition({0, 0.1f, 0});
+    EXPECT_EQ(lift.Owner().Position(), Vector3Zero);
+    RunFrames(2);
+
+    EXPECT_NEAR(lift.Owner().Position().y, 0.1f, 1e-6f);
+    EXPECT_NEAR(lift.Position().y, 0.1f, 1e-6f);
+}
+
+TEST_F(RigidBodyTest, FrozenAxesDoNotMove)
+{
+    RigidBody& crate = FloatingCrate({0, 0, 0});
+    crate.SetConstraints(RigidBodyConstraints::FreezePositionY | RigidBodyConstraints::FreezeRotation);
+    EXPECT_TRUE(crate.FreezeRotation());
+    RunFrame();
+
+    crate.AddForceAtPosition({0, 5, 5}, {0.5f, 0.5f, 0}, ForceMode::Impulse);
+    RunSeconds(0.5);
+
+    EXPECT_NEAR(crate.Owner().Position().y, 0, 1e-5f);
+    EXPECT_GT(crate.Owner().Position().z, 0.5f);
+    EXPECT_NEAR(Angle(crate.Owner().Rotation(), QuaternionIdentity), 0, 1e-3f);
+
+    crate.SetFreezeRotation(false);
+    EXPECT_EQ(crate.Constraints(), RigidBodyConstraints::FreezePositionY);
+}
