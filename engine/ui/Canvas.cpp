@@ -21,8 +21,10 @@ constexpr Vector2 FallbackScreen{540, 960};
 bool Canvas::IsRoot() const
 {
     for (const SceneObject* object = Owner().Parent(); object; object = object->Parent())
+    {
         if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
             return false;
+    }
     return true;
 }
 
@@ -30,8 +32,10 @@ float Canvas::ScaleFactor() const
 {
     const Canvas* root = this;
     for (const SceneObject* object = Owner().Parent(); object; object = object->Parent())
+    {
         if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
             root = canvas;
+    }
     const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFor(ScreenSize()) : 1;
 }

@@ -48,12 +48,12 @@ void Object(SceneObject& object, State state, Visit& visit)
     {
         if (!rect)
             rect = dynamic_cast<const RectTransform*>(component.get());
-        if (!group)
-            if (const auto* found = dynamic_cast<const CanvasGroup*>(component.get()); found && found->Enabled())
-                group = found;
-        if (!mask)
-            if (const auto* found = dynamic_cast<const Mask*>(component.get()); found && found->Enabled())
-                mask = found;
+        const auto* foundGroup = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group && foundGroup && foundGroup->Enabled())
+            group = foundGroup;
+        const auto* foundMask = dynamic_cast<const Mask*>(component.get());
+        if (!mask && foundMask && foundMask->Enabled())
+            mask = foundMask;
     }
     if (!rect)
         return;
@@ -64,9 +64,11 @@ void Object(SceneObject& object, State state, Visit& visit)
             group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
     }
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-            graphic && graphic->Enabled() && !graphic->IsBeingDestroyed())
+    {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->Enabled() && !graphic->IsBeingDestroyed())
             visit(*graphic, state, !mask || mask->showMaskGraphic);
+    }
     if (mask)
     {
         const Rect area = rect->ScreenRect();

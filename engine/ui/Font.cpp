@@ -252,8 +252,10 @@ struct Font::Faces
             const unsigned char* source =
                 bitmap.buffer + static_cast<std::ptrdiff_t>(sourceRow) * std::abs(bitmap.pitch);
             for (int column = 0; column < width; ++column)
-                block[static_cast<std::size_t>(row) * width + column] = {1, 1, 1,
-                                                                         static_cast<float>(source[column]) / 255};
+            {
+                const float coverage = static_cast<float>(source[column]) / 255;
+                block[static_cast<std::size_t>(row) * width + column] = {1, 1, 1, coverage};
+            }
         }
         atlas->SetPixelBlock(x, y, width, height, block);
         atlasChanged = true;
@@ -309,7 +311,9 @@ struct Font::Faces
             picture = Store(key, bitmapGlyph->bitmap, bitmapGlyph->left, bitmapGlyph->top);
         }
         else
+        {
             pictures[key] = picture;
+        }
         FT_Done_Glyph(stroked);
         return picture;
     }
@@ -548,7 +552,9 @@ TextLayout Font::Place(std::string_view text, const TextSettings& settings)
                 low = middle + 1;
             }
             else
+            {
                 high = middle - 1;
+            }
         }
     }
 
@@ -622,8 +628,10 @@ TextLayout Font::Place(std::string_view text, const TextSettings& settings)
     }
     // Spaces dropped where a line wrapped take the caret of the character after them.
     for (std::size_t i = characters.size(); i-- > 0;)
+    {
         if (!caretSet[i])
             layout.carets[i] = layout.carets[i + 1];
+    }
 
     layout.glyphs.insert(layout.glyphs.end(), fills.begin(), fills.end());
     layout.preferredSize = {toUnits(widest), toUnits(height)};

@@ -295,7 +295,9 @@ void UIRenderer::Draw(const UIGeometry& geometry, Vector2 screen)
             glScissor(viewport[0] + left, viewport[1] + bottom, right - left, top - bottom);
         }
         else
+        {
             glDisable(GL_SCISSOR_TEST);
+        }
         glBindTexture(GL_TEXTURE_2D, span.texture ? Upload(*span.texture) : whiteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(span.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t{span.firstIndex} * sizeof(std::uint32_t)));

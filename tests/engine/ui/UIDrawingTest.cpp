@@ -41,8 +41,10 @@ protected:
     {
         std::vector<Color32> block;
         for (int y = static_cast<int>(area.YMin()); y < static_cast<int>(area.YMax()); ++y)
+        {
             for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x)
                 block.push_back(At(x, y));
+        }
         return block;
     }
 
@@ -92,8 +94,10 @@ TEST_F(UIDrawingTest, CreamTextIsOutlinedInInkOverTheScene)
     {
         const Color32 pixel = At(x, height / 2);
         for (const Color& colour : {Palette::Sky, Palette::Ink, Palette::Cream})
+        {
             if (Near(pixel, colour.ToColor32(), 12) && (seen.empty() || !(seen.back() == colour)))
                 seen.push_back(colour);
+        }
     }
     EXPECT_EQ(seen, (std::vector<Color>{Palette::Sky, Palette::Ink, Palette::Cream, Palette::Ink, Palette::Sky}));
 
@@ -166,11 +170,13 @@ TEST_F(UIDrawingTest, ASlicedImageKeepsItsBordersAndAnOverrideSpriteShowsInstead
     auto framed = Texture::Create(8, 8, TextureFormat::RGBA32, false);
     framed->filterMode = FilterMode::Point;
     for (int y = 0; y < 8; ++y)
+    {
         for (int x = 0; x < 8; ++x)
         {
             const bool border = x < 2 || y < 2 || x >= 6 || y >= 6;
             framed->SetPixel(x, y, border ? Palette::Coral : Palette::Cream);
         }
+    }
     framed->Apply();
     Image& card = MakeImage(*root, {0, 0}, {10, 10}, {140, 60}, Color::White, "Card");
     card.sprite = Sprite::Create(framed);
@@ -187,8 +193,10 @@ TEST_F(UIDrawingTest, ASlicedImageKeepsItsBordersAndAnOverrideSpriteShowsInstead
 
     auto plain = Texture::Create(4, 4, TextureFormat::RGBA32, false);
     for (int y = 0; y < 4; ++y)
+    {
         for (int x = 0; x < 4; ++x)
             plain->SetPixel(x, y, Palette::Teal);
+    }
     plain->Apply();
     card.SetOverrideSprite(Sprite::Create(plain));
     EXPECT_TRUE(Near((Frame(), At(80, 40)), Palette::Teal.ToColor32()));
