@@ -134,6 +134,7 @@ struct Font::Faces
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> faces;
     std::vector<int> sizes; ///< The pixel size each face is set to.
+    int missingFace = 0;    ///< The first face whose missing-glyph box shows: League Spartan's is empty.
 
     std::unordered_map<char32_t, FaceGlyph> characters;
     std::unordered_map<GlyphKey, FT_Pos, GlyphKeyHash> advances;
@@ -160,7 +161,7 @@ struct Font::Faces
     {
         if (const auto found = characters.find(character); found != characters.end())
             return found->second;
-        FaceGlyph glyph;
+        FaceGlyph glyph{missingFace, 0};
         for (std::size_t face = 0; face < faces.size(); ++face)
         {
             if (const FT_UInt index = FT_Get_Char_Index(faces[face], character))
@@ -444,6 +445,12 @@ std::shared_ptr<Font> Font::Open(const std::vector<std::filesystem::path>& files
     {
         Console::Error("No font can be read, so no text can be drawn");
         return nullptr;
+    }
+    for (std::size_t face = faces->faces.size(); face-- > 0;)
+    {
+        FT_Face candidate = faces->faces[face];
+        if (FT_Load_Glyph(candidate, 0, FT_LOAD_NO_SCALE) == 0 && candidate->glyph->outline.n_points > 0)
+            faces->missingFace = static_cast<int>(face);
     }
     FT_Stroker_New(faces->library, &faces->stroker);
     faces->StartAtlas(FirstAtlasSize);

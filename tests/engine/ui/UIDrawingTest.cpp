@@ -75,6 +75,7 @@ TEST_F(UIDrawingTest, ChineseCharactersAreDrawnFromTheFallbackFace)
     const std::vector<Color32> missing = (Frame(), Block(Whole));
 
     EXPECT_GT(CountNear(chinese, Palette::Cream), 1000) << "the character is drawn";
+    EXPECT_GT(CountNear(missing, Palette::Cream), 200) << "a character that no face has shows a box";
     int differing = 0;
     for (std::size_t i = 0; i < chinese.size(); ++i)
         differing += Near(chinese[i], missing[i], 40) ? 0 : 1;
