@@ -1,11 +1,13 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine
 {
@@ -14,6 +16,14 @@ namespace
 {
 PerRun<std::vector<Ref<Canvas>>> sEnabledCanvases;
 
+/// The screen's size as this frame found it: every rectangle's layout asks, and a desktop device asks the display.
+struct ScreenCache
+{
+    std::int64_t frame = -1;
+    Vector2 size{0, 0};
+};
+PerRun<ScreenCache> sScreen;
+
 /// A screen without a device behind it, as in tools that lay out without running.
 constexpr Vector2 FallbackScreen{540, 960};
 } // namespace
@@ -21,8 +31,10 @@ constexpr Vector2 FallbackScreen{540, 960};
 bool Canvas::IsRoot() const
 {
     for (const SceneObject* object = Owner().Parent(); object; object = object->Parent())
+    {
         if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
             return false;
+    }
     return true;
 }
 
@@ -30,8 +42,10 @@ float Canvas::ScaleFactor() const
 {
     const Canvas* root = this;
     for (const SceneObject* object = Owner().Parent(); object; object = object->Parent())
+    {
         if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
             root = canvas;
+    }
     const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFor(ScreenSize()) : 1;
 }
@@ -64,8 +78,14 @@ Vector2 Canvas::ScreenSize()
     Application* application = Application::Current();
     if (!application)
         return FallbackScreen;
-    const ScreenInfo screen = application->GetDevice().Screen();
-    return {std::max(1, screen.width), std::max(1, screen.height)};
+    ScreenCache& cache = *sScreen;
+    if (cache.frame != Time::FrameCount())
+    {
+        const ScreenInfo screen = application->GetDevice().Screen();
+        cache.size = {std::max(1, screen.width), std::max(1, screen.height)};
+        cache.frame = Time::FrameCount();
+    }
+    return cache.size;
 }
 
 void Canvas::OnEnabled()

@@ -32,7 +32,7 @@ public:
 
     /// The enabled root canvases on active objects, in drawing order.
     static std::vector<Canvas*> RootCanvases();
-    /// The screen's size in pixels, as the device gives it.
+    /// The screen's size in pixels, as the device gave it at the start of the frame.
     static Vector2 ScreenSize();
 
 protected:

@@ -41,21 +41,34 @@ void Object(SceneObject& object, State state, Visit& visit)
     // An object that goes at the end of the frame is already gone from the screen.
     if (!object.ActiveInHierarchy() || object.IsBeingDestroyed())
         return;
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const RectTransform* rect = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    for (const auto& component : object.Components())
+    {
+        if (!rect)
+            rect = dynamic_cast<const RectTransform*>(component.get());
+        const auto* foundGroup = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group && foundGroup && foundGroup->Enabled())
+            group = foundGroup;
+        const auto* foundMask = dynamic_cast<const Mask*>(component.get());
+        if (!mask && foundMask && foundMask->Enabled())
+            mask = foundMask;
+    }
     if (!rect)
         return;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
+    if (group)
     {
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         state.blocksRaycasts =
             group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
     }
-    const Mask* mask = object.GetComponent<Mask>();
-    if (mask && !mask->IsActiveAndEnabled())
-        mask = nullptr;
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled())
+    for (const auto& component : object.Components())
+    {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->Enabled() && !graphic->IsBeingDestroyed())
             visit(*graphic, state, !mask || mask->showMaskGraphic);
+    }
     if (mask)
     {
         const Rect area = rect->ScreenRect();

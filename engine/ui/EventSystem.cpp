@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace Engine
@@ -22,7 +23,7 @@ namespace
 constexpr float DragPixels = 10;
 constexpr float ReferenceDotsPerInch = 160;
 
-enum class Handles
+enum class Handles : std::uint8_t
 {
     Presses,
     Drags,
@@ -92,10 +93,10 @@ bool EventSystem::IsOverUI(Vector2 screenPoint)
 
 bool EventSystem::IsPointerOverUI(int fingerId)
 {
-    for (const Touch& touch : Input::Touches())
-        if (touch.fingerId == fingerId)
-            return IsOverUI(touch.position);
-    return false;
+    const auto& touches = Input::Touches();
+    const auto touch = std::find_if(touches.begin(), touches.end(),
+                                    [fingerId](const Touch& held) { return held.fingerId == fingerId; });
+    return touch != touches.end() && IsOverUI(touch->position);
 }
 
 InputField* EventSystem::Focused() const
@@ -200,7 +201,7 @@ void EventSystem::Press(int fingerId, Vector2 position)
 
     const Ref<Component> press = pointer.press;
     const Ref<Component> drag = pointer.drag;
-    pointers.push_back(std::move(pointer));
+    pointers.push_back(pointer);
 
     const PointerEvent event{fingerId, position, position, {0, 0}, true};
     Dispatch(press, "Pressing", [&](PointerHandler& handler) { handler.OnPointerDown(event); });

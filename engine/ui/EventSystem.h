@@ -74,8 +74,6 @@ public:
     void ProcessTyping();
 
 private:
-    friend class UISystem;
-
     struct Pointer
     {
         int fingerId = 0;

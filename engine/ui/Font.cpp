@@ -29,6 +29,9 @@ constexpr int GlyphPadding = 1;
 /// FreeType measures in 64ths of a pixel.
 constexpr FT_Pos OneSixtyFourth = 64;
 constexpr char32_t Space = ' ';
+/// Light hinting keeps the glyphs' shapes and lines their stems up with pixels; outlines only, so that advances and
+/// pictures come from the same shapes.
+constexpr FT_Int32 GlyphLoading = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
 
 struct FaceFile
 {
@@ -131,6 +134,7 @@ struct Font::Faces
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> faces;
     std::vector<int> sizes; ///< The pixel size each face is set to.
+    int missingFace = 0;    ///< The first face whose missing-glyph box shows: League Spartan's is empty.
 
     std::unordered_map<char32_t, FaceGlyph> characters;
     std::unordered_map<GlyphKey, FT_Pos, GlyphKeyHash> advances;
@@ -157,7 +161,7 @@ struct Font::Faces
     {
         if (const auto found = characters.find(character); found != characters.end())
             return found->second;
-        FaceGlyph glyph;
+        FaceGlyph glyph{missingFace, 0};
         for (std::size_t face = 0; face < faces.size(); ++face)
         {
             if (const FT_UInt index = FT_Get_Char_Index(faces[face], character))
@@ -177,7 +181,7 @@ struct Font::Faces
             return found->second;
         UseSize(glyph.face, pixelSize);
         const FT_Face face = faces[static_cast<std::size_t>(glyph.face)];
-        const FT_Pos advance = FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT) == 0 ? face->glyph->advance.x : 0;
+        const FT_Pos advance = FT_Load_Glyph(face, glyph.index, GlyphLoading) == 0 ? face->glyph->advance.x : 0;
         advances.emplace(key, advance);
         return advance;
     }
@@ -249,8 +253,10 @@ struct Font::Faces
             const unsigned char* source =
                 bitmap.buffer + static_cast<std::ptrdiff_t>(sourceRow) * std::abs(bitmap.pitch);
             for (int column = 0; column < width; ++column)
-                block[static_cast<std::size_t>(row) * width + column] = {1, 1, 1,
-                                                                         static_cast<float>(source[column]) / 255};
+            {
+                const float coverage = static_cast<float>(source[column]) / 255;
+                block[static_cast<std::size_t>(row) * width + column] = {1, 1, 1, coverage};
+            }
         }
         atlas->SetPixelBlock(x, y, width, height, block);
         atlasChanged = true;
@@ -284,7 +290,7 @@ struct Font::Faces
             return found->second;
         UseSize(glyph.face, pixelSize);
         const FT_Face face = faces[static_cast<std::size_t>(glyph.face)];
-        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        if (FT_Load_Glyph(face, glyph.index, GlyphLoading) != 0)
             return pictures[key] = {};
         if (outline == 0)
         {
@@ -306,7 +312,9 @@ struct Font::Faces
             picture = Store(key, bitmapGlyph->bitmap, bitmapGlyph->left, bitmapGlyph->top);
         }
         else
+        {
             pictures[key] = picture;
+        }
         FT_Done_Glyph(stroked);
         return picture;
     }
@@ -438,6 +446,12 @@ std::shared_ptr<Font> Font::Open(const std::vector<std::filesystem::path>& files
         Console::Error("No font can be read, so no text can be drawn");
         return nullptr;
     }
+    for (std::size_t face = faces->faces.size(); face-- > 0;)
+    {
+        FT_Face candidate = faces->faces[face];
+        if (FT_Load_Glyph(candidate, 0, FT_LOAD_NO_SCALE) == 0 && candidate->glyph->outline.n_points > 0)
+            faces->missingFace = static_cast<int>(face);
+    }
     FT_Stroker_New(faces->library, &faces->stroker);
     faces->StartAtlas(FirstAtlasSize);
     return std::shared_ptr<Font>(new Font(std::move(faces)));
@@ -545,7 +559,9 @@ TextLayout Font::Place(std::string_view text, const TextSettings& settings)
                 low = middle + 1;
             }
             else
+            {
                 high = middle - 1;
+            }
         }
     }
 
@@ -619,8 +635,10 @@ TextLayout Font::Place(std::string_view text, const TextSettings& settings)
     }
     // Spaces dropped where a line wrapped take the caret of the character after them.
     for (std::size_t i = characters.size(); i-- > 0;)
+    {
         if (!caretSet[i])
             layout.carets[i] = layout.carets[i + 1];
+    }
 
     layout.glyphs.insert(layout.glyphs.end(), fills.begin(), fills.end());
     layout.preferredSize = {toUnits(widest), toUnits(height)};

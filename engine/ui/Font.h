@@ -65,9 +65,9 @@ struct TextLayout
 };
 
 /// A typeface with fallbacks: each character is drawn by the first face that has it, and a character that none
-/// has gets the first face's missing-glyph box. Glyphs are rendered by FreeType at the pixel size they are shown
-/// at, outlines stroked round them, and both kept in one atlas texture (white, coverage in alpha) that grows,
-/// and starts over when full.
+/// has gets a missing-glyph box, from the first face that draws one. Glyphs are rendered by FreeType at the pixel size
+/// they are shown at, outlines stroked round them, and both kept in one atlas texture (white, coverage in alpha) that
+/// grows, and starts over when full.
 class Font
 {
 public:

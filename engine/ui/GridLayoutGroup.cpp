@@ -30,9 +30,11 @@ void GridLayoutGroup::ControlLayout(RectTransform& rect)
 {
     std::vector<RectTransform*> children;
     for (const SceneObject* child : Owner().Children())
-        if (child->ActiveSelf() && !child->IsBeingDestroyed())
-            if (RectTransform* childRect = child->GetComponent<RectTransform>())
-                children.push_back(childRect);
+    {
+        RectTransform* childRect = child->GetComponent<RectTransform>();
+        if (childRect && child->ActiveSelf() && !child->IsBeingDestroyed())
+            children.push_back(childRect);
+    }
     if (children.empty())
         return;
 
@@ -63,8 +65,12 @@ void GridLayoutGroup::ControlLayout(RectTransform& rect)
     const Vector2 block{static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
                         static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
 
-    const float alignX = static_cast<float>(static_cast<int>(childAlignment) % 3) / 2;
-    const float alignY = static_cast<float>(static_cast<int>(childAlignment) / 3) / 2;
+    // The alignment's column and row, each 0, 1 or 2, give the part of the room left before the block.
+    const int alignment = static_cast<int>(childAlignment);
+    const int alignColumn = alignment % 3;
+    const int alignRow = alignment / 3;
+    const float alignX = static_cast<float>(alignColumn) / 2;
+    const float alignY = static_cast<float>(alignRow) / 2;
     const Vector2 start{padding.left + (size.x - padding.left - padding.right - block.x) * alignX,
                         padding.top + (size.y - padding.top - padding.bottom - block.y) * alignY};
     const bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;

@@ -12,17 +12,17 @@
 namespace Engine
 {
 
-void InputField::SetText(std::string newText)
+void InputField::SetText(std::string_view newText)
 {
-    newText = Filtered(newText);
-    if (newText == text)
+    std::string kept = Filtered(newText);
+    if (kept == text)
         return;
-    text = std::move(newText);
+    text = std::move(kept);
     caret = std::min(caret, CountUtf8(text));
     onValueChanged(text);
 }
 
-void InputField::SetTextWithoutNotify(std::string newText)
+void InputField::SetTextWithoutNotify(std::string_view newText)
 {
     text = Filtered(newText);
     caret = std::min(caret, CountUtf8(text));
@@ -117,7 +117,7 @@ void InputField::EraseBeforeCaret()
     const std::size_t to = Utf8Offset(text, caret);
     std::string shorter = text.substr(0, from) + text.substr(to);
     --caret;
-    SetText(std::move(shorter));
+    SetText(shorter);
 }
 
 void InputField::ReadTyping()

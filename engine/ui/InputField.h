@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -52,8 +53,8 @@ public:
     Callback<std::string> onSubmit;
     Callback<std::string> onEndEdit;
 
-    void SetText(std::string newText);
-    void SetTextWithoutNotify(std::string newText);
+    void SetText(std::string_view newText);
+    void SetTextWithoutNotify(std::string_view newText);
 
     bool IsFocused() const;
     /// Gives it the keyboard, with the caret at the end.

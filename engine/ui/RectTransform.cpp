@@ -50,8 +50,10 @@ Canvas* RectTransform::RootCanvas() const
 {
     Canvas* root = nullptr;
     for (const SceneObject* object = &Owner(); object; object = object->Parent())
+    {
         if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
             root = canvas;
+    }
     return root;
 }
 

@@ -206,7 +206,9 @@ void ScrollRect::Step(float seconds)
                 position[axis] += velocity[axis] * seconds;
             }
             else
+            {
                 velocity[axis] = 0;
+            }
         }
         if (movementType == MovementType::Clamped)
             position += OffsetFor(position - moved->anchoredPosition);
@@ -234,8 +236,10 @@ std::vector<ScrollRect*> ScrollRect::AllScrollRects()
 {
     std::vector<ScrollRect*> all;
     for (const Ref<ScrollRect>& enabled : *sEnabledScrollRects)
+    {
         if (ScrollRect* scroll = enabled.Get(); scroll && scroll->IsActiveAndEnabled())
             all.push_back(scroll);
+    }
     return all;
 }
 
@@ -272,8 +276,10 @@ void ScrollRect::OnDrag(const PointerEvent& event)
     {
         const Vector2 viewSize = window->Size();
         for (int axis = 0; axis < 2; ++axis)
+        {
             if (offset[axis] != 0)
                 position[axis] -= RubberDelta(offset[axis], viewSize[axis]);
+        }
     }
     MoveContentTo(position);
 }

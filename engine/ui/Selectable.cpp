@@ -48,8 +48,10 @@ std::vector<Selectable*> Selectable::AllSelectables()
 {
     std::vector<Selectable*> all;
     for (const Ref<Selectable>& enabled : *sEnabledSelectables)
+    {
         if (Selectable* selectable = enabled.Get(); selectable && selectable->IsActiveAndEnabled())
             all.push_back(selectable);
+    }
     return all;
 }
 

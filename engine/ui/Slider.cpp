@@ -84,9 +84,8 @@ void Slider::SetFromPointer(Vector2 screenPoint)
     const RectTransform* track = nullptr;
     if (RectTransform* handle = handleRect.Get())
         track = handle->ParentRect();
-    if (!track)
-        if (RectTransform* fill = fillRect.Get())
-            track = fill->ParentRect();
+    if (RectTransform* fill = fillRect.Get(); !track && fill)
+        track = fill->ParentRect();
     if (!track)
         track = GetComponent<RectTransform>();
     if (!track)

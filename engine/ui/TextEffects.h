@@ -24,9 +24,9 @@ public:
         fields("edgeColor", &DissolveEffect::edgeColor);
     }
 
-    float amount = 0;       ///< 0 to 1.
-    float softness = 0.15f; ///< How gradually a blot fades, as a part of the pattern's range.
-    float edgeWidth = 0.1f; ///< How far the lit edge reaches into what remains, as a part of the range.
+    float amount = 0;        ///< 0 to 1.
+    float softness = 0.1f;   ///< How gradually a blot fades, as a part of the pattern's range.
+    float edgeWidth = 0.08f; ///< How far the lit edge reaches into what remains, as a part of the range.
     Color edgeColor = Palette::Sun;
 
     // Animated: "amount".

@@ -30,8 +30,10 @@ UISystem* sCurrent = nullptr;
 void LayOutBelow(RectTransform& rect, const Rect& area)
 {
     for (const auto& component : rect.Owner().Components())
+    {
         if (auto* controller = dynamic_cast<LayoutController*>(component.get()); controller && component->Enabled())
             controller->ControlLayout(rect);
+    }
     for (SceneObject* child : rect.Owner().Children())
     {
         if (!child->ActiveSelf() || child->IsBeingDestroyed())

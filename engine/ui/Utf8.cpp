@@ -83,7 +83,9 @@ void AppendUtf8(std::string& text, char32_t character)
         character = ReplacementCharacter;
     const auto byte = [&](char32_t value) { text.push_back(static_cast<char>(value)); };
     if (character < 0x80)
+    {
         byte(character);
+    }
     else if (character < 0x800)
     {
         byte(0xC0 | (character >> 6));

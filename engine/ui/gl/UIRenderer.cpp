@@ -119,7 +119,7 @@ void main()
     float width = vShine.y;
     if (width > 0.0)
     {
-        float across = vShape.x / max(vShape.z * 2.0, 1.0) + 0.5 + vShape.y / max(vShape.w * 2.0, 1.0) * ShineSlant;
+        float across = vShape.x / max(vShape.z * 2.0, 1.0) + 0.5 - vShape.y / max(vShape.w * 2.0, 1.0) * ShineSlant;
         float from = -width - ShineSlant * 0.5;
         float to = 1.0 + width + ShineSlant * 0.5;
         float place = mix(from, to, vShine.x);
@@ -295,7 +295,9 @@ void UIRenderer::Draw(const UIGeometry& geometry, Vector2 screen)
             glScissor(viewport[0] + left, viewport[1] + bottom, right - left, top - bottom);
         }
         else
+        {
             glDisable(GL_SCISSOR_TEST);
+        }
         glBindTexture(GL_TEXTURE_2D, span.texture ? Upload(*span.texture) : whiteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(span.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t{span.firstIndex} * sizeof(std::uint32_t)));

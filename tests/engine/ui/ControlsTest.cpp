@@ -247,8 +247,8 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingOnceTappedAndTellsWhenTheEditEnds)
     field.contentType = InputContentType::IntegerNumber;
     std::vector<std::string> submitted;
     std::vector<std::string> ended;
-    field.onSubmit += Callback<std::string>([&submitted](std::string text) { submitted.push_back(text); });
-    field.onEndEdit += Callback<std::string>([&ended](std::string text) { ended.push_back(text); });
+    field.onSubmit += Callback<std::string>([&submitted](const std::string& text) { submitted.push_back(text); });
+    field.onEndEdit += Callback<std::string>([&ended](const std::string& text) { ended.push_back(text); });
     RunFrame();
 
     Device().Type("7");

@@ -76,8 +76,10 @@ protected:
     {
         int count = 0;
         for (int y = static_cast<int>(area.YMin()); y < static_cast<int>(area.YMax()); ++y)
+        {
             for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x)
                 count += Near(At(x, y), colour, tolerance) ? 1 : 0;
+        }
         return count;
     }
 };
