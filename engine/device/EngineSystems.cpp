@@ -6,6 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine
 {
@@ -31,12 +32,15 @@ EngineSystems::EngineSystems(Application& application, GraphicsContext* graphics
         render = std::make_unique<RenderSystem>(*graphics, renderSettings);
         application.AddSystem(*render);
     }
+    ui = graphics ? std::make_unique<UISystem>(*graphics) : std::make_unique<UISystem>();
+    application.AddSystem(*ui);
 }
 
 EngineSystems::~EngineSystems()
 {
     // The objects of the run still talk to the systems as they are destroyed.
     application.Shutdown();
+    application.RemoveSystem(*ui);
     if (render)
         application.RemoveSystem(*render);
     application.RemoveSystem(*audio);

@@ -12,10 +12,12 @@ class AudioSystem;
 class GraphicsContext;
 class PhysicsSystem;
 class RenderSystem;
+class UISystem;
 struct RenderSettings;
 
 /// Every engine system that a run of the game needs, added to an application in the order of the frame:
-/// physics, animation, sound, then drawing when there is something to draw on. The game and its tools make
+/// physics, animation, sound, then drawing when there is something to draw on, and last the UI, which lays
+/// out and takes touches in any case and draws over the scene. The game and its tools make
 /// one of these instead of listing the systems themselves.
 class EngineSystems
 {
@@ -33,6 +35,7 @@ public:
     AnimationSystem& Animation() { return *animation; }
     AudioSystem& Audio() { return *audio; }
     RenderSystem* Render() { return render.get(); } ///< None when nothing is drawn.
+    UISystem& UI() { return *ui; }
 
 private:
     Application& application;
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<UISystem> ui;
 };
 
 } // namespace Engine
