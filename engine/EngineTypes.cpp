@@ -17,6 +17,16 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationBox.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldBendController.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine
 {
@@ -43,6 +53,19 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<NavMeshSurface>("NavMeshSurface");
     TypeRegistry::AddComponent<NavMeshAgent>("NavMeshAgent");
     TypeRegistry::AddComponent<NavigationBox>("NavigationBox");
+
+    Assets::AddLoader<Mesh>(LoadMeshAsset);
+    Assets::AddLoader<Texture>(LoadTextureAsset);
+    Assets::AddLoader<Material>(LoadMaterialAsset);
+    Assets::AddLoader<Sprite>(LoadSpriteAsset);
+    TypeRegistry::AddComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    TypeRegistry::AddComponent<SpriteRenderer>("SpriteRenderer");
+    TypeRegistry::AddComponent<ParticleSystem>("ParticleSystem");
+    TypeRegistry::AddComponent<Camera>("Camera");
+    TypeRegistry::AddComponent<Light>("Light");
+    TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
+    TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
 }
 
 } // namespace Engine

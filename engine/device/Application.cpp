@@ -57,6 +57,11 @@ void Application::AddSystem(System& system)
     systems.push_back(&system);
 }
 
+void Application::RemoveSystem(System& system)
+{
+    std::erase(systems, &system);
+}
+
 void Application::StepFrame()
 {
     if (QuitRequested())
@@ -82,6 +87,8 @@ void Application::StepFrame()
     for (System* system : systems)
         system->Render();
     Schedule::RunHook(FrameHook::Overlay);
+    for (System* system : systems)
+        system->FinishFrame();
     device.Present();
 
     Schedule::RunRoutines(Wait::Kind::EndOfFrame);

@@ -23,6 +23,7 @@ public:
     virtual void Animate() {}                                  ///< After the frame routines.
     virtual void LayOut() {}                                   ///< After the late frame hooks.
     virtual void Render() {}                                   ///< Sound and drawing.
+    virtual void FinishFrame() {} ///< After `OnOverlay`, before the frame is shown: overlays, then the screen.
 };
 
 struct ApplicationSettings
@@ -56,6 +57,7 @@ public:
     /// The player's save folder, where the preferences and save files live.
     SaveFolder& Saves() { return saves; }
     void AddSystem(System& system);
+    void RemoveSystem(System& system);
 
     /// Runs one frame. Does nothing once a quit was asked for.
     void StepFrame();
