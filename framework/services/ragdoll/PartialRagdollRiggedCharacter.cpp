@@ -191,8 +191,10 @@ RagdollBone* PartialRagdollRiggedCharacter::RetrieveRagdollBone(const RiggedBody
         return found != cachedRagdollBones->end() ? found->second.get() : nullptr;
     }
     for (const std::shared_ptr<RagdollBone>& bone : ragdollSkeleton)
+    {
         if (bone->BodyPart() == &part)
             return bone.get();
+    }
     return nullptr;
 }
 
@@ -260,8 +262,10 @@ void PartialRagdollRiggedCharacter::StopPartialRagdollWithLerpAnim(RiggedBodyPar
     if (!overrideChildren)
         return;
     for (const Engine::Ref<RiggedBodyPart>& child : part.ChildrenParts())
+    {
         if (RagdollBone* bone = child ? RetrieveRagdollBone(*child) : nullptr)
             bone->StartLerp(lerpTime);
+    }
 }
 
 void PartialRagdollRiggedCharacter::StopPartialRagdollWithLerpAnim(Engine::HumanBone bone, bool overrideChildren,

@@ -40,8 +40,10 @@ void RiggedBodyPart::SetIsRagdoll(bool ragdoll, bool applyToChildren)
         return;
     // The list holds every depth already, so each child switches alone.
     for (const Engine::Ref<RiggedBodyPart>& child : childrenBodyParts)
+    {
         if (RiggedBodyPart* part = child.Get())
             part->SetIsRagdoll(ragdoll, false);
+    }
 }
 
 void RiggedBodyPart::RagdollAddForce(const Engine::Vector3& force, const Engine::Vector3& location,
@@ -88,8 +90,10 @@ void RiggedBodyPart::RegisterChildrenBodyParts()
 {
     childrenBodyParts.clear();
     for (RiggedBodyPart* part : Owner().GetComponentsInChildren<RiggedBodyPart>())
+    {
         if (part != this)
             childrenBodyParts.emplace_back(part);
+    }
 }
 
 EMaskBodyPart RiggedBodyPart::GetMaskPart() const

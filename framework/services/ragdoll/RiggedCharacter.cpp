@@ -54,15 +54,19 @@ void RiggedCharacter::SetupCharacter()
     }
 
     if (const Engine::Animator* animator = Animator(); animator && animator->IsHuman())
+    {
         for (const Engine::Ref<RiggedBodyPart>& part : characterBodyParts)
             part->SetupBonePart(animator, activeSkeletonIsRagdoll);
+    }
 
     if (!reconstructBonesWhenLerpToAnim)
         return;
     bonesLocalPositions.clear();
     if (const Engine::SkinnedMeshRenderer* skin = SkinnedMesh())
+    {
         for (const Engine::Ref<Engine::SceneObject>& bone : skin->bones)
             bonesLocalPositions.push_back(bone ? bone->LocalPosition() : Engine::Vector3Zero);
+    }
 }
 
 void RiggedCharacter::RegisterCollisionsCallbacks()
@@ -70,8 +74,10 @@ void RiggedCharacter::RegisterCollisionsCallbacks()
     if (characterBodyParts.empty())
         SetupCharacter();
     for (const Engine::Ref<RiggedBodyPart>& part : characterBodyParts)
+    {
         if (part)
             part->OnCollide += RiggedBodyPart::CollisionEvent(this, &RiggedCharacter::RelayPartCollision);
+    }
 }
 
 void RiggedCharacter::RelayPartCollision(RiggedBodyPart& part, const Engine::Contact& collision)
@@ -94,8 +100,10 @@ void RiggedCharacter::SetRagdoll(bool enable)
     if (Engine::Animator* animator = Animator())
         animator->SetEnabled(!enable);
     for (const Engine::Ref<RiggedBodyPart>& part : characterBodyParts)
+    {
         if (part)
             part->SetIsRagdoll(enable, false);
+    }
 }
 
 void RiggedCharacter::ExitRagdollWithLerp(float lerpTime)
@@ -108,16 +116,20 @@ void RiggedCharacter::ExitRagdollWithLerp(float lerpTime)
 RiggedBodyPart* RiggedCharacter::GetBodyPart(Engine::HumanBone bone) const
 {
     for (const Engine::Ref<RiggedBodyPart>& part : characterBodyParts)
+    {
         if (part && part->humanBodyBone == bone)
             return part.Get();
+    }
     return nullptr;
 }
 
 RiggedBodyPart* RiggedCharacter::GetBodyPart(std::string_view id) const
 {
     for (const Engine::Ref<RiggedBodyPart>& part : characterBodyParts)
+    {
         if (part && part->Owner().Name() == id)
             return part.Get();
+    }
     return nullptr;
 }
 
@@ -146,9 +158,13 @@ Engine::Routine RiggedCharacter::LerpBonesToAnimation(float lerpDuration)
 
     // Joints stretch under load, so only the rotations that physics left are kept.
     if (reconstructBonesWhenLerpToAnim)
+    {
         for (std::size_t i = 0; i < bones.size() && i < bonesLocalPositions.size(); ++i)
+        {
             if (Engine::SceneObject* bone = bones[i].Get())
                 bone->SetLocalPosition(bonesLocalPositions[i]);
+        }
+    }
 
     std::vector<Engine::Vector3> startPositions;
     std::vector<Engine::Quaternion> startRotations;

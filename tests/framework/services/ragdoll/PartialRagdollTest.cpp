@@ -56,8 +56,10 @@ TEST_F(PartialRagdollTest, MakesAPhysicalCopyOfTheSkeletonThatTheSkinFollows)
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(character.ragdollRootTransform.Get(), copy);
         for (const BoneSpec& spec : Bones())
+        {
             EXPECT_TRUE(rig.animator->GetBoneTransform(spec.bone)->Components().empty())
                 << spec.name << " is left a bare bone for the animator";
+        }
 
         ASSERT_EQ(character.GetChildrenCount(), static_cast<int>(Bones().size()));
         for (std::size_t i = 0; i < Bones().size(); ++i)

@@ -123,8 +123,10 @@ const std::vector<RagdollTest::BoneSpec>& RagdollTest::Bones()
 const RagdollTest::BoneSpec& RagdollTest::Spec(std::string_view name)
 {
     for (const BoneSpec& spec : Bones())
+    {
         if (spec.name == name)
             return spec;
+    }
     ADD_FAILURE() << "the humanoid has no bone " << name;
     return Bones().front();
 }
@@ -135,9 +137,12 @@ namespace
 std::string PathOf(std::string_view name, const std::vector<RagdollTest::BoneSpec>& bones)
 {
     for (const auto& spec : bones)
-        if (spec.name == name)
-            return (spec.parent.empty() ? std::string("Armature") : PathOf(spec.parent, bones)) + "/" +
-                   std::string(name);
+    {
+        if (spec.name != name)
+            continue;
+        const std::string parent = spec.parent.empty() ? std::string("Armature") : PathOf(spec.parent, bones);
+        return parent + "/" + std::string(name);
+    }
     return {};
 }
 
@@ -192,8 +197,13 @@ std::shared_ptr<AnimationClip> PoseClip(const std::vector<RagdollTest::BoneSpec>
 void ReplaceCurve(AnimationClip& clip, const std::string& path, ClipProperty property, AnimationCurve curve)
 {
     for (ClipCurve& existing : clip.curves)
+    {
         if (existing.path == path && existing.property == property)
+        {
             existing.curve = std::move(curve);
+            return;
+        }
+    }
 }
 } // namespace
 
