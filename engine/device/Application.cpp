@@ -40,11 +40,20 @@ Application::Application(Device& device, ApplicationSettings settings) : device(
 
 Application::~Application()
 {
+    Shutdown();
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+void Application::Shutdown()
+{
+    if (shutDown)
+        return;
+    shutDown = true;
+    quitRequested = true;
     Schedule::BroadcastQuit();
     Scenes::UnloadEverything();
     Preferences::Close();
-    if (sCurrent == this)
-        sCurrent = nullptr;
 }
 
 Application* Application::Current()

@@ -65,6 +65,9 @@ public:
     int Run();
 
     void Quit() { quitRequested = true; }
+    /// Ends the run: quit hooks, every object destroyed, preferences flushed. Runs once; the destructor
+    /// calls it when nobody did, and whoever owns the systems calls it before they go.
+    void Shutdown();
     bool QuitRequested() const { return quitRequested || device.QuitRequested(); }
     bool Paused() const { return paused; }
 
@@ -78,6 +81,7 @@ private:
     float physicsBacklog = 0;
     bool paused = false;
     bool quitRequested = false;
+    bool shutDown = false;
 };
 
 } // namespace Engine

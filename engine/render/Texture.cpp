@@ -108,7 +108,12 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
 
 std::shared_ptr<Texture> Texture::SharingImage(const Texture& other)
 {
-    return std::shared_ptr<Texture>(new Texture(other.image, other.format, other.mipChain, other.linear));
+    return SharingImage(other, other.format, other.mipChain, other.linear);
+}
+
+std::shared_ptr<Texture> Texture::SharingImage(const Texture& other, TextureFormat format, bool mipChain, bool linear)
+{
+    return std::shared_ptr<Texture>(new Texture(other.image, format, mipChain, linear));
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string_view source)

@@ -50,6 +50,9 @@ public:
                                            bool mipChain = true, bool linear = false);
     /// A texture over the same image as `other`: a change through either shows in both.
     static std::shared_ptr<Texture> SharingImage(const Texture& other);
+    /// The same, taken as another format, mip chain and colour space.
+    static std::shared_ptr<Texture> SharingImage(const Texture& other, TextureFormat format, bool mipChain,
+                                                 bool linear);
     /// Reads a PNG or JPEG image; none, after an error naming `source`, when it is damaged or cut short.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string_view source);
 

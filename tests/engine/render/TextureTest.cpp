@@ -118,6 +118,12 @@ TEST_F(TextureTest, TwoTexturesOverOneImageSeeEachOthersChanges)
     sharing->SetPixel(1, 0, Color::Yellow);
     EXPECT_EQ(original->GetPixel(1, 0), Color::Yellow);
 
+    const auto linear = Texture::SharingImage(*original, TextureFormat::ARGB32, false, true);
+    EXPECT_EQ(linear->GetPixel(1, 0), Color::Yellow);
+    EXPECT_EQ(linear->Format(), TextureFormat::ARGB32);
+    EXPECT_EQ(linear->MipmapCount(), 1);
+    EXPECT_TRUE(linear->Linear());
+
     Texture copy(*original);
     copy.SetPixel(1, 0, Color::Black);
     EXPECT_EQ(original->GetPixel(1, 0), Color::Yellow) << "A copy has an image of its own";
