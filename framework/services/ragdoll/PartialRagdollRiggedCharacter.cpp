@@ -6,10 +6,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/scenes/SceneObjectHelper.h"
 
+#include <array>
 #include <string>
 
 namespace Maldrek
@@ -18,38 +19,6 @@ namespace Maldrek
 namespace
 {
 constexpr std::string_view Tag = "PartialRagdollRiggedCharacter";
-
-/// Depth first over the children, in order; the object itself is not tested.
-Engine::SceneObject* FindObjectByName(const Engine::SceneObject& root, std::string_view name)
-{
-    for (Engine::SceneObject* child : root.Children())
-    {
-        if (child->Name() == name)
-            return child;
-        if (Engine::SceneObject* found = FindObjectByName(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-template <typename T>
-void DestroyAllInHierarchy(const Engine::SceneObject& root)
-{
-    for (T* component : root.GetComponentsInChildren<T>())
-        Engine::DestroyImmediately(*component);
-}
-
-/// Every component of the object, then of its children in order.
-void DestroyAllComponentsInHierarchy(const Engine::SceneObject& object)
-{
-    std::vector<Engine::Component*> components;
-    for (const auto& component : object.Components())
-        components.push_back(component.get());
-    for (Engine::Component* component : components)
-        Engine::DestroyImmediately(*component);
-    for (const Engine::SceneObject* child : object.Children())
-        DestroyAllComponentsInHierarchy(*child);
-}
 } // namespace
 
 // A bone of the copy
@@ -140,10 +109,9 @@ void PartialRagdollRiggedCharacter::GenerateRagdollSkeleton()
 void PartialRagdollRiggedCharacter::StripAnimatedSkeleton()
 {
     // Joints before the bodies they hold, and the bodies before the rest, leaving bare bones to animate.
-    const Engine::SceneObject& root = *animatedRootTransform;
-    DestroyAllInHierarchy<Engine::CharacterJoint>(root);
-    DestroyAllInHierarchy<Engine::RigidBody>(root);
-    DestroyAllComponentsInHierarchy(root);
+    const std::array order{Helper::ComponentType::Of<Engine::CharacterJoint>(),
+                           Helper::ComponentType::Of<Engine::RigidBody>()};
+    Helper::SceneObjectHelper::RemoveAllComponentsInHierarchyWithPriorityOrder(*animatedRootTransform, order, true);
 }
 
 std::vector<Engine::Ref<Engine::SceneObject>>
@@ -174,13 +142,13 @@ PartialRagdollRiggedCharacter::RetrieveRagdollSkeleton(bool createRagdollBones)
 Engine::SceneObject* PartialRagdollRiggedCharacter::FindRagdollBone(const Engine::SceneObject& bone) const
 {
     const Engine::SceneObject* root = ragdollRootTransform.Get();
-    return root ? FindObjectByName(*root, bone.Name()) : nullptr;
+    return root ? Helper::SceneObjectHelper::FindObjectByName(*root, bone.Name()) : nullptr;
 }
 
 Engine::SceneObject* PartialRagdollRiggedCharacter::FindAnimatedBone(const Engine::SceneObject& bone) const
 {
     const Engine::SceneObject* root = animatedRootTransform.Get();
-    return root ? FindObjectByName(*root, bone.Name()) : nullptr;
+    return root ? Helper::SceneObjectHelper::FindObjectByName(*root, bone.Name()) : nullptr;
 }
 
 RagdollBone* PartialRagdollRiggedCharacter::RetrieveRagdollBone(const RiggedBodyPart& part) const
