@@ -4,6 +4,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>

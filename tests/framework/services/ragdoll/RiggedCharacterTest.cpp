@@ -2,7 +2,7 @@
 #include "engine/scene/Schedule.h"
 #include "tests/framework/services/ragdoll/RagdollTest.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
