@@ -155,8 +155,10 @@ TEST_F(PartialRagdollTest, CopyFollowsAtTheChosenStepUntilTheWholeBodyIsRagdoll)
         EXPECT_LT(Angle(rightArm.LocalRotation(), AnimatedBone(character, "RightUpperArm").LocalRotation()), lag);
 
         character.SetRagdoll(true);
+        rig.armature->SetLocalPosition({0, 0, 1});
         RunSeconds(3);
         EXPECT_LT(Bone(character, "Hips").Position().y, 0.6f) << "physics has the whole copy";
+        EXPECT_EQ(character.ragdollRootTransform->LocalPosition(), Vector3Zero) << "and nothing follows the animation";
         EXPECT_NEAR(AnimatedBone(character, "Hips").Position().y, StandingHips.y, 1e-4f);
         EXPECT_TRUE(AllAboveTheFloor(character));
         DestroyImmediately(*rig.root);
