@@ -6,6 +6,10 @@
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/input/TouchEventsHandler.h"
 #include "framework/services/input/TwoAxisAnalog.h"
+#include "framework/services/ragdoll/DefaultCharacterController.h"
+#include "framework/services/ragdoll/PartialRagdollRiggedCharacter.h"
+#include "framework/services/ragdoll/RiggedBodyPart.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
 
 namespace Maldrek
 {
@@ -23,6 +27,11 @@ void RegisterFrameworkServicesTypes()
     Engine::TypeRegistry::AddComponent<Mobile::TouchEventsHandler>("TouchEventsHandler", touchInputRunOrder);
     Engine::TypeRegistry::AddComponent<Mobile::OneAxisAnalog>("OneAxisAnalog", stickRunOrder);
     Engine::TypeRegistry::AddComponent<Mobile::TwoAxisAnalog>("TwoAxisAnalog", stickRunOrder);
+
+    Engine::TypeRegistry::AddComponent<RiggedCharacter>("RiggedCharacter");
+    Engine::TypeRegistry::AddComponent<PartialRagdollRiggedCharacter>("PartialRagdollRiggedCharacter");
+    Engine::TypeRegistry::AddComponent<RiggedBodyPart>("RiggedBodyPart");
+    Engine::TypeRegistry::AddComponent<DefaultCharacterController>("DefaultCharacterController");
 }
 
 void StartFrameworkServices()
