@@ -1,7 +1,98 @@
-#include <cstdio>
+// kerbside: the game in a desktop window.
 
-int main()
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/device/Application.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/EngineSystems.h"
+#include "engine/scene/Scenes.h"
+#include "framework/core/FrameworkCore.h"
+#include "framework/services/FrameworkServices.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
 {
-    std::puts("Kerbside");
-    return 0;
+constexpr const char* FirstScene = "MainScene";
+constexpr const char* Version = "0.1.0";
+
+/// The software renderer allocates and frees large blocks every frame; keeping them costs less than
+/// returning them to the system each time.
+void KeepLargeAllocations()
+{
+    constexpr int trimThreshold = 256 * 1024 * 1024;
+    constexpr int mmapThreshold = 32 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, trimThreshold);
+    mallopt(M_MMAP_THRESHOLD, mmapThreshold);
+}
+
+/// The scenes that `--scene` can start, as the baked data folder lists them.
+std::string SceneList()
+{
+    Engine::Assets::SetDataFolder(Engine::Assets::DefaultDataFolder());
+    std::string names;
+    for (int i = 0; i < Engine::Scenes::BuildSceneCount(); ++i)
+        names += (names.empty() ? "" : ", ") + Engine::Scenes::BuildSceneName(i);
+    return names.empty() ? std::string("(none: the data folder is not baked)") : names;
+}
+
+bool ParseSize(const std::string& text, Engine::DesktopSettings& window)
+{
+    char separator = 0;
+    return std::sscanf(text.c_str(), "%d%c%d", &window.width, &separator, &window.height) == 3 && separator == 'x' &&
+           window.width > 0 && window.height > 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App options("Kerbside: lean a bicycle through city traffic.");
+    std::string size;
+    std::string scene = FirstScene;
+    std::string saveFolder;
+    options.add_option("--size", size, "The window's size in points, as WxH (default: 540x960, or what fits)");
+    options.add_option("--scene", scene, "Start in this scene instead of the game");
+    options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
+    options.set_version_flag("--version", fmt::format("kerbside {}", Version));
+    options.footer("Scenes: " + SceneList());
+    CLI11_PARSE(options, argc, argv);
+
+    Engine::DesktopSettings window;
+    if (!size.empty() && !ParseSize(size, window))
+    {
+        fmt::print(stderr, "kerbside: --size expects WxH, such as 540x960\n");
+        return 2;
+    }
+
+    KeepLargeAllocations();
+    std::string failure;
+    const auto device = Engine::DesktopDevice::Open(window, failure);
+    if (!device)
+    {
+        fmt::print(stderr, "kerbside: {}\n", failure);
+        return 1;
+    }
+
+    Engine::RegisterEngineTypes();
+    Maldrek::RegisterFrameworkCoreTypes();
+    Maldrek::RegisterFrameworkServicesTypes();
+
+    Engine::ApplicationSettings settings;
+    settings.saveFolder = saveFolder;
+    Engine::Application application(*device, settings);
+    Engine::EngineSystems systems(application, &device->Graphics(), Engine::OpenDeviceAudioOutput());
+
+    Maldrek::StartFrameworkCore();
+    if (!Engine::Scenes::LoadScene(scene, Engine::LoadSceneMode::Single).IsValid())
+    {
+        fmt::print(stderr, "kerbside: there is no scene {}; the scenes are: {}\n", scene, SceneList());
+        return 2;
+    }
+    return application.Run();
 }

@@ -1,6 +1,9 @@
 #include "content/Bake.h"
+#include "content/effects/Chime.h"
 #include "content/scenes/MainScene.h"
 #include "content/settings/LogSettings.h"
+#include "content/street/StreetFurniture.h"
+#include "content/textures/RoadMarkings.h"
 
 namespace Content
 {
@@ -8,7 +11,9 @@ namespace Content
 const std::vector<BakeStep>& BakeSteps()
 {
     static const std::vector<BakeStep> steps{
-        {"the log settings", &MakeLogSettings},
+        {"the log settings", &MakeLogSettings},   {"the bench", &MakeBench},
+        {"the lamp post", &MakeLampPost},         {"the box tree", &MakeBoxTree},
+        {"the road markings", &MakeRoadMarkings}, {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
     };
     return steps;

@@ -40,11 +40,20 @@ Application::Application(Device& device, ApplicationSettings settings) : device(
 
 Application::~Application()
 {
+    Shutdown();
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+void Application::Shutdown()
+{
+    if (shutDown)
+        return;
+    shutDown = true;
+    quitRequested = true;
     Schedule::BroadcastQuit();
     Scenes::UnloadEverything();
     Preferences::Close();
-    if (sCurrent == this)
-        sCurrent = nullptr;
 }
 
 Application* Application::Current()
@@ -55,6 +64,11 @@ Application* Application::Current()
 void Application::AddSystem(System& system)
 {
     systems.push_back(&system);
+}
+
+void Application::RemoveSystem(System& system)
+{
+    std::erase(systems, &system);
 }
 
 void Application::StepFrame()
@@ -82,6 +96,8 @@ void Application::StepFrame()
     for (System* system : systems)
         system->Render();
     Schedule::RunHook(FrameHook::Overlay);
+    for (System* system : systems)
+        system->FinishFrame();
     device.Present();
 
     Schedule::RunRoutines(Wait::Kind::EndOfFrame);

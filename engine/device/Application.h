@@ -23,6 +23,7 @@ public:
     virtual void Animate() {}                                  ///< After the frame routines.
     virtual void LayOut() {}                                   ///< After the late frame hooks.
     virtual void Render() {}                                   ///< Sound and drawing.
+    virtual void FinishFrame() {} ///< After `OnOverlay`, before the frame is shown: overlays, then the screen.
 };
 
 struct ApplicationSettings
@@ -56,6 +57,7 @@ public:
     /// The player's save folder, where the preferences and save files live.
     SaveFolder& Saves() { return saves; }
     void AddSystem(System& system);
+    void RemoveSystem(System& system);
 
     /// Runs one frame. Does nothing once a quit was asked for.
     void StepFrame();
@@ -63,6 +65,9 @@ public:
     int Run();
 
     void Quit() { quitRequested = true; }
+    /// Ends the run: quit hooks, every object destroyed, preferences flushed. Runs once; the destructor
+    /// calls it when nobody did, and whoever owns the systems calls it before they go.
+    void Shutdown();
     bool QuitRequested() const { return quitRequested || device.QuitRequested(); }
     bool Paused() const { return paused; }
 
@@ -76,6 +81,7 @@ private:
     float physicsBacklog = 0;
     bool paused = false;
     bool quitRequested = false;
+    bool shutDown = false;
 };
 
 } // namespace Engine

@@ -100,9 +100,10 @@ struct RunningRoutine
     const Component* host = nullptr;
     ObjectHandle hostHandle;
     Wait wait;
-    double resumeAt = 0;         ///< For timed waits, in the clock the wait counts.
-    std::int64_t yieldFrame = 0; ///< The frame in which it last yielded.
-    std::uint64_t yieldPass = 0; ///< The routines pass in which it last yielded, or 0 outside one.
+    double waited = 0;             ///< For timed waits: seconds passed since, in the clock the wait counts.
+    std::int64_t countedFrame = 0; ///< The last frame whose time `waited` holds.
+    std::int64_t yieldFrame = 0;   ///< The frame in which it last yielded.
+    std::uint64_t yieldPass = 0;   ///< The routines pass in which it last yielded, or 0 outside one.
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -180,6 +181,24 @@ std::vector<ObjectHandle> Handles(const std::vector<std::unique_ptr<Component>>&
     return handles;
 }
 
+/// Frame times are floats, so sixty frames of 1/60 s can fall short of a second by a rounding; a timed wait
+/// that is short by less than this many seconds is over.
+constexpr double TimedWaitSlack = 1e-5;
+
+/// Adds this frame's time to a timed wait, from the frame after the one it began in. The time is summed frame
+/// by frame rather than read off the clocks, whose float values grow coarse as a run goes on.
+void CountWaitedTime(RunningRoutine& routine)
+{
+    const std::int64_t frame = Time::FrameCount();
+    if (routine.yieldFrame >= frame || routine.countedFrame == frame)
+        return;
+    routine.countedFrame = frame;
+    if (routine.wait.kind == Wait::Kind::Seconds)
+        routine.waited += Time::DeltaTime();
+    else if (routine.wait.kind == Wait::Kind::RealSeconds)
+        routine.waited += Time::UnscaledDeltaTime();
+}
+
 bool IsDue(const RunningRoutine& routine, Wait::Kind phase, std::uint64_t pass)
 {
     switch (routine.wait.kind)
@@ -187,11 +206,9 @@ bool IsDue(const RunningRoutine& routine, Wait::Kind phase, std::uint64_t pass)
     case Wait::Kind::NextFrame:
         return phase == Wait::Kind::NextFrame && routine.yieldFrame < Time::FrameCount();
     case Wait::Kind::Seconds:
-        return phase == Wait::Kind::NextFrame && routine.yieldFrame < Time::FrameCount() &&
-               Time::TimeSinceStart() >= routine.resumeAt;
     case Wait::Kind::RealSeconds:
         return phase == Wait::Kind::NextFrame && routine.yieldFrame < Time::FrameCount() &&
-               Time::UnscaledTime() >= routine.resumeAt;
+               routine.waited + TimedWaitSlack >= routine.wait.seconds;
     case Wait::Kind::EndOfFrame:
     case Wait::Kind::PhysicsStep:
         return phase == routine.wait.kind && routine.yieldPass != pass;
@@ -234,10 +251,7 @@ void StepRoutine(RunningRoutine& routine)
     routine.wait = routine.routine.CurrentWait();
     routine.yieldFrame = Time::FrameCount();
     routine.yieldPass = sSchedule->currentPass;
-    if (routine.wait.kind == Wait::Kind::Seconds)
-        routine.resumeAt = Time::TimeSinceStart() + routine.wait.seconds;
-    else if (routine.wait.kind == Wait::Kind::RealSeconds)
-        routine.resumeAt = Time::UnscaledTime() + routine.wait.seconds;
+    routine.waited = 0;
 }
 
 void Stop(RunningRoutine& routine)
@@ -414,6 +428,8 @@ void Schedule::RunRoutines(Wait::Kind phase)
             Finish(routine);
             continue;
         }
+        if (phase == Wait::Kind::NextFrame)
+            CountWaitedTime(routine);
         if (IsDue(routine, phase, state.currentPass))
             StepRoutine(routine);
     }

@@ -95,6 +95,21 @@ TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot)
     EXPECT_EQ(Take(), (Steps{"game"}));
 }
 
+TEST_F(RoutineTest, ASecondIsSixtyFramesAtSixtyFramesASecondHoweverLongTheRunHasGone)
+{
+    for (const double runBefore : {0.0, 600.0})
+    {
+        SCOPED_TRACE(runBefore);
+        RunSeconds(runBefore, 0.05);
+        host.StartRoutine(host.WaitThen(Seconds(1), "game"));
+        host.StartRoutine(host.WaitThen(RealSeconds(1), "real"));
+        RunFrames(59);
+        EXPECT_TRUE(Take().empty());
+        RunFrame();
+        EXPECT_EQ(Take(), (Steps{"game", "real"}));
+    }
+}
+
 TEST_F(RoutineTest, EndOfFrameAndPhysicsStepWaitsComeAtTheirPointsOfTheFrame)
 {
     host.StartRoutine(host.WaitThen(EndOfFrame(), "end"));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+/// The content's colours: the game's palette, and a few names for what models are made of, each taken from
+/// it. Shades stay warm in the light and cool in the dark, never grey.
+namespace Content::Palette
+{
+
+using namespace Engine::Palette;
+
+inline constexpr Engine::Color Wood = Walls[6];                            ///< Benches, crates, tree trunks.
+inline constexpr Engine::Color Glass = Engine::Color::FromRgb24(0x39456E); ///< Windows: a deep, cool blue.
+inline constexpr Engine::Color Glow = Engine::Color::FromRgb24(0xFFF1C4);  ///< A lamp that is lit.
+
+/// Moves a colour toward the cool shade of the palette (`amount` 0 to 1), as a darker lip or an underside.
+Engine::Color Shaded(const Engine::Color& color, float amount);
+
+/// Moves a colour toward the warm light of the palette (`amount` 0 to 1), as a sunlit top or a highlight.
+Engine::Color Lit(const Engine::Color& color, float amount);
+
+} // namespace Content::Palette

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+
+/// Draws a mesh whose vertices follow bones: bone i of the mesh's weights is `bones[i]`, and the mesh's
+/// bind pose i takes a vertex from the mesh's space into that bone's. A bone that is missing holds its
+/// vertices where the bind pose put them, relative to the renderer's object.
+class SkinnedMeshRenderer : public Renderer
+{
+public:
+    static void Describe(auto& fields)
+    {
+        fields("mesh", &SkinnedMeshRenderer::mesh);
+        fields("bones", &SkinnedMeshRenderer::bones);
+        DescribeRenderer(fields);
+    }
+
+    Bounds WorldBounds() const override;
+    const Mesh* DrawnMesh() const override { return mesh.get(); }
+    void BeforeDraw(const Camera& camera) override;
+    const std::vector<Matrix4>* BoneMatrices() const override;
+
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Ref<SceneObject>> bones;
+
+private:
+    void UpdateBoneMatrices() const;
+
+    mutable std::vector<Matrix4> boneMatrices;
+};
+
+} // namespace Engine

@@ -1,0 +1,288 @@
+#include "engine/render/gl/GlShaders.h"
+
+#include <fmt/format.h>
+
+namespace Engine::Gl
+{
+
+namespace
+{
+constexpr const char* SceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aBones;
+layout(location = 5) in vec4 aWeights;
+layout(location = 6) in vec4 aModel0;
+layout(location = 7) in vec4 aModel1;
+layout(location = 8) in vec4 aModel2;
+layout(location = 9) in vec4 aModel3;
+layout(location = 10) in vec3 aNormal0;
+layout(location = 11) in vec3 aNormal1;
+layout(location = 12) in vec3 aNormal2;
+
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec3 uBendPivot;
+uniform float uBendAmount;
+
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 uBones[128]; };
+#endif
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vShadow;
+
+void main()
+{
+#ifdef SKINNED
+    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+                uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    vec4 world = skin * vec4(aPosition, 1.0);
+    vNormal = mat3(skin) * aNormal;
+#else
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+#endif
+    // The world bends down with the square of the horizontal distance from the pivot.
+    vec2 away = world.xz - uBendPivot.xz;
+    world.y -= uBendAmount * dot(away, away);
+    vWorld = world.xyz;
+    vUV = aUV;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* SceneFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uCameraPosition;
+uniform vec3 uHazeColor;
+uniform vec2 uHaze;
+
+#ifdef LIT
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uShadowStrength;
+uniform int uReceiveShadows;
+uniform mediump sampler2DShadow uShadowMap;
+uniform vec3 uExtraDirections[3];
+uniform vec3 uExtraColors[3];
+uniform int uExtraCount;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+#endif
+
+#ifdef ROAD
+uniform sampler2D uLines;
+uniform sampler2D uNormalLines;
+uniform int uHasLines;
+uniform int uHasNormalLines;
+uniform float uPlaneScale;
+#endif
+
+#ifdef CHARACTER
+uniform vec4 uSlots[6];
+#endif
+
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vShadow;
+out vec4 fragColor;
+
+#ifdef LIT
+float SunVisibility()
+{
+    if (uReceiveShadows == 0)
+        return 1.0;
+    vec3 shadow = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (shadow.x <= 0.0 || shadow.x >= 1.0 || shadow.y <= 0.0 || shadow.y >= 1.0 || shadow.z >= 1.0)
+        return 1.0;
+    float lit = texture(uShadowMap, vec3(shadow.xy, shadow.z - 0.0015));
+    return mix(1.0 - uShadowStrength, 1.0, lit);
+}
+#endif
+
+void main()
+{
+    vec4 surface = vColor;
+#ifdef CHARACTER
+    int slot = int(vColor.a * 255.0 + 0.5);
+    if (slot >= 1 && slot <= 6)
+        surface = vec4(vColor.rgb * uSlots[slot - 1].rgb, 1.0);
+#endif
+    vec4 base = uColor * texture(uMainTex, vUV) * surface;
+    vec3 normal = normalize(vNormal);
+#ifdef ROAD
+    vec2 across = vec2(vWorld.x / uPlaneScale + 0.5, vWorld.z / uPlaneScale);
+    if (uHasLines != 0)
+    {
+        vec4 lines = texture(uLines, across);
+        base.rgb = mix(base.rgb, lines.rgb, lines.a);
+    }
+    if (uHasNormalLines != 0 && normal.y > 0.5)
+    {
+        vec3 bump = texture(uNormalLines, across).xyz * 2.0 - 1.0;
+        normal = normalize(vec3(bump.x, bump.z, bump.y));
+    }
+#endif
+    vec3 color = base.rgb;
+#ifdef LIT
+    float facing = max(dot(normal, uSunDirection), 0.0);
+    vec3 light = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    light += uSunColor * facing * SunVisibility();
+    for (int i = 0; i < 3; ++i)
+        if (i < uExtraCount)
+            light += uExtraColors[i] * max(dot(normal, uExtraDirections[i]), 0.0);
+    color *= light;
+#endif
+    float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uCameraPosition));
+    fragColor = vec4(mix(color, uHazeColor, haze), base.a);
+}
+)";
+
+constexpr const char* ShadowFragment = R"(
+out vec4 fragColor;
+void main()
+{
+    fragColor = vec4(1.0);
+}
+)";
+
+constexpr const char* FullScreenVertex = R"(
+out vec2 vDevice;
+void main()
+{
+    // One triangle that covers the screen.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vDevice = corner * 2.0 - 1.0;
+    gl_Position = vec4(vDevice, 1.0, 1.0);
+}
+)";
+
+constexpr const char* SkyFragment = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+in vec2 vDevice;
+out vec4 fragColor;
+void main()
+{
+    vec4 nearPoint = uInverseViewProjection * vec4(vDevice, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float height = clamp(direction.y, 0.0, 1.0);
+    fragColor = vec4(mix(uHorizon, uZenith, pow(height, 0.4)), 1.0);
+}
+)";
+
+constexpr const char* EdgeFilterFragment = R"(
+uniform sampler2D uFrame;
+uniform vec2 uTexel;
+in vec2 vDevice;
+out vec4 fragColor;
+
+float Luma(vec3 color)
+{
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+void main()
+{
+    // Where the brightness of the four diagonal neighbours changes, the pixel lies on an edge: blend along
+    // the edge's direction, and keep the blend only if it stays within the neighbours' brightness.
+    vec2 uv = vDevice * 0.5 + 0.5;
+    vec3 middle = texture(uFrame, uv).rgb;
+    float lumaM = Luma(middle);
+    float lumaNW = Luma(texture(uFrame, uv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lumaNE = Luma(texture(uFrame, uv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lumaSW = Luma(texture(uFrame, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lumaSE = Luma(texture(uFrame, uv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    if (lumaMax - lumaMin < max(0.05, lumaMax * 0.125))
+    {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    vec2 direction = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+    float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
+    direction = clamp(direction * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uFrame, uv - direction / 6.0).rgb + texture(uFrame, uv + direction / 6.0).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, uv - direction * 0.5).rgb + texture(uFrame, uv + direction * 0.5).rgb);
+    float lumaWide = Luma(wide);
+    fragColor = vec4(lumaWide < lumaMin || lumaWide > lumaMax ? near : wide, 1.0);
+}
+)";
+
+constexpr const char* LineVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+out vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = vec4(aPosition * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* LineFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor;
+}
+)";
+
+constexpr const char* Header = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+std::string Defines(SurfaceKind kind, bool skinned)
+{
+    std::string defines;
+    if (skinned)
+        defines += "#define SKINNED\n";
+    if (kind == SurfaceKind::Standard || kind == SurfaceKind::Road || kind == SurfaceKind::Character)
+        defines += "#define LIT\n";
+    if (kind == SurfaceKind::Road)
+        defines += "#define ROAD\n";
+    if (kind == SurfaceKind::Character)
+        defines += "#define CHARACTER\n";
+    return defines;
+}
+} // namespace
+
+ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass)
+{
+    const std::string defines = Defines(kind, skinned);
+    if (shadowPass)
+        return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", SceneVertex),
+                fmt::format("{}{}", Header, ShadowFragment)};
+    return {fmt::format("{}{}{}", Header, defines, SceneVertex), fmt::format("{}{}{}", Header, defines, SceneFragment)};
+}
+
+ProgramSource SkyProgram()
+{
+    return {fmt::format("{}{}", Header, FullScreenVertex), fmt::format("{}{}", Header, SkyFragment)};
+}
+
+ProgramSource EdgeFilterProgram()
+{
+    return {fmt::format("{}{}", Header, FullScreenVertex), fmt::format("{}{}", Header, EdgeFilterFragment)};
+}
+
+ProgramSource LineProgram()
+{
+    return {fmt::format("{}{}", Header, LineVertex), fmt::format("{}{}", Header, LineFragment)};
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,1017 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include "engine/core/Console.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldBendController.h"
+#include "engine/render/gl/GpuResources.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace Engine::Gl
+{
+
+namespace
+{
+using Vertex = PackedVertex;
+
+/// Per instance: the model matrix's four columns, then the normal matrix's three.
+constexpr int InstanceFloats = 16 + 9;
+constexpr GLsizei InstanceStride = InstanceFloats * sizeof(float);
+constexpr int LineFloats = 6; ///< x, y, r, g, b, a.
+constexpr std::size_t BoneBytes = sizeof(Matrix4) * Mesh::MaximumBones;
+
+constexpr int MainTextureUnit = 0;
+constexpr int ShadowUnit = 1;
+constexpr int LinesUnit = 2;
+constexpr int NormalLinesUnit = 3;
+constexpr GLuint BonesBinding = 0;
+
+/// The shadow map lies this far behind the view's sphere toward the sun, so that tall casters outside it
+/// still cast into it.
+constexpr float ShadowBackOff = 80;
+constexpr GLfloat ShadowOffsetFactor = 2;
+constexpr GLfloat ShadowOffsetUnits = 4;
+
+Vector3 Rgb(const Color& color)
+{
+    return {color.r, color.g, color.b};
+}
+
+SurfaceKind KindOf(const Material& material)
+{
+    const std::string& shader = material.GetShader().Name();
+    if (material.GetShader().IsBlended())
+        return SurfaceKind::Blended;
+    if (shader == "Unlit")
+        return SurfaceKind::Unlit;
+    if (shader == "Road")
+        return SurfaceKind::Road;
+    if (shader == "Character")
+        return SurfaceKind::Character;
+    return SurfaceKind::Standard;
+}
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& log)
+{
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled)
+    {
+        std::array<char, 2048> buffer{};
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(buffer.size()), nullptr, buffer.data());
+        log = buffer.data();
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+Program Link(const ProgramSource& source, const char* what)
+{
+    Program program;
+    std::string log;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, source.vertex, log);
+    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, source.fragment, log) : 0;
+    if (vertex && fragment)
+    {
+        program.id = glCreateProgram();
+        glAttachShader(program.id, vertex);
+        glAttachShader(program.id, fragment);
+        glLinkProgram(program.id);
+        GLint linked = 0;
+        glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
+        if (!linked)
+        {
+            std::array<char, 2048> buffer{};
+            glGetProgramInfoLog(program.id, static_cast<GLsizei>(buffer.size()), nullptr, buffer.data());
+            log = buffer.data();
+            glDeleteProgram(program.id);
+            program.id = 0;
+        }
+    }
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    if (!program.id)
+    {
+        Console::Error(fmt::format("The {} shader cannot be built: {}", what, log));
+        program.failed = true;
+        return program;
+    }
+
+    const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
+    program.viewProjection = at("uViewProjection");
+    program.shadowMatrix = at("uShadowMatrix");
+    program.bendPivot = at("uBendPivot");
+    program.bendAmount = at("uBendAmount");
+    program.color = at("uColor");
+    program.mainTex = at("uMainTex");
+    program.cameraPosition = at("uCameraPosition");
+    program.hazeColor = at("uHazeColor");
+    program.haze = at("uHaze");
+    program.sunDirection = at("uSunDirection");
+    program.sunColor = at("uSunColor");
+    program.shadowStrength = at("uShadowStrength");
+    program.receiveShadows = at("uReceiveShadows");
+    program.shadowMap = at("uShadowMap");
+    program.extraDirections = at("uExtraDirections");
+    program.extraColors = at("uExtraColors");
+    program.extraCount = at("uExtraCount");
+    program.ambientSky = at("uAmbientSky");
+    program.ambientGround = at("uAmbientGround");
+    program.lines = at("uLines");
+    program.normalLines = at("uNormalLines");
+    program.hasLines = at("uHasLines");
+    program.hasNormalLines = at("uHasNormalLines");
+    program.planeScale = at("uPlaneScale");
+    program.slots = at("uSlots");
+    program.inverseViewProjection = at("uInverseViewProjection");
+    program.frame = at("uFrame");
+    program.texel = at("uTexel");
+    program.zenith = at("uZenith");
+    program.horizon = at("uHorizon");
+    const GLuint bones = glGetUniformBlockIndex(program.id, "Bones");
+    if (bones != GL_INVALID_INDEX)
+        glUniformBlockBinding(program.id, bones, BonesBinding);
+    return program;
+}
+
+void DeleteTarget(Target& target)
+{
+    glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.samples > 0)
+        glDeleteRenderbuffers(1, &target.color);
+    else
+        glDeleteTextures(1, &target.color);
+    glDeleteRenderbuffers(1, &target.depth);
+    target = {};
+}
+
+/// A framebuffer of the size: multisampled renderbuffers when `samples` > 1, else a colour texture.
+Target MakeTarget(int width, int height, int samples)
+{
+    Target target;
+    target.width = width;
+    target.height = height;
+    target.samples = samples > 1 ? samples : 0;
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (target.samples > 0)
+    {
+        glGenRenderbuffers(1, &target.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    }
+    else
+    {
+        glGenTextures(1, &target.color);
+        glBindTexture(GL_TEXTURE_2D, target.color);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    }
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    if (target.samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_DEPTH_COMPONENT24, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Console::Error(fmt::format("A drawing surface of {} x {} cannot be made", width, height));
+    return target;
+}
+
+/// The planes of a view's frustum, each (normal, distance) with the inside positive.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4& viewProjection)
+{
+    const Matrix4 m = glm::transpose(viewProjection);
+    std::array<Vector4, 6> planes{m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (Vector4& plane : planes)
+        plane /= Magnitude(Vector3(plane));
+    return planes;
+}
+
+bool InsideFrustum(const std::array<Vector4, 6>& planes, const Bounds& box)
+{
+    for (const Vector4& plane : planes)
+    {
+        const Vector3 normal(plane);
+        const float reach = Dot(glm::abs(normal), box.extents);
+        if (Dot(normal, box.center) + plane.w + reach < 0)
+            return false;
+    }
+    return true;
+}
+
+/// The box of a world box once the world has bent: it sinks between the drop at its nearest and its
+/// farthest horizontal distance from the pivot.
+Bounds Bent(const Bounds& box, Vector3 pivot, float amount)
+{
+    if (amount == 0)
+        return box;
+    const Vector3 min = box.Min();
+    const Vector3 max = box.Max();
+    const float nearX = std::max({min.x - pivot.x, 0.0f, pivot.x - max.x});
+    const float nearZ = std::max({min.z - pivot.z, 0.0f, pivot.z - max.z});
+    const float farX = std::max(std::abs(min.x - pivot.x), std::abs(max.x - pivot.x));
+    const float farZ = std::max(std::abs(min.z - pivot.z), std::abs(max.z - pivot.z));
+    const float nearDrop = amount * (nearX * nearX + nearZ * nearZ);
+    const float farDrop = amount * (farX * farX + farZ * farZ);
+    return Bounds::FromMinMax({min.x, min.y - farDrop, min.z}, {max.x, max.y - nearDrop, max.z});
+}
+
+/// Opaque draws sort by program, then material, then mesh, so that equal neighbours make one batch.
+bool BatchOrder(const DrawItem& a, const DrawItem& b)
+{
+    if (a.skinned != b.skinned)
+        return a.skinned < b.skinned;
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    if (a.material != b.material)
+        return a.material < b.material;
+    if (a.mesh != b.mesh)
+        return a.mesh < b.mesh;
+    if (a.subMesh != b.subMesh)
+        return a.subMesh < b.subMesh;
+    if (a.mirrored != b.mirrored)
+        return a.mirrored < b.mirrored;
+    return a.receiveShadows < b.receiveShadows;
+}
+
+bool SameBatch(const DrawItem& a, const DrawItem& b, bool shadowPass)
+{
+    if (a.skinned || b.skinned || a.mesh != b.mesh || a.subMesh != b.subMesh)
+        return false;
+    if (shadowPass)
+        return true;
+    return a.kind == b.kind && a.material == b.material && a.mirrored == b.mirrored &&
+           a.receiveShadows == b.receiveShadows;
+}
+
+bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
+{
+    if (a.skinned != b.skinned)
+        return a.skinned < b.skinned;
+    if (a.mesh != b.mesh)
+        return a.mesh < b.mesh;
+    return a.subMesh < b.subMesh;
+}
+
+int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass)
+{
+    return static_cast<int>(kind) * 4 + (skinned ? 2 : 0) + (shadowPass ? 1 : 0);
+}
+} // namespace
+
+SceneRenderer::SceneRenderer(GraphicsContext& context, const RenderSettings& settings)
+    : context(context)
+    , settings(settings)
+{
+    context.MakeCurrent();
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenBuffers(1, &instanceBuffer);
+    glGenBuffers(1, &boneBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(BoneBytes), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, BonesBinding, boneBuffer);
+
+    glGenVertexArrays(1, &emptyArray);
+    glGenVertexArrays(1, &lineArray);
+    glGenBuffers(1, &lineBuffer);
+    glBindVertexArray(lineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, LineFloats * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, LineFloats * sizeof(float),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+
+    if (settings.shadowMapSize > 0)
+    {
+        glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, settings.shadowMapSize, settings.shadowMapSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowTarget.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        shadowTarget.width = settings.shadowMapSize;
+        shadowTarget.height = settings.shadowMapSize;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    skyProgram = Link(SkyProgram(), "sky");
+    lineProgram = Link(LineProgram(), "overlay line");
+    if (settings.antiAliasing == AntiAliasing::EdgeFilter)
+        edgeFilterProgram = Link(EdgeFilterProgram(), "edge filter");
+    Gpu::StartCollecting();
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    Gpu::StopCollecting();
+    context.MakeCurrent();
+    for (auto& [id, mesh] : meshes)
+    {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.indices);
+    }
+    for (auto& [id, texture] : textures)
+        glDeleteTextures(1, &texture.texture);
+    for (auto& [id, target] : renderTextures)
+        DeleteTarget(target);
+    for (auto& [key, program] : programs)
+        glDeleteProgram(program.id);
+    glDeleteProgram(skyProgram.id);
+    glDeleteProgram(lineProgram.id);
+    glDeleteProgram(edgeFilterProgram.id);
+    if (sceneTarget.framebuffer)
+        DeleteTarget(sceneTarget);
+    if (frameTarget.framebuffer)
+        DeleteTarget(frameTarget);
+    glDeleteFramebuffers(1, &shadowTarget.framebuffer);
+    glDeleteTextures(1, &shadowTexture);
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteBuffers(1, &boneBuffer);
+    glDeleteBuffers(1, &lineBuffer);
+    glDeleteVertexArrays(1, &lineArray);
+    glDeleteVertexArrays(1, &emptyArray);
+}
+
+void SceneRenderer::ReleaseForgotten()
+{
+    Gpu::TakeForgotten(forgotten);
+    for (const std::uint64_t id : forgotten)
+    {
+        if (const auto mesh = meshes.find(id); mesh != meshes.end())
+        {
+            glDeleteVertexArrays(1, &mesh->second.vertexArray);
+            glDeleteBuffers(1, &mesh->second.vertices);
+            glDeleteBuffers(1, &mesh->second.indices);
+            meshes.erase(mesh);
+        }
+        if (const auto texture = textures.find(id); texture != textures.end())
+        {
+            glDeleteTextures(1, &texture->second.texture);
+            textures.erase(texture);
+        }
+        if (const auto target = renderTextures.find(id); target != renderTextures.end())
+        {
+            DeleteTarget(target->second);
+            renderTextures.erase(target);
+        }
+    }
+}
+
+void SceneRenderer::EnsureFrameTargets()
+{
+    const int width = std::max(1, context.Width());
+    const int height = std::max(1, context.Height());
+    if (frameTarget.width == width && frameTarget.height == height)
+        return;
+    if (frameTarget.framebuffer)
+        DeleteTarget(frameTarget);
+    if (sceneTarget.framebuffer)
+        DeleteTarget(sceneTarget);
+    frameTarget = MakeTarget(width, height, 0);
+    if (settings.antiAliasing == AntiAliasing::Multisample && settings.multisampleSamples > 1)
+    {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        sceneTarget = MakeTarget(width, height, std::min(settings.multisampleSamples, static_cast<int>(most)));
+    }
+    else if (settings.antiAliasing == AntiAliasing::EdgeFilter && !edgeFilterProgram.failed)
+        sceneTarget = MakeTarget(width, height, 0);
+}
+
+void SceneRenderer::RenderFrame()
+{
+    context.MakeCurrent();
+    ReleaseForgotten();
+    EnsureFrameTargets();
+    stats = {};
+
+    const Target& screen = sceneTarget.framebuffer ? sceneTarget : frameTarget;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glViewport(0, 0, screen.width, screen.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (Camera* camera : Camera::AllCameras())
+        RenderCamera(*camera);
+
+    if (sceneTarget.samples > 0)
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget.framebuffer);
+        glBlitFramebuffer(0, 0, sceneTarget.width, sceneTarget.height, 0, 0, frameTarget.width, frameTarget.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    else if (sceneTarget.framebuffer)
+        FilterEdges();
+    // The UI draws over the frame next.
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
+    glViewport(0, 0, frameTarget.width, frameTarget.height);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::FinishFrame()
+{
+    context.MakeCurrent();
+    EnsureFrameTargets();
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
+    glViewport(0, 0, frameTarget.width, frameTarget.height);
+    DrawLines();
+    Overlay::PaintLabels();
+    Overlay::Clear();
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frameTarget.width, frameTarget.height, 0, 0, context.Width(), context.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
+}
+
+Target& SceneRenderer::TargetFor(const RenderTexture& texture)
+{
+    auto found = renderTextures.find(texture.Id());
+    if (found == renderTextures.end())
+        found = renderTextures.emplace(texture.Id(), MakeTarget(texture.Width(), texture.Height(), 0)).first;
+    return found->second;
+}
+
+void SceneRenderer::RenderCamera(Camera& camera)
+{
+    Target& target =
+        camera.targetTexture ? TargetFor(*camera.targetTexture) : (sceneTarget.framebuffer ? sceneTarget : frameTarget);
+    PreparePass(camera);
+    CollectItems(camera);
+    // The map is cleared even with nothing to cast, so that no shadow of a frame before stays.
+    if (pass.shadows)
+        DrawShadowPass();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags)
+    {
+    case CameraClearFlags::Sky:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky();
+        break;
+    case CameraClearFlags::SolidColor:
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                     camera.backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    std::sort(opaqueItems.begin(), opaqueItems.end(), BatchOrder);
+    DrawItems(opaqueItems, false);
+
+    // What is blended is drawn from the farthest, one at a time, over the opaque scene.
+    std::sort(blendedItems.begin(), blendedItems.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    DrawItems(blendedItems, false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::PreparePass(const Camera& camera)
+{
+    ++passStamp;
+    const Matrix4 view = camera.WorldToCameraMatrix();
+    pass.viewProjection = camera.ProjectionMatrix() * view;
+    pass.cameraPosition = camera.Owner().Position();
+    frustum = FrustumPlanes(pass.viewProjection);
+
+    const WorldBendController* bend = WorldBendController::Active();
+    pass.bendAmount = bend ? bend->bendAmount : 0;
+    pass.bendPivot = bend ? bend->PivotPosition() : Vector3Zero;
+
+    using Defaults = Atmosphere::Defaults;
+    const Atmosphere* atmosphere = Atmosphere::Current();
+    pass.ambientSky = Rgb(atmosphere ? atmosphere->ambientSky : Defaults::ambientSky);
+    pass.ambientGround = Rgb(atmosphere ? atmosphere->ambientGround : Defaults::ambientGround);
+    pass.hazeColor = Rgb(atmosphere ? atmosphere->hazeColor : Defaults::hazeColor);
+    const float hazeStart = atmosphere ? atmosphere->hazeStart : Defaults::hazeStart;
+    const float hazeEnd = atmosphere ? atmosphere->hazeEnd : Defaults::hazeEnd;
+    pass.haze = {hazeStart, std::max(hazeEnd, hazeStart + Epsilon)};
+    pass.zenith = Rgb(atmosphere ? atmosphere->skyZenith : Defaults::skyZenith);
+    pass.horizon = Rgb(atmosphere ? atmosphere->skyHorizon : Defaults::skyHorizon);
+
+    // The sun is the brightest light with shadows, else the brightest light; the others only light.
+    const Light* sun = nullptr;
+    for (const Light* light : Light::EnabledLights())
+    {
+        const bool casts = light->shadows != LightShadows::None;
+        const bool sunCasts = sun && sun->shadows != LightShadows::None;
+        if (!sun || (casts && !sunCasts) || (casts == sunCasts && light->intensity > sun->intensity))
+            sun = light;
+    }
+    pass.sunColor = sun ? Rgb(sun->color) * sun->intensity : Vector3Zero;
+    pass.sunDirection = sun ? -sun->Owner().Forward() : Vector3Up;
+    pass.shadowStrength = sun ? Clamp01(sun->shadowStrength) : 0;
+    pass.shadows = sun && sun->shadows != LightShadows::None && shadowTexture != 0;
+    pass.extraCount = 0;
+    for (const Light* light : Light::EnabledLights())
+    {
+        if (light == sun || pass.extraCount >= MaximumExtraLights)
+            continue;
+        pass.extraDirections[static_cast<std::size_t>(pass.extraCount)] = -light->Owner().Forward();
+        pass.extraColors[static_cast<std::size_t>(pass.extraCount)] = Rgb(light->color) * light->intensity;
+        ++pass.extraCount;
+    }
+
+    if (!pass.shadows)
+        return;
+    // The shadow map covers a sphere round the near part of the view, seen from the sun, and moves in
+    // whole texels so that shadow edges stay still as the camera moves.
+    const float radius = settings.shadowDistance * 0.5f;
+    const Vector3 center = pass.cameraPosition + camera.Owner().Forward() * radius;
+    const Quaternion sunRotation = sun->Owner().Rotation();
+    const Matrix4 sunView = Inverse(TRS(Vector3Zero, sunRotation, Vector3One));
+    Vector3 lightCenter = MultiplyPoint(sunView, center);
+    const float texel = 2 * radius / static_cast<float>(settings.shadowMapSize);
+    lightCenter.x = std::floor(lightCenter.x / texel) * texel;
+    lightCenter.y = std::floor(lightCenter.y / texel) * texel;
+    const Matrix4 lightView = glm::translate(Matrix4(1), -lightCenter) * sunView;
+    const Matrix4 lightProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - ShadowBackOff, radius);
+    shadowViewProjection = lightProjection * lightView;
+    pass.shadowMatrix = shadowViewProjection;
+}
+
+void SceneRenderer::CollectItems(const Camera& camera)
+{
+    opaqueItems.clear();
+    blendedItems.clear();
+    shadowItems.clear();
+    const auto shadowPlanes = FrustumPlanes(shadowViewProjection);
+    for (Engine::Renderer* renderer : Engine::Renderer::EnabledRenderers())
+    {
+        if (!camera.SeesLayer(renderer->Owner().Layer()))
+            continue;
+        const Bounds bent = Bent(renderer->WorldBounds(), pass.bendPivot, pass.bendAmount);
+        const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly && InsideFrustum(frustum, bent);
+        const bool casts =
+            pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off && InsideFrustum(shadowPlanes, bent);
+        if (seen || casts)
+            AddItems(*renderer, camera, seen, casts);
+    }
+}
+
+void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, bool visible, bool casts)
+{
+    renderer.BeforeDraw(camera);
+    const Mesh* mesh = renderer.DrawnMesh();
+    if (!mesh || mesh->VertexCount() == 0)
+        return;
+    const GpuMesh* gpu = Upload(*mesh);
+    DrawItem item;
+    item.renderer = &renderer;
+    item.mesh = gpu;
+    item.model = renderer.DrawMatrix();
+    item.skinned = renderer.BoneMatrices() != nullptr;
+    item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+    item.receiveShadows = renderer.receiveShadows;
+    item.distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
+    ++stats.visibleRenderers;
+    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
+    {
+        const Material* material = renderer.MaterialFor(subMesh);
+        const auto& range = gpu->subMeshes[static_cast<std::size_t>(subMesh)];
+        if (!material || range.count == 0)
+            continue;
+        item.material = material;
+        item.subMesh = static_cast<std::uint32_t>(subMesh);
+        item.kind = KindOf(*material);
+        item.triangles = range.count / 3;
+        if (visible)
+            (item.kind == SurfaceKind::Blended ? blendedItems : opaqueItems).push_back(item);
+        if (casts && item.kind != SurfaceKind::Blended)
+            shadowItems.push_back(item);
+    }
+}
+
+void SceneRenderer::DrawShadowPass()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.framebuffer);
+    glViewport(0, 0, shadowTarget.width, shadowTarget.height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(ShadowOffsetFactor, ShadowOffsetUnits);
+    std::sort(shadowItems.begin(), shadowItems.end(), ShadowBatchOrder);
+    DrawItems(shadowItems, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::UploadInstances(const std::vector<DrawItem>& items)
+{
+    instanceData.resize(items.size() * InstanceFloats);
+    float* out = instanceData.data();
+    for (const DrawItem& item : items)
+    {
+        std::copy_n(glm::value_ptr(item.model), 16, out);
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
+        std::copy_n(glm::value_ptr(normal), 9, out + 16);
+        out += InstanceFloats;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
+                 GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
+{
+    if (items.empty())
+        return;
+    UploadInstances(items);
+    const Program* current = nullptr;
+    const Material* currentMaterial = nullptr;
+    bool currentReceive = true;
+    for (std::size_t first = 0; first < items.size();)
+    {
+        std::size_t end = first + 1;
+        while (end < items.size() && SameBatch(items[first], items[end], shadowPass))
+            ++end;
+        const DrawItem& item = items[first];
+        Program& program = SceneProgramFor(item.kind, item.skinned, shadowPass);
+        if (program.failed)
+        {
+            first = end;
+            continue;
+        }
+        if (&program != current)
+        {
+            glUseProgram(program.id);
+            UsePassValues(program, shadowPass);
+            current = &program;
+            currentMaterial = nullptr;
+        }
+        if (!shadowPass && (item.material != currentMaterial || item.receiveShadows != currentReceive))
+        {
+            UseMaterial(program, *item.material, item.receiveShadows);
+            currentMaterial = item.material;
+            currentReceive = item.receiveShadows;
+        }
+        if (item.skinned)
+        {
+            const auto* bones = item.renderer->BoneMatrices();
+            glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+            glBufferSubData(
+                GL_UNIFORM_BUFFER, 0,
+                static_cast<GLsizeiptr>(std::min(bones->size(), std::size_t{Mesh::MaximumBones}) * sizeof(Matrix4)),
+                bones->data());
+        }
+
+        glBindVertexArray(item.mesh->vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const std::size_t offset = first * InstanceStride;
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(Model0 + column, 4, GL_FLOAT, GL_FALSE, InstanceStride,
+                                  reinterpret_cast<const void*>(offset + column * 4 * sizeof(float)));
+        for (GLuint column = 0; column < 3; ++column)
+            glVertexAttribPointer(NormalMatrix0 + column, 3, GL_FLOAT, GL_FALSE, InstanceStride,
+                                  reinterpret_cast<const void*>(offset + (16 + column * 3) * sizeof(float)));
+        // Triangles are clockwise seen from the front; a mirrored transform turns them round.
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        const auto& range = item.mesh->subMeshes[item.subMesh];
+        const auto count = static_cast<GLsizei>(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(std::size_t{range.first} * sizeof(std::uint32_t)), count);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(item.triangles) * count;
+        first = end;
+    }
+    glBindVertexArray(0);
+}
+
+Program& SceneRenderer::SceneProgramFor(SurfaceKind kind, bool skinned, bool shadowPass)
+{
+    const int key = ProgramKey(shadowPass ? SurfaceKind::Standard : kind, skinned, shadowPass);
+    auto found = programs.find(key);
+    if (found == programs.end())
+        found = programs.emplace(key, Link(SceneProgram(kind, skinned, shadowPass), "scene")).first;
+    return found->second;
+}
+
+void SceneRenderer::UsePassValues(Program& program, bool shadowPass)
+{
+    const std::uint64_t stamp = passStamp * 2 + (shadowPass ? 1 : 0);
+    if (program.passStamp == stamp)
+        return;
+    program.passStamp = stamp;
+    const Matrix4& viewProjection = shadowPass ? shadowViewProjection : pass.viewProjection;
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
+    glUniform3fv(program.bendPivot, 1, glm::value_ptr(pass.bendPivot));
+    glUniform1f(program.bendAmount, pass.bendAmount);
+    if (shadowPass)
+        return;
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(pass.cameraPosition));
+    glUniform3fv(program.hazeColor, 1, glm::value_ptr(pass.hazeColor));
+    glUniform2fv(program.haze, 1, glm::value_ptr(pass.haze));
+    glUniform3fv(program.sunDirection, 1, glm::value_ptr(pass.sunDirection));
+    glUniform3fv(program.sunColor, 1, glm::value_ptr(pass.sunColor));
+    glUniform1f(program.shadowStrength, pass.shadows ? pass.shadowStrength : 0);
+    glUniform3fv(program.extraDirections, MaximumExtraLights, glm::value_ptr(pass.extraDirections[0]));
+    glUniform3fv(program.extraColors, MaximumExtraLights, glm::value_ptr(pass.extraColors[0]));
+    glUniform1i(program.extraCount, pass.extraCount);
+    glUniform3fv(program.ambientSky, 1, glm::value_ptr(pass.ambientSky));
+    glUniform3fv(program.ambientGround, 1, glm::value_ptr(pass.ambientGround));
+    glUniform1i(program.mainTex, MainTextureUnit);
+    glUniform1i(program.shadowMap, ShadowUnit);
+    glUniform1i(program.lines, LinesUnit);
+    glUniform1i(program.normalLines, NormalLinesUnit);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture ? shadowTexture : whiteTexture);
+}
+
+void SceneRenderer::BindTexture(int unit, const Texture* texture)
+{
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture ? Upload(*texture) : whiteTexture);
+}
+
+void SceneRenderer::UseMaterial(Program& program, const Material& material, bool receiveShadows)
+{
+    const Color color = material.GetMainColor();
+    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+    glUniform1i(program.receiveShadows, receiveShadows && pass.shadows ? 1 : 0);
+    BindTexture(MainTextureUnit, material.GetMainTexture().get());
+    if (program.planeScale >= 0)
+    {
+        const auto lines = material.GetTexture("_Lines");
+        const auto normalLines = material.GetTexture("_Normal_Lines");
+        BindTexture(LinesUnit, lines.get());
+        BindTexture(NormalLinesUnit, normalLines.get());
+        glUniform1i(program.hasLines, lines ? 1 : 0);
+        glUniform1i(program.hasNormalLines, normalLines ? 1 : 0);
+        glUniform1f(program.planeScale, std::max(material.GetFloat("_planeScale"), Epsilon));
+    }
+    if (program.slots >= 0)
+    {
+        // Skin is the material's own when it sets one, else the global skin colour.
+        const Color skin =
+            material.SetsProperty("_Color_Skin") ? material.GetColor("_Color_Skin") : material.GetColor("Color_Skin");
+        const std::array<Color, CharacterSlots> slots{skin,
+                                                      material.GetColor("Color_Eyes"),
+                                                      material.GetColor("Color_Hair"),
+                                                      material.GetColor("_Color_Top"),
+                                                      material.GetColor("_Color_Bottom"),
+                                                      material.GetColor("_Color_Other")};
+        glUniform4fv(program.slots, CharacterSlots, &slots[0].r);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawSky()
+{
+    if (skyProgram.failed)
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(skyProgram.id);
+    const Matrix4 inverse = Inverse(pass.viewProjection);
+    glUniformMatrix4fv(skyProgram.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skyProgram.zenith, 1, glm::value_ptr(pass.zenith));
+    glUniform3fv(skyProgram.horizon, 1, glm::value_ptr(pass.horizon));
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::FilterEdges()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
+    glViewport(0, 0, frameTarget.width, frameTarget.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(edgeFilterProgram.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget.color);
+    glUniform1i(edgeFilterProgram.frame, 0);
+    glUniform2f(edgeFilterProgram.texel, 1.0f / static_cast<float>(sceneTarget.width),
+                1.0f / static_cast<float>(sceneTarget.height));
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawLines()
+{
+    const auto& lines = Overlay::Lines();
+    if (lines.empty() || lineProgram.failed)
+        return;
+    lineData.clear();
+    for (const auto& line : lines)
+        for (const Vector2 point : {line.from, line.to})
+            lineData.insert(lineData.end(), {point.x, point.y, line.color.r, line.color.g, line.color.b, line.color.a});
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(lineProgram.id);
+    glBindVertexArray(lineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineData.size() * sizeof(float)), lineData.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() * 2));
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+const GpuMesh* SceneRenderer::Upload(const Mesh& mesh)
+{
+    GpuMesh& gpu = meshes[mesh.Id()];
+    if (gpu.revision == mesh.Revision())
+        return &gpu;
+    if (!gpu.vertexArray)
+    {
+        glGenVertexArrays(1, &gpu.vertexArray);
+        glGenBuffers(1, &gpu.vertices);
+        glGenBuffers(1, &gpu.indices);
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+        const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalized, std::size_t offset)
+        {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(Position, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
+        attribute(Normal, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal));
+        attribute(UV, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
+        attribute(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+        attribute(Bones, 4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, bones));
+        attribute(Weights, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, weights));
+        for (GLuint column = 0; column < 7; ++column)
+        {
+            glEnableVertexAttribArray(Model0 + column);
+            glVertexAttribDivisor(Model0 + column, 1);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glBindVertexArray(0);
+    }
+
+    const auto count = static_cast<std::size_t>(mesh.VertexCount());
+    std::vector<Vertex>& vertices = vertexScratch;
+    vertices.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Vertex& vertex = vertices[i];
+        const Vector3 position = mesh.Vertices()[i];
+        const Vector3 normal = i < mesh.Normals().size() ? mesh.Normals()[i] : Vector3Up;
+        const Vector2 uv = i < mesh.UVs().size() ? mesh.UVs()[i] : Vector2Zero;
+        const Color32 color = i < mesh.Colors().size() ? mesh.Colors()[i] : Color32{255, 255, 255, 255};
+        const BoneWeight weight = i < mesh.BoneWeights().size() ? mesh.BoneWeights()[i] : BoneWeight{};
+        vertex = {{position.x, position.y, position.z},
+                  {normal.x, normal.y, normal.z},
+                  {uv.x, uv.y},
+                  {color.r, color.g, color.b, color.a},
+                  {},
+                  {weight.weights[0], weight.weights[1], weight.weights[2], weight.weights[3]}};
+        for (std::size_t k = 0; k < 4; ++k)
+            vertex.bones[k] = static_cast<std::uint8_t>(std::min<int>(weight.bones[k], Mesh::MaximumBones - 1));
+    }
+    std::vector<std::uint32_t>& indices = indexScratch;
+    indices.clear();
+    gpu.subMeshes.clear();
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
+    {
+        const auto& triangles = mesh.Triangles(subMesh);
+        gpu.subMeshes.push_back(
+            {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(triangles.size())});
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    gpu.revision = mesh.Revision();
+    return &gpu;
+}
+
+GLuint SceneRenderer::Upload(const Texture& texture)
+{
+    const Texture::Image& image = texture.GetImage();
+    GpuTexture& gpu = textures[image.gpuId];
+    if (gpu.texture && gpu.revision == image.revision)
+        return gpu.texture;
+    if (!gpu.texture)
+        glGenTextures(1, &gpu.texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    const bool mipmaps = texture.MipmapCount() > 1;
+    if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    const bool point = texture.filterMode == FilterMode::Point;
+    GLint minify = point ? GL_NEAREST : GL_LINEAR;
+    if (mipmaps)
+        minify =
+            point ? GL_NEAREST_MIPMAP_NEAREST
+                  : (texture.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = texture.wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gpu.revision = image.revision;
+    return gpu.texture;
+}
+
+bool SceneRenderer::ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color32>& pixels)
+{
+    context.MakeCurrent();
+    EnsureFrameTargets();
+    const Target& target = source ? TargetFor(*source) : frameTarget;
+    const int x = static_cast<int>(block.x);
+    const int y = static_cast<int>(block.y);
+    const int width = static_cast<int>(block.width);
+    const int height = static_cast<int>(block.height);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > target.width || y + height > target.height)
+    {
+        Console::Error(fmt::format("Pixels ({}, {}) to ({}, {}) cannot be read from a surface of {} x {}", x, y,
+                                   x + width, y + height, target.width, target.height));
+        return false;
+    }
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return true;
+}
+
+} // namespace Engine::Gl

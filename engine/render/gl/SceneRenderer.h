@@ -1,0 +1,218 @@
+#pragma once
+
+// Private to engine/render: the OpenGL ES 3 side of the drawing system.
+
+#include "engine/device/GraphicsContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlShaders.h"
+
+#include <GLES3/gl31.h>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine
+{
+class Camera;
+class Material;
+class Mesh;
+class Renderer;
+class Texture;
+} // namespace Engine
+
+namespace Engine::Gl
+{
+
+/// A vertex as the graphics card reads it: position, normal, texture coordinates, colour, bones, weights.
+struct PackedVertex
+{
+    float position[3];
+    float normal[3];
+    float uv[2];
+    std::uint8_t color[4];
+    std::uint8_t bones[4];
+    float weights[4];
+};
+
+struct GpuMesh
+{
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    std::uint64_t revision = 0;
+    struct Range
+    {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<Range> subMeshes;
+};
+
+struct GpuTexture
+{
+    GLuint texture = 0;
+    std::uint64_t revision = 0;
+};
+
+/// A framebuffer with a colour and a depth attachment; multisampled ones hold renderbuffers.
+struct Target
+{
+    GLuint framebuffer = 0;
+    GLuint color = 0; ///< A texture, or a renderbuffer when multisampled.
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+};
+
+struct Program
+{
+    GLuint id = 0;
+    bool failed = false;
+    std::uint64_t passStamp = 0; ///< The pass whose shared values it holds.
+    GLint viewProjection = -1;
+    GLint shadowMatrix = -1;
+    GLint bendPivot = -1;
+    GLint bendAmount = -1;
+    GLint color = -1;
+    GLint mainTex = -1;
+    GLint cameraPosition = -1;
+    GLint hazeColor = -1;
+    GLint haze = -1;
+    GLint sunDirection = -1;
+    GLint sunColor = -1;
+    GLint shadowStrength = -1;
+    GLint receiveShadows = -1;
+    GLint shadowMap = -1;
+    GLint extraDirections = -1;
+    GLint extraColors = -1;
+    GLint extraCount = -1;
+    GLint ambientSky = -1;
+    GLint ambientGround = -1;
+    GLint lines = -1;
+    GLint normalLines = -1;
+    GLint hasLines = -1;
+    GLint hasNormalLines = -1;
+    GLint planeScale = -1;
+    GLint slots = -1;
+    GLint inverseViewProjection = -1;
+    GLint frame = -1;
+    GLint texel = -1;
+    GLint zenith = -1;
+    GLint horizon = -1;
+};
+
+/// One submesh of one renderer to draw, with what sorts it into batches.
+struct DrawItem
+{
+    Engine::Renderer* renderer = nullptr;
+    const GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    std::uint32_t subMesh = 0;
+    SurfaceKind kind = SurfaceKind::Standard;
+    bool skinned = false;
+    bool mirrored = false;
+    bool receiveShadows = true;
+    float distance = 0;
+    std::uint32_t triangles = 0;
+    Matrix4 model{1};
+};
+
+/// The values that stay the same for every draw of one camera's pass.
+struct PassValues
+{
+    Matrix4 viewProjection{1};
+    Matrix4 shadowMatrix{1};
+    Vector3 cameraPosition{0, 0, 0};
+    Vector3 bendPivot{0, 0, 0};
+    float bendAmount = 0;
+    bool shadows = false;
+    Vector3 sunDirection{0, 1, 0};
+    Vector3 sunColor{0, 0, 0};
+    float shadowStrength = 0;
+    int extraCount = 0;
+    std::array<Vector3, MaximumExtraLights> extraDirections{};
+    std::array<Vector3, MaximumExtraLights> extraColors{};
+    Vector3 ambientSky{0, 0, 0};
+    Vector3 ambientGround{0, 0, 0};
+    Vector3 hazeColor{0, 0, 0};
+    Vector2 haze{0, 0};
+    Vector3 zenith{0, 0, 0};
+    Vector3 horizon{0, 0, 0};
+};
+
+class SceneRenderer : public Graphics::Backend
+{
+public:
+    SceneRenderer(GraphicsContext& context, const RenderSettings& settings);
+    ~SceneRenderer() override;
+
+    void RenderFrame();
+    void FinishFrame();
+
+    bool ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color32>& pixels) override;
+    FrameStats LastFrame() const override { return stats; }
+
+private:
+    void ReleaseForgotten();
+    void EnsureFrameTargets();
+    void RenderCamera(Camera& camera);
+    void PreparePass(const Camera& camera);
+    void CollectItems(const Camera& camera);
+    void AddItems(Engine::Renderer& renderer, const Camera& camera, bool visible, bool casts);
+    void DrawShadowPass();
+    void DrawItems(std::vector<DrawItem>& items, bool shadowPass);
+    void DrawSky();
+    void DrawLines();
+    void FilterEdges();
+
+    Program& SceneProgramFor(SurfaceKind kind, bool skinned, bool shadowPass);
+    void UsePassValues(Program& program, bool shadowPass);
+    void UseMaterial(Program& program, const Material& material, bool receiveShadows);
+    void BindTexture(int unit, const Texture* texture);
+    const GpuMesh* Upload(const Mesh& mesh);
+    GLuint Upload(const Texture& texture);
+    Target& TargetFor(const RenderTexture& texture);
+    void UploadInstances(const std::vector<DrawItem>& items);
+
+    GraphicsContext& context;
+    RenderSettings settings;
+    FrameStats stats;
+
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::unordered_map<std::uint64_t, GpuTexture> textures;
+    std::unordered_map<std::uint64_t, Target> renderTextures;
+    std::unordered_map<int, Program> programs;
+    Program skyProgram;
+    Program lineProgram;
+    Program edgeFilterProgram;
+
+    Target sceneTarget; ///< What cameras draw the screen's view into, when it is anti-aliased afterwards.
+    Target frameTarget; ///< What the screen shows and read-back reads.
+    Target shadowTarget;
+    GLuint shadowTexture = 0;
+    GLuint whiteTexture = 0;
+    GLuint instanceBuffer = 0;
+    GLuint boneBuffer = 0;
+    GLuint lineBuffer = 0;
+    GLuint lineArray = 0;
+    GLuint emptyArray = 0;
+
+    PassValues pass;
+    std::uint64_t passStamp = 0;
+    std::vector<DrawItem> opaqueItems;
+    std::vector<DrawItem> blendedItems;
+    std::vector<DrawItem> shadowItems;
+    std::vector<float> instanceData;
+    std::vector<float> lineData;
+    std::vector<PackedVertex> vertexScratch;
+    std::vector<std::uint32_t> indexScratch;
+    std::vector<std::uint64_t> forgotten;
+    std::array<Vector4, 6> frustum{};
+    Matrix4 shadowViewProjection{1};
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tests/support/EngineTest.h"
+
+/// Runs each test as the bake tool runs: the engine's and the framework's types known, and no hooks.
+class ContentTest : public EngineTest
+{
+protected:
+    ContentTest();
+};

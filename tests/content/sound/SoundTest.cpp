@@ -1,0 +1,153 @@
+#include "content/effects/Chime.h"
+#include "content/export/SoundFile.h"
+#include "content/sound/Filters.h"
+#include "content/sound/Instruments.h"
+#include "content/sound/Notes.h"
+#include "content/sound/Oscillator.h"
+#include "content/sound/Sequencer.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "tests/content/ContentTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Content;
+
+namespace
+{
+/// The largest change from one sample to the next.
+float LargestStep(const Sound& sound)
+{
+    float largest = 0;
+    for (std::size_t i = 1; i < sound.Length(); ++i)
+        largest = std::max(largest, std::abs(sound.Samples()[i] - sound.Samples()[i - 1]));
+    return largest;
+}
+
+float Loudness(const Sound& sound)
+{
+    double sum = 0;
+    for (const float sample : sound.Samples())
+        sum += double{sample} * sample;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(sound.Length(), 1))));
+}
+
+/// Half a second of a sine through a filter.
+template <typename Filter>
+Sound Filtered(float frequency, Filter filter)
+{
+    constexpr float seconds = 0.5f;
+    Oscillator sine(Wave::Sine);
+    Sound sound(seconds);
+    for (float& sample : sound.Samples())
+        sample = filter(sine.Next(frequency));
+    return sound;
+}
+} // namespace
+
+class SoundTest : public ContentTest
+{
+};
+
+TEST_F(SoundTest, NotesAreNamedAsMusiciansNameThem)
+{
+    struct Case
+    {
+        const char* name;
+        float hertz;
+    };
+    for (const auto [name, hertz] : {Case{"A4", 440}, Case{"C4", 261.626f}, Case{"F#3", 184.997f},
+                                     Case{"Bb2", 116.541f}, Case{"E6", 1318.51f}, Case{"C0", 16.3516f}})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(Note(name), hertz, hertz * 1e-5f);
+    }
+    EXPECT_EQ(NoteNumber("C4"), 60);
+    for (const char* notANote : {"H2", "C", "C#", "c4", "C44", ""})
+        EXPECT_EQ(Note(notANote), 0) << notANote;
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "\"H2\" is not a note"));
+
+    EXPECT_EQ(Scale("C4", Mode::Major).NumberOf(7), 72);
+    EXPECT_EQ(Scale("C4", Mode::Major).NumberOf(-1), 59);
+    EXPECT_EQ(Scale("A3", Mode::MinorPentatonic).NumberOf(2), NoteNumber("D4"));
+    EXPECT_NEAR(Scale("A3", Mode::Minor).Degree(7), 440, 1e-3f);
+}
+
+TEST_F(SoundTest, ALoopJoinsItsEndToItsStartAndStaysBelowFullScale)
+{
+    constexpr float tempo = 120;
+    constexpr int bars = 2;
+    Sequencer groove(tempo, bars);
+    groove.Track(&Kick, "x . . . x . . . x . . . x . x .")
+        .Track(&Snare, ". . . . x . . . . . . . x . . .")
+        .Track(&Hat, "x x x x x x x x x x x x x x x -", 0.8f)
+        .Track(&Bass, "C2 - . C2 . . G1 - . . C2 . A1 - G1 .")
+        .Track(&Pluck, "E5 . G5 . C6 . G5 . E5 . G5 . B5 - - .", 0.7f)
+        // The last chord rings on past the end of the loop.
+        .Track(&Pad, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . C4 - - -");
+    const Sound loop = groove.Render();
+
+    EXPECT_EQ(loop.Length(), SamplesIn(bars * Sequencer::BeatsPerBar * 60 / tempo));
+    EXPECT_LT(loop.Peak(), 1);
+    EXPECT_LE(loop.Peak(), Sound::Headroom);
+    const float join = std::abs(loop.Samples().front() - loop.Samples().back());
+    EXPECT_LT(join, 0.05f);
+    EXPECT_LE(join, LargestStep(loop));
+    EXPECT_GT(std::abs(loop.Samples()[SamplesIn(0.01f)]), 0) << "the pad's tail came round to the start";
+}
+
+TEST_F(SoundTest, EveryInstrumentAndTheChimeStartAndEndInSilence)
+{
+    struct Case
+    {
+        const char* name;
+        Sound sound;
+    };
+    const Hit hit{Note("A3"), 0.3f, 1};
+    const Case cases[] = {{"pluck", Pluck(hit)}, {"pad", Pad(hit)}, {"bass", Bass(hit)}, {"kick", Kick(hit)},
+                          {"snare", Snare(hit)}, {"hat", Hat(hit)}, {"chime", Chime()}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.sound.Length(), 0u);
+        EXPECT_GT(c.sound.Peak(), 0.05f);
+        EXPECT_LT(c.sound.Peak(), 1);
+        EXPECT_LT(std::abs(c.sound.Samples().front()), 0.01f);
+        EXPECT_LT(std::abs(c.sound.Samples().back()), 0.01f);
+    }
+}
+
+TEST_F(SoundTest, FiltersSoftenWhatLiesBeyondTheirCutOff)
+{
+    constexpr float cutoff = 500;
+    constexpr float low = 100;
+    constexpr float high = 5000;
+
+    StateVariableFilter lowPass(cutoff);
+    StateVariableFilter highPass(cutoff);
+    OnePoleFilter gentle(OnePoleFilter::Pass::Low, cutoff);
+    auto svfLow = [&](float x) { return lowPass.LowPass(x); };
+    auto svfHigh = [&](float x) { return highPass.HighPass(x); };
+    auto onePole = [&](float x) { return gentle.Process(x); };
+
+    EXPECT_GT(Loudness(Filtered(low, svfLow)), 10 * Loudness(Filtered(high, svfLow)));
+    EXPECT_GT(Loudness(Filtered(high, svfHigh)), 10 * Loudness(Filtered(low, svfHigh)));
+    EXPECT_GT(Loudness(Filtered(low, onePole)), 5 * Loudness(Filtered(high, onePole)));
+}
+
+TEST_F(SoundTest, ASoundReadsBackAsAClipWithinAQuantisationStep)
+{
+    const Sound chime = Chime();
+    ASSERT_TRUE(WriteSound("sounds/Ding", chime));
+
+    const auto clip = Engine::Assets::Load<Engine::AudioClip>("sounds/Ding");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SampleRate(), SampleRate);
+    EXPECT_EQ(clip->Channels(), 1);
+    ASSERT_EQ(static_cast<std::size_t>(clip->LengthSamples()), chime.Length());
+    for (std::size_t i = 0; i < chime.Length(); ++i)
+        ASSERT_NEAR(clip->Samples()[i], chime.Samples()[i], 2.0f / 32768) << i;
+}

@@ -1,0 +1,309 @@
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldBendController.h"
+#include "tests/engine/render/RenderTest.h"
+
+using namespace Engine;
+
+namespace
+{
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Black{0, 0, 0, 255};
+} // namespace
+
+TEST_F(RenderTest, ACubeShowsWhereTheProjectionPutsIt)
+{
+    const Camera& camera = MakeCamera();
+    MakeCube({2, 1, 0}, Color::Red);
+
+    const Vector3 center = camera.WorldToScreenPoint({2, 1, 0});
+    EXPECT_GT(center.x, Width / 2.0f);
+    EXPECT_GT(center.y, Height / 2.0f);
+    EXPECT_NEAR(center.z, 10, 1e-4f);
+
+    EXPECT_TRUE(Near(PixelOf(camera, {2, 1, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {-2, -1, 0}), Black));
+    EXPECT_TRUE(Near(PixelOf(camera, {2, 1 + 0.8f, 0}), Black));
+}
+
+TEST_F(RenderTest, AFaceTurnedToTheSunIsBrighterThanOneTurnedAway)
+{
+    const Camera& camera = MakeCamera({0, 0, -6});
+    MeshRenderer& cube = MakeCube({0, 0, 0}, Color::White, {2, 2, 2}, "Standard");
+    cube.Owner().SetEulerAngles({0, 45, 0});
+    // Light from the left: the face turned to -x is lit, the one turned to +x only takes the ambient light.
+    MakeSun({0, 90, 0});
+
+    const Color32 left = PixelOf(camera, {-0.6f, 0, -0.6f});
+    const Color32 right = PixelOf(camera, {0.6f, 0, -0.6f});
+    EXPECT_GT(Brightness(left), Brightness(right) + 100);
+    EXPECT_GT(right.b, right.r) << "The shade is lit cool, not black";
+}
+
+TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    // The sun falls at 60 degrees toward +z; a slab that casts but is not seen hangs up its ray from the cube
+    // at +x.
+    MakeSun({60, 0, 0});
+    MeshRenderer& slab = MakeCube({2, 6.2f, -3}, Color::White, {2, 0.5f, 2}, "Standard");
+    slab.shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+
+    const Color32 open = PixelOf(camera, {-2, 1, 0});
+    const Color32 shaded = PixelOf(camera, {2, 1, 0});
+    EXPECT_GT(Brightness(open), Brightness(shaded) + 60);
+
+    slab.shadowCastingMode = ShadowCastingMode::Off;
+    EXPECT_TRUE(Near(PixelOf(camera, {2, 1, 0}), open));
+}
+
+TEST_F(RenderTest, HazePullsAFarObjectTowardTheHazeColour)
+{
+    Atmosphere& atmosphere = MakeObject("Atmosphere").AddComponent<Atmosphere>();
+    atmosphere.hazeColor = Color::Blue;
+    atmosphere.hazeStart = 30;
+    atmosphere.hazeEnd = 200;
+    Camera& camera = MakeCamera({0, 0, 0});
+    camera.farClipPlane = 500;
+    MakeCube({-2, 0, 20}, Color::Red, {2, 2, 2});
+    MakeCube({30, 0, 250}, Color::Red, {20, 20, 20});
+
+    const Color32 near = PixelOf(camera, {-2, 0, 19});
+    const Color32 far = PixelOf(camera, {30, 0, 240});
+    EXPECT_TRUE(Near(near, Red));
+    EXPECT_TRUE(Near(far, {0, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, TheBendLowersAFarPointAsTheControllerSays)
+{
+    Camera& camera = MakeCamera({0, 0, 0});
+    WorldBendController& bend = MakeObject("Bend").AddComponent<WorldBendController>();
+    bend.bendAmount = 0.002f;
+    const Vector3 far{0, 0, 60};
+    MakeCube(far, Color::Red, {6, 6, 0.2f});
+
+    const Vector3 bent = bend.BentPosition(far);
+    EXPECT_NEAR(bent.y, -0.002f * 60 * 60, 1e-3f);
+    EXPECT_TRUE(Near(PixelOf(camera, bent), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, far), Black));
+
+    bend.SetEnabled(false);
+    EXPECT_TRUE(Near(PixelOf(camera, far), Red));
+}
+
+TEST_F(RenderTest, AMirroredCubeShowsItsOuterFaces)
+{
+    const Camera& camera = MakeCamera({0, 0, -6});
+    MakeSun({0, 0, 0});
+    MakeCube({-1.5f, 0, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeCube({1.5f, 0, 0}, Color::White, {-1, 1, 1}, "Standard");
+
+    // Drawn inside out, the mirrored cube would show its far face, which is turned from the sun.
+    const Color32 plain = PixelOf(camera, {-1.5f, 0, -0.5f});
+    const Color32 mirrored = PixelOf(camera, {1.5f, 0, -0.5f});
+    EXPECT_TRUE(Near(plain, mirrored, 4));
+    EXPECT_GT(Brightness(mirrored), 600);
+}
+
+TEST_F(RenderTest, ARendererSwitchedOffDrawsNothing)
+{
+    const Camera& camera = MakeCamera();
+    MeshRenderer& cube = MakeCube({0, 0, 0}, Color::Red);
+
+    cube.SetEnabled(false);
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 0, 0}), Black));
+    EXPECT_EQ(Graphics::LastFrame().visibleRenderers, 0);
+
+    cube.SetEnabled(true);
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 0, 0}), Red));
+}
+
+TEST_F(RenderTest, ManyRenderersOfOneMeshAndMaterialDrawInOneBatch)
+{
+    MakeCamera({0, 0, -30});
+    std::vector<MeshRenderer*> cubes;
+    auto shared = std::make_shared<Material>("Unlit");
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+        {
+            MeshRenderer& cube = MakeCube({x - 10.0f, y - 10.0f, 0}, Color::Red, {0.5f, 0.5f, 0.5f});
+            cube.sharedMaterials = {shared};
+            cubes.push_back(&cube);
+        }
+    RunFrame();
+    EXPECT_EQ(Graphics::LastFrame().visibleRenderers, 400);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 400 * 12);
+
+    // The cost follows what is on: the visiting skips what was switched off.
+    for (std::size_t i = 0; i < 300; ++i)
+        cubes[i]->SetEnabled(false);
+    RunFrame();
+    EXPECT_EQ(Graphics::LastFrame().visibleRenderers, 100);
+    EXPECT_EQ(Renderer::EnabledRenderers().size(), 100u);
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatCanBeReadBack)
+{
+    Camera& camera = MakeCamera({0, 0, -10}, Color::Blue);
+    camera.targetTexture = RenderTexture::Create(32, 16);
+    MakeCube({0, 0, 0}, Color::Red);
+    RunFrame();
+
+    RenderTexture::SetActive(camera.targetTexture);
+    auto copy = Texture::Create(32, 16);
+    copy->ReadPixels(Rect{0, 0, 32, 16}, 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(Near(copy->GetPixel(16, 8).ToColor32(), Red));
+    EXPECT_TRUE(Near(copy->GetPixel(1, 1).ToColor32(), {0, 0, 255, 255}));
+
+    std::vector<Color32> pixels;
+    EXPECT_FALSE(Graphics::ReadPixels(camera.targetTexture.get(), Rect{30, 0, 4, 4}, pixels));
+    EXPECT_FALSE(Errors().empty());
+}
+
+TEST_F(RenderTest, ASkinnedMeshFollowsItsBones)
+{
+    const Camera& camera = MakeCamera();
+    SceneObject& bone = MakeObject("Bone");
+    bone.SetPosition({0, 1, 0});
+
+    // A cube round the bone where it was bound, at (0, 1, 0), every vertex on that one bone.
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> positions = Primitives::Cube()->Vertices();
+    for (Vector3& position : positions)
+        position += Vector3{0, 1, 0};
+    mesh->SetVertices(positions);
+    mesh->SetNormals(Primitives::Cube()->Normals());
+    mesh->SetTriangles(Primitives::Cube()->Triangles());
+    mesh->SetBoneWeights(std::vector<BoneWeight>(positions.size()));
+    mesh->SetBindPoses({Inverse(TRS({0, 1, 0}, QuaternionIdentity, Vector3One))});
+
+    SkinnedMeshRenderer& skin = MakeObject("Skin").AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = mesh;
+    skin.bones = {&bone};
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainColor(Color::Red);
+    skin.sharedMaterials = {material};
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 1, 0}), Red));
+
+    bone.SetPosition({2, -1, 0});
+    EXPECT_TRUE(Near(PixelOf(camera, {2, -1, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {0, 1, 0}), Black));
+}
+
+TEST_F(RenderTest, ASpriteShowsItsPictureAndMirrorsIt)
+{
+    const Camera& camera = MakeCamera();
+    auto picture = Texture::Create(2, 1);
+    picture->SetPixel(0, 0, Color::Red);
+    picture->SetPixel(1, 0, Color::Green);
+    picture->filterMode = FilterMode::Point;
+    picture->Apply();
+    SpriteRenderer& sprite = MakeObject("Sign").AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(picture, Rect{0, 0, 2, 1}, {0.5f, 0.5f}, 1);
+
+    EXPECT_TRUE(Near(PixelOf(camera, {-0.5f, 0, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {0.5f, 0, 0}), {0, 255, 0, 255}));
+    sprite.flipX = true;
+    EXPECT_TRUE(Near(PixelOf(camera, {-0.5f, 0, 0}), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, OverlayLinesAreDrawnOverTheSceneInScreenParts)
+{
+    MakeCamera();
+    MakeCube({0, 0, 0}, Color::Red, {4, 4, 4});
+    const float row = (Height / 2 + 0.5f) / Height;
+    Overlay::Line({0, row}, {1, row}, Color::White);
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), Red)) << "A line lasts one frame";
+}
+
+TEST_F(RenderTest, TheEdgeFilterSoftensTheStepsAlongEdges)
+{
+    MakeCamera();
+    MakeCube({0, 0, 0}, Color::Red, {4, 4, 1}).Owner().SetEulerAngles({0, 0, 20});
+    const auto softPixels = [&](AntiAliasing antiAliasing)
+    {
+        App().RemoveSystem(*renderer);
+        RenderSettings settings;
+        settings.antiAliasing = antiAliasing;
+        renderer = std::make_unique<RenderSystem>(*context, settings);
+        App().AddSystem(*renderer);
+        RunFrame();
+        std::vector<Color32> pixels;
+        Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels);
+        return std::count_if(pixels.begin(), pixels.end(), [](Color32 p) { return p.r > 40 && p.r < 215; });
+    };
+    EXPECT_EQ(softPixels(AntiAliasing::None), 0);
+    EXPECT_GT(softPixels(AntiAliasing::EdgeFilter), 20);
+    EXPECT_GT(softPixels(AntiAliasing::Multisample), 20);
+}
+
+TEST_F(RenderTest, TheRoadLaysItsLaneLinesAcrossItsWidthInTheWorld)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 30, 10});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+
+    // A line texture clear but for its middle column: one line down the middle of the road.
+    auto lines = Texture::Create(8, 8, TextureFormat::RGBA32, false);
+    lines->filterMode = FilterMode::Point;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            lines->SetPixel(x, y, x == 4 ? Color::White : Color::Clear);
+    lines->Apply();
+    auto road = std::make_shared<Material>("Road");
+    road->SetMainColor(Color::Blue);
+    road->SetTexture("_Lines", lines);
+    road->SetFloat("_planeScale", 16);
+    MakeSun({90, 0, 0});
+    for (int z = 0; z < 20; z += 2)
+    {
+        MeshRenderer& unit = MakeCube({0, -0.5f, static_cast<float>(z)}, Color::Blue, {16, 1, 2});
+        unit.sharedMaterials = {road};
+    }
+
+    // The middle column covers x from 0 to 2 of the 16 metres, wherever along the road.
+    const Color32 line = PixelOf(camera, {1, 0, 4});
+    const Color32 lane = PixelOf(camera, {-4, 0, 12});
+    EXPECT_GT(line.r, 200);
+    EXPECT_GT(line.g, 200);
+    EXPECT_LT(lane.r, 60);
+    EXPECT_GT(lane.b, 150);
+}
+
+TEST_F(RenderTest, ACharacterTakesItsSkinFromTheGlobalColour)
+{
+    const Camera& camera = MakeCamera();
+    auto mesh = std::make_shared<Mesh>(*Primitives::Cube());
+    // Alpha 1 marks the skin; the colour itself shades it.
+    mesh->SetColors(std::vector<Color32>(static_cast<std::size_t>(mesh->VertexCount()), Color32{255, 255, 255, 1}));
+    MeshRenderer& body = MakeCube({0, 0, 0}, Color::White, {2, 2, 2});
+    body.mesh = mesh;
+    body.SharedMaterial()->SetShaderName("Character");
+    MakeObject("Light").AddComponent<Light>().intensity = 0;
+
+    Shader::SetGlobalColor("Color_Skin", Color::Green);
+    const Color32 green = PixelOf(camera, {0, 0, -1});
+    Shader::SetGlobalColor("Color_Skin", Color::Red);
+    const Color32 red = PixelOf(camera, {0, 0, -1});
+    EXPECT_GT(green.g, green.r + 40);
+    EXPECT_GT(red.r, red.g + 40);
+}

@@ -1,0 +1,33 @@
+#include "engine/render/Overlay.h"
+
+#include "tests/support/EngineTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+class OverlayTest : public EngineTest
+{
+};
+
+TEST_F(OverlayTest, LabelsGoToThePainterThatTheTextCodeSets)
+{
+    std::vector<std::string> painted;
+    Overlay::Label(Rect{0, 0, 100, 20}, "16.7 ms (60 fps)", {12, TextAnchor::UpperLeft, Color::Green});
+    Overlay::PaintLabels();
+    EXPECT_TRUE(painted.empty()) << "Without a painter labels are dropped";
+
+    Overlay::SetLabelPainter(
+        [&](const Rect& pixels, std::string_view text, const LabelStyle& style)
+        {
+            painted.push_back(std::string(text) + " " + std::to_string(style.fontSize) + " " +
+                              std::to_string(static_cast<int>(pixels.width)));
+        });
+    Overlay::PaintLabels();
+    EXPECT_EQ(painted, std::vector<std::string>{"16.7 ms (60 fps) 12 100"});
+
+    Overlay::Clear();
+    EXPECT_TRUE(Overlay::Labels().empty());
+    EXPECT_TRUE(Overlay::Lines().empty());
+}

@@ -1,0 +1,122 @@
+#include "tests/engine/render/RenderTest.h"
+
+#include "engine/core/Color.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Primitives.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace Engine;
+
+// The software renderer and the EGL loader keep some memory until the process ends; it is theirs, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libEGL\nleak:libGLX\nleak:libGLdispatch\nleak:libglapi\nleak:libgallium\nleak:swrast_dri\n"
+           "leak:kms_swrast_dri\nleak:libLLVM\nleak:libdrm\nleak:libgbm\nleak:libwayland\nleak:libxcb\n"
+           "leak:libX11\nleak:libexpat\n";
+}
+
+void KeepGraphicsDriverLoaded()
+{
+    // One more start of SDL's video, never stopped, keeps the driver that the first surface chose, and the
+    // libraries it loaded are told never to unload, even as the process ends.
+    static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)kept;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*)
+        {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+void RenderTest::SetUp()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string failure;
+    context = GraphicsContext::OpenOffscreen(width, height, failure);
+    if (!context)
+        GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
+    KeepGraphicsDriverLoaded();
+    ScreenInfo screen;
+    screen.width = width;
+    screen.height = height;
+    screen.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    Device().SetScreen(screen);
+    renderer = std::make_unique<RenderSystem>(*context, renderSettings);
+    App().AddSystem(*renderer);
+}
+
+void RenderTest::TearDown()
+{
+    if (renderer)
+        App().RemoveSystem(*renderer);
+    renderer.reset();
+    context.reset();
+}
+
+Camera& RenderTest::MakeCamera(Vector3 position, Color background)
+{
+    SceneObject& object = MakeObject("Camera");
+    object.SetTag("MainCamera");
+    object.SetPosition(position);
+    Camera& camera = object.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    return camera;
+}
+
+MeshRenderer& RenderTest::MakeCube(Vector3 position, Color color, Vector3 scale, const char* shader)
+{
+    SceneObject& object = MakeObject("Cube");
+    object.SetPosition(position);
+    object.SetLocalScale(scale);
+    MeshRenderer& cube = object.AddComponent<MeshRenderer>();
+    cube.mesh = Primitives::Cube();
+    auto material = std::make_shared<Material>(shader);
+    material->SetMainColor(color);
+    cube.sharedMaterials = {material};
+    return cube;
+}
+
+Light& RenderTest::MakeSun(Vector3 eulerAngles, float intensity)
+{
+    SceneObject& object = MakeObject("Sun");
+    object.SetEulerAngles(eulerAngles);
+    Light& sun = object.AddComponent<Light>();
+    sun.color = Color::White;
+    sun.intensity = intensity;
+    return sun;
+}
+
+Color32 RenderTest::PixelAt(int x, int y) const
+{
+    const_cast<RenderTest*>(this)->RunFrame();
+    std::vector<Color32> pixels;
+    if (!Graphics::ReadPixels(nullptr, Rect{static_cast<float>(x), static_cast<float>(y), 1, 1}, pixels))
+        return {};
+    return pixels.front();
+}
+
+Color32 RenderTest::PixelOf(const Camera& camera, Vector3 world) const
+{
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    return PixelAt(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+bool Near(Color32 a, Color32 b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+int Brightness(Color32 color)
+{
+    return color.r + color.g + color.b;
+}
