@@ -1,9 +1,12 @@
 #include "framework/services/ads/GameAdsManager.h"
 
+#include "framework/core/delays/FunctionHelper.h"
 #include "framework/core/log/Log.h"
 
 namespace Maldrek
 {
+
+using Helper::FunctionHelper;
 
 namespace
 {
@@ -277,13 +280,15 @@ void GameAdsManager::Event_InterstitialLoadFail()
 {
     // A pending request stays pending through the retries.
     if (forceLoadingAds)
-        StartRoutine(RetryInterstitialLoad());
+        StartRoutine(
+            FunctionHelper::WaitForRealtimeAndExecute(LoadRetrySeconds, [this] { adsHandler->LoadInterstitial(); }));
 }
 
 void GameAdsManager::Event_RewardedLoadFail()
 {
     if (forceLoadingAds)
-        StartRoutine(RetryRewardedLoad());
+        StartRoutine(
+            FunctionHelper::WaitForRealtimeAndExecute(LoadRetrySeconds, [this] { adsHandler->LoadRewarded(); }));
 }
 
 void GameAdsManager::Event_InterstitialStarted()
@@ -327,20 +332,6 @@ void GameAdsManager::Event_RewardedFinished(bool isValid)
     requestingAds = false;
     if (forceLoadingAds)
         LoadAds();
-}
-
-// Routines
-
-Engine::Routine GameAdsManager::RetryInterstitialLoad()
-{
-    co_yield Engine::RealSeconds(LoadRetrySeconds);
-    adsHandler->LoadInterstitial();
-}
-
-Engine::Routine GameAdsManager::RetryRewardedLoad()
-{
-    co_yield Engine::RealSeconds(LoadRetrySeconds);
-    adsHandler->LoadRewarded();
 }
 
 } // namespace Maldrek

@@ -4,7 +4,6 @@
 #include "engine/core/Failure.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/TypeName.h"
-#include "engine/scene/Routine.h"
 #include "framework/core/singletons/SingletonBehavior.h"
 
 #include <any>
@@ -175,9 +174,6 @@ private:
     void RefuseInterstitial(const std::string& reason, const InterstitialCallback& callback);
     void RefuseRewarded(const std::string& reason, const RewardedCallback& callback, const std::any& rewardedData);
     void LogError(const std::string& message) const;
-
-    Engine::Routine RetryInterstitialLoad();
-    Engine::Routine RetryRewardedLoad();
 
     std::unique_ptr<AdsHandler> adsHandler;
 };

@@ -1,5 +1,6 @@
 #include "framework/services/flow/IGameManager.h"
 
+#include "framework/core/delays/FunctionHelper.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/analytics/GameAnalyticsManager.h"
@@ -221,7 +222,7 @@ void IGameManager::LoadScenes(std::vector<std::string> scenes, std::string level
             if (scene == levelScene)
                 StartRoutine(DispatchLevelLoadedAtEndOfFrame());
         }
-        StartRoutine(RunNextFrame(std::move(callback)));
+        StartRoutine(Helper::FunctionHelper::WaitForFramesAndExecute(1, [callback] { callback(); }));
         return;
     }
 
@@ -319,12 +320,6 @@ Engine::Routine IGameManager::DispatchLevelLoadedAtEndOfFrame()
 {
     co_yield Engine::EndOfFrame();
     GlobalGameEvents::DispatchEvent(GlobalEvent::Game::LevelLoaded, this);
-}
-
-Engine::Routine IGameManager::RunNextFrame(Engine::Callback<> callback)
-{
-    co_yield Engine::NextFrame();
-    callback();
 }
 
 } // namespace Maldrek

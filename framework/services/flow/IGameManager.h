@@ -172,7 +172,6 @@ private:
     void LoadNextLevel();
 
     Engine::Routine DispatchLevelLoadedAtEndOfFrame();
-    Engine::Routine RunNextFrame(Engine::Callback<> callback);
 
     std::vector<std::unique_ptr<PendingLoad>> pendingLoads;
 };
