@@ -4,7 +4,8 @@
 
 TEST_F(ServicesTest, EveryFrameworkServicesTypeSurvivesSavingLoadingAndCopying)
 {
-    for (const char* name : {"IGameManager", "GameAdsManager", "GameAnalyticsManager", "HapticsManager"})
+    for (const char* name :
+         {"IGameManager", "GameAdsManager", "GameAnalyticsManager", "HapticsManager", "HapticsButton"})
     {
         SCOPED_TRACE(name);
         ExpectRegisteredTypesRoundTrip(name);
