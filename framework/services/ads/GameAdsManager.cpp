@@ -235,9 +235,13 @@ void GameAdsManager::ManageBanner()
     if (!adsHandler)
         return;
     if (adsEnabled)
+    {
         adsHandler->ShowBanner();
+    }
     else
+    {
         adsHandler->HideBanner();
+    }
 }
 
 // The back-end's reports
@@ -279,16 +283,17 @@ void GameAdsManager::Event_RewardedLoadSuccess()
 void GameAdsManager::Event_InterstitialLoadFail()
 {
     // A pending request stays pending through the retries.
-    if (forceLoadingAds)
-        StartRoutine(
-            FunctionHelper::WaitForRealtimeAndExecute(LoadRetrySeconds, [this] { adsHandler->LoadInterstitial(); }));
+    if (!forceLoadingAds)
+        return;
+    StartRoutine(
+        FunctionHelper::WaitForRealtimeAndExecute(LoadRetrySeconds, [this] { adsHandler->LoadInterstitial(); }));
 }
 
 void GameAdsManager::Event_RewardedLoadFail()
 {
-    if (forceLoadingAds)
-        StartRoutine(
-            FunctionHelper::WaitForRealtimeAndExecute(LoadRetrySeconds, [this] { adsHandler->LoadRewarded(); }));
+    if (!forceLoadingAds)
+        return;
+    StartRoutine(FunctionHelper::WaitForRealtimeAndExecute(LoadRetrySeconds, [this] { adsHandler->LoadRewarded(); }));
 }
 
 void GameAdsManager::Event_InterstitialStarted()

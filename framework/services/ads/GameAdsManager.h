@@ -123,8 +123,10 @@ public:
         GameAdsManager* instance = Instance();
         T* cast = dynamic_cast<T*>(instance);
         if (!cast)
+        {
             Engine::Fail("The ads manager is a " + Engine::ShortTypeName(typeid(*instance)) + ", not a " +
                          Engine::ShortTypeName<T>());
+        }
         return cast;
     }
 

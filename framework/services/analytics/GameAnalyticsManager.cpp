@@ -155,19 +155,23 @@ void GameAnalyticsManager::Event_OnLevelStart()
 void GameAnalyticsManager::Event_OnLevelEnd()
 {
     IGameManager* game = GameManager();
-    if (game)
-        LevelEndEvent(game->GetLevelNumber(), game->GetUserScore(), true);
-    else
+    if (!game)
+    {
         LevelEndEvent(NoNumber, NoScore, true);
+        return;
+    }
+    LevelEndEvent(game->GetLevelNumber(), game->GetUserScore(), true);
 }
 
 void GameAnalyticsManager::Event_OnLevelLose()
 {
     IGameManager* game = GameManager();
-    if (game)
-        LevelEndEvent(game->GetLevelNumber(), game->GetUserScore(), false);
-    else
+    if (!game)
+    {
         LevelEndEvent(NoNumber, NoScore, false);
+        return;
+    }
+    LevelEndEvent(game->GetLevelNumber(), game->GetUserScore(), false);
 }
 
 } // namespace Maldrek

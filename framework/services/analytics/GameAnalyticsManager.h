@@ -61,8 +61,10 @@ public:
         GameAnalyticsManager* instance = Instance();
         T* cast = dynamic_cast<T*>(instance);
         if (!cast)
+        {
             Engine::Fail("The analytics manager is a " + Engine::ShortTypeName(typeid(*instance)) + ", not a " +
                          Engine::ShortTypeName<T>());
+        }
         return cast;
     }
 

@@ -173,9 +173,13 @@ void IGameManager::AddAdditionnalScene(std::vector<std::string>& list, EAdditive
     if (additiveScene.empty())
         return;
     if (time == EAdditiveSceneTime::eBeforeLevelScene)
+    {
         list.insert(list.begin(), additiveScene);
+    }
     else if (time == EAdditiveSceneTime::eAfterLevelScene)
+    {
         list.push_back(additiveScene);
+    }
 }
 
 std::vector<std::string> IGameManager::ScenesWith(const std::string& levelScene, EAdditiveSceneTime time) const

@@ -94,8 +94,10 @@ public:
         IGameManager* instance = Instance();
         T* cast = dynamic_cast<T*>(instance);
         if (!cast)
+        {
             Engine::Fail("The game manager is a " + Engine::ShortTypeName(typeid(*instance)) + ", not a " +
                          Engine::ShortTypeName<T>());
+        }
         return cast;
     }
 

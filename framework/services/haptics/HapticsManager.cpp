@@ -56,9 +56,13 @@ void HapticsManager::SingletonAwake()
 
     // A back-end without haptics turns the saved switch off.
     if (hapticsAvailable() && hapticsEnabled->value)
+    {
         EnableHaptics();
+    }
     else
+    {
         DisableHaptics();
+    }
 
     GlobalGameEvents::RegisterEvent(GlobalEvent::Settings::SwitchOnHaptics, {this, &HapticsManager::EnableHaptics});
     GlobalGameEvents::RegisterEvent(GlobalEvent::Settings::SwitchOffHaptics, {this, &HapticsManager::DisableHaptics});

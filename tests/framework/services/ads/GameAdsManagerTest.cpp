@@ -45,11 +45,11 @@ protected:
     void Add(std::string event) { events.push_back(std::move(event)); }
     Engine::Callback<> Record(std::string event)
     {
-        return [this, event] { Add(event); };
+        return [this, event = std::move(event)] { Add(event); };
     }
     GameAdsManager::RewardedCallback RecordReward(std::string requester)
     {
-        return [this, requester](bool earned, std::any data)
+        return [this, requester = std::move(requester)](bool earned, const std::any& data)
         { Add(requester + " " + Flag(earned) + " " + std::any_cast<std::string>(data)); };
     }
 

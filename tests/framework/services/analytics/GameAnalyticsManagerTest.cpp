@@ -66,8 +66,10 @@ protected:
         const std::string tag = "<AnalyticsHandler>";
         Texts reports;
         for (const std::string& line : Infos())
+        {
             if (line.rfind(tag, 0) == 0)
                 reports.push_back(line.substr(tag.size()));
+        }
         return reports;
     }
 };

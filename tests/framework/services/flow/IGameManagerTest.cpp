@@ -153,13 +153,15 @@ protected:
         return Take();
     }
 
-    /// Runs frames until the level scene is active and nothing more happens.
+    /// What happened in the next few frames: enough for a level scene to go, come back and become active.
     Events Settle(int frames = 4)
     {
         Events all;
         for (int i = 0; i < frames; ++i)
-            for (std::string& event : Frame())
-                all.push_back(std::move(event));
+        {
+            Events frame = Frame();
+            all.insert(all.end(), frame.begin(), frame.end());
+        }
         return all;
     }
 
