@@ -1,6 +1,5 @@
-#include "engine/device/Rumble.h"
-
 #include "engine/core/Console.h"
+#include "engine/device/Rumble.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

@@ -66,8 +66,6 @@ public:
 
     int GetLevelNumber() override { return currentLevelNumber->value; }
 
-    using IGameManager::InternalSceneActivation;
-
 protected:
     void SingletonAwake() override
     {
