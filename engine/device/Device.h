@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Maths.h"
+#include "engine/device/Rumble.h"
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace Engine
 {
@@ -38,6 +40,9 @@ public:
 
     /// Shows the frame that was drawn; nothing without a window.
     virtual void Present() {}
+
+    /// The rumble of a connected game controller, or none.
+    virtual std::unique_ptr<Rumble> OpenRumble() { return OpenControllerRumble(); }
 };
 
 } // namespace Engine

@@ -9,6 +9,21 @@ namespace
 {
 /// A fixed date, 2025-06-01 12:00 UTC, so that runs without a set clock agree.
 constexpr std::chrono::seconds DefaultWallClock{1748779200};
+
+/// A scripted controller's motors: they only write down what they are asked.
+class RecordedRumble final : public Rumble
+{
+public:
+    explicit RecordedRumble(std::shared_ptr<std::vector<RumbleRequest>> requests) : requests(std::move(requests)) {}
+
+    void Play(float lowStrength, float highStrength, float seconds) override
+    {
+        requests->push_back({lowStrength, highStrength, seconds});
+    }
+
+private:
+    std::shared_ptr<std::vector<RumbleRequest>> requests;
+};
 } // namespace
 
 HeadlessDevice::HeadlessDevice() : wallClockStart(DefaultWallClock) {}
@@ -23,6 +38,13 @@ void HeadlessDevice::SetWallClock(std::chrono::system_clock::time_point time)
 {
     wallClockStart = time;
     wallClockSetAt = seconds;
+}
+
+std::unique_ptr<Rumble> HeadlessDevice::OpenRumble()
+{
+    if (!controllerConnected)
+        return nullptr;
+    return std::make_unique<RecordedRumble>(rumbleRequests);
 }
 
 void HeadlessDevice::PollEvents()

@@ -4,10 +4,21 @@
 #include "engine/input/Input.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine
 {
+
+/// One request made of a controller's rumble motors.
+struct RumbleRequest
+{
+    float lowStrength = 0;
+    float highStrength = 0;
+    float seconds = 0;
+
+    bool operator==(const RumbleRequest&) const = default;
+};
 
 /// A device without a window. Its clock moves only when the caller says, touches and keys are scripted, and
 /// its wall clock can be set, so that a run is the same every time.
@@ -22,6 +33,8 @@ public:
     bool QuitRequested() override { return quit; }
     bool Paused() override { return paused; }
     ScreenInfo Screen() override { return screen; }
+    /// None, unless a controller was connected; its requests are kept in `RumbleRequests`.
+    std::unique_ptr<Rumble> OpenRumble() override;
 
     // The caller's controls
     void Advance(double elapsedSeconds) { seconds += elapsedSeconds; }
@@ -38,6 +51,11 @@ public:
     void ReleaseKey(Key key);
     void Type(std::string text);
 
+    /// A controller with rumble, for the rumbles opened from now on.
+    void ConnectController(bool connected) { controllerConnected = connected; }
+    /// What every rumble opened on this device was asked to do, oldest first.
+    const std::vector<RumbleRequest>& RumbleRequests() const { return *rumbleRequests; }
+
 private:
     double seconds = 0;
     std::chrono::system_clock::time_point wallClockStart;
@@ -46,6 +64,9 @@ private:
     bool paused = false;
     bool quit = false;
     std::vector<std::function<void()>> pending;
+    bool controllerConnected = false;
+    /// Shared with the rumbles, which may outlive the device.
+    std::shared_ptr<std::vector<RumbleRequest>> rumbleRequests = std::make_shared<std::vector<RumbleRequest>>();
 };
 
 } // namespace Engine

@@ -1,7 +1,12 @@
 #include "framework/services/FrameworkServices.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/services/ads/GameAdsManager.h"
+#include "framework/services/analytics/GameAnalyticsManager.h"
 #include "framework/services/audio/AudioManager.h"
+#include "framework/services/flow/IGameManager.h"
+#include "framework/services/haptics/HapticsButton.h"
+#include "framework/services/haptics/HapticsManager.h"
 #include "framework/services/input/MobileInput.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/input/TouchEventsHandler.h"
@@ -23,6 +28,12 @@ constexpr int stickRunOrder = -190;
 
 void RegisterFrameworkServicesTypes()
 {
+    Engine::TypeRegistry::AddComponent<IGameManager>("IGameManager");
+    Engine::TypeRegistry::AddComponent<GameAdsManager>("GameAdsManager");
+    Engine::TypeRegistry::AddComponent<GameAnalyticsManager>("GameAnalyticsManager");
+    Engine::TypeRegistry::AddComponent<HapticsManager>("HapticsManager");
+    Engine::TypeRegistry::AddComponent<HapticsButton>("HapticsButton");
+
     Engine::TypeRegistry::AddComponent<Audio::AudioManager>("AudioManager");
     Engine::TypeRegistry::AddComponent<Mobile::TouchEventsHandler>("TouchEventsHandler", touchInputRunOrder);
     Engine::TypeRegistry::AddComponent<Mobile::OneAxisAnalog>("OneAxisAnalog", stickRunOrder);
