@@ -55,10 +55,10 @@ TEST_F(PartialRagdollTest, MakesAPhysicalCopyOfTheSkeletonThatTheSkinFollows)
         SceneObject* copy = rig.root->Find("Ragdoll_Armature");
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(character.ragdollRootTransform.Get(), copy);
-        for (const BoneSpec& spec : Bones())
+        for (const BoneSpec& entry : Bones())
         {
-            EXPECT_TRUE(rig.animator->GetBoneTransform(spec.bone)->Components().empty())
-                << spec.name << " is left a bare bone for the animator";
+            EXPECT_TRUE(rig.animator->GetBoneTransform(entry.bone)->Components().empty())
+                << entry.name << " is left a bare bone for the animator";
         }
 
         ASSERT_EQ(character.GetChildrenCount(), static_cast<int>(Bones().size()));

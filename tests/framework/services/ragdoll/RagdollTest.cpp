@@ -121,12 +121,12 @@ const std::vector<RagdollTest::BoneSpec>& RagdollTest::Bones()
     return bones;
 }
 
-const RagdollTest::BoneSpec& RagdollTest::Spec(std::string_view name)
+const RagdollTest::BoneSpec& RagdollTest::EntryFor(std::string_view name)
 {
-    for (const BoneSpec& spec : Bones())
+    for (const BoneSpec& entry : Bones())
     {
-        if (spec.name == name)
-            return spec;
+        if (entry.name == name)
+            return entry;
     }
     ADD_FAILURE() << "the humanoid has no bone " << name;
     return Bones().front();
@@ -137,40 +137,40 @@ namespace
 /// "Armature/Hips/Spine" for the spine: the path from the humanoid's root.
 std::string PathOf(std::string_view name, const std::vector<RagdollTest::BoneSpec>& bones)
 {
-    for (const auto& spec : bones)
+    for (const auto& entry : bones)
     {
-        if (spec.name != name)
+        if (entry.name != name)
             continue;
-        const std::string parent = spec.parent.empty() ? std::string("Armature") : PathOf(spec.parent, bones);
+        const std::string parent = entry.parent.empty() ? std::string("Armature") : PathOf(entry.parent, bones);
         return parent + "/" + std::string(name);
     }
     return {};
 }
 
-void AddShape(SceneObject& object, const RagdollTest::BoneSpec& spec)
+void AddShape(SceneObject& object, const RagdollTest::BoneSpec& entry)
 {
-    switch (spec.shape)
+    switch (entry.shape)
     {
     case RagdollTest::Shape::Box:
     {
         auto& box = object.AddComponent<BoxCollider>();
-        box.SetSize(spec.size);
-        box.SetCenter(spec.centre);
+        box.SetSize(entry.size);
+        box.SetCenter(entry.centre);
         break;
     }
     case RagdollTest::Shape::Sphere:
     {
         auto& sphere = object.AddComponent<SphereCollider>();
-        sphere.SetRadius(spec.size.x);
-        sphere.SetCenter(spec.centre);
+        sphere.SetRadius(entry.size.x);
+        sphere.SetCenter(entry.centre);
         break;
     }
     case RagdollTest::Shape::Capsule:
     {
         auto& capsule = object.AddComponent<CapsuleCollider>();
-        capsule.SetRadius(spec.size.x);
-        capsule.SetHeight(spec.size.y);
-        capsule.SetCenter(spec.centre);
+        capsule.SetRadius(entry.size.x);
+        capsule.SetHeight(entry.size.y);
+        capsule.SetCenter(entry.centre);
         break;
     }
     }
@@ -182,12 +182,12 @@ std::shared_ptr<AnimationClip> PoseClip(const std::vector<RagdollTest::BoneSpec>
     clip->name = "Pose";
     clip->length = ClipLength;
     clip->loop = true;
-    for (const auto& spec : bones)
+    for (const auto& entry : bones)
     {
-        const std::string path = PathOf(spec.name, bones);
-        clip->AddCurve(path, ClipProperty::EulerX, AnimationCurve::Constant(0, ClipLength, spec.pose.x));
-        clip->AddCurve(path, ClipProperty::EulerY, AnimationCurve::Constant(0, ClipLength, spec.pose.y));
-        clip->AddCurve(path, ClipProperty::EulerZ, AnimationCurve::Constant(0, ClipLength, spec.pose.z));
+        const std::string path = PathOf(entry.name, bones);
+        clip->AddCurve(path, ClipProperty::EulerX, AnimationCurve::Constant(0, ClipLength, entry.pose.x));
+        clip->AddCurve(path, ClipProperty::EulerY, AnimationCurve::Constant(0, ClipLength, entry.pose.y));
+        clip->AddCurve(path, ClipProperty::EulerZ, AnimationCurve::Constant(0, ClipLength, entry.pose.z));
     }
     const std::string hips = PathOf("Hips", bones);
     for (const ClipProperty axis : {ClipProperty::PositionX, ClipProperty::PositionY, ClipProperty::PositionZ})
@@ -233,16 +233,16 @@ RagdollTest::Rig RagdollTest::BuildRig(const Vector3& hips, std::shared_ptr<Anim
     auto avatar = std::make_shared<Avatar>();
     std::unordered_map<std::string_view, SceneObject*> made;
     std::vector<Ref<SceneObject>> skinBones;
-    for (const BoneSpec& spec : Bones())
+    for (const BoneSpec& entry : Bones())
     {
-        SceneObject* parent = spec.parent.empty() ? rig.armature : made.at(spec.parent);
-        SceneObject& bone = SceneObject::Create(std::string(spec.name), parent);
-        bone.SetLocalPosition(spec.joint);
-        AddShape(bone, spec);
+        SceneObject* parent = entry.parent.empty() ? rig.armature : made.at(entry.parent);
+        SceneObject& bone = SceneObject::Create(std::string(entry.name), parent);
+        bone.SetLocalPosition(entry.joint);
+        AddShape(bone, entry);
         auto& body = bone.AddComponent<RigidBody>();
-        body.SetMass(spec.mass);
+        body.SetMass(entry.mass);
         body.SetCollisionDetection(CollisionDetectionMode::Continuous);
-        if (!spec.parent.empty())
+        if (!entry.parent.empty())
         {
             auto& joint = bone.AddComponent<CharacterJoint>();
             joint.connectedBody = parent->GetComponent<RigidBody>();
@@ -250,9 +250,9 @@ RagdollTest::Rig RagdollTest::BuildRig(const Vector3& hips, std::shared_ptr<Anim
             joint.swingAxis = {1, 0, 0};
         }
         bone.AddComponent<RiggedBodyPart>();
-        made[spec.name] = &bone;
+        made[entry.name] = &bone;
         skinBones.emplace_back(bone);
-        avatar->bones.push_back({spec.bone, PathOf(spec.name, Bones())});
+        avatar->bones.push_back({entry.bone, PathOf(entry.name, Bones())});
     }
 
     rig.skin = &SceneObject::Create("Skin", rig.root).AddComponent<SkinnedMeshRenderer>();
@@ -289,7 +289,7 @@ float RagdollTest::WidestJointGap(const RiggedCharacter& character)
         if (!joint || !joint->connectedBody)
             continue;
         const SceneObject& bone = part->Owner();
-        const Vector3 held = joint->connectedBody->Owner().TransformPoint(Spec(bone.Name()).joint);
+        const Vector3 held = joint->connectedBody->Owner().TransformPoint(EntryFor(bone.Name()).joint);
         widest = std::max(widest, Distance(bone.TransformPoint(joint->anchor), held));
     }
     return widest;
@@ -310,7 +310,7 @@ bool RagdollTest::AllAboveTheFloor(const RiggedCharacter& character)
 {
     for (const Ref<RiggedBodyPart>& part : character.BodyParts())
     {
-        const Vector3 centre = part->Owner().TransformPoint(Spec(part->Owner().Name()).centre);
+        const Vector3 centre = part->Owner().TransformPoint(EntryFor(part->Owner().Name()).centre);
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(centre.z) || !(centre.y > 0))
         {
             ADD_FAILURE() << part->Owner().Name() << " is at " << centre.x << ", " << centre.y << ", " << centre.z;

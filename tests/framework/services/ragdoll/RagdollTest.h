@@ -44,7 +44,7 @@ public:
 protected:
     /// The parts of the rig, parents before children.
     static const std::vector<BoneSpec>& Bones();
-    static const BoneSpec& Spec(std::string_view name);
+    static const BoneSpec& EntryFor(std::string_view name);
 
     struct Rig
     {
@@ -78,7 +78,7 @@ protected:
     /// As the pose, but the right upper arm swings and the spine turns, once a second.
     static std::shared_ptr<Engine::AnimatorController> SwingController();
 
-    static Engine::Quaternion PoseRotation(std::string_view bone) { return Engine::Euler(Spec(bone).pose); }
+    static Engine::Quaternion PoseRotation(std::string_view bone) { return Engine::Euler(EntryFor(bone).pose); }
 
     /// A floor whose top lies at y = 0.
     static Engine::BoxCollider& Floor();

@@ -227,7 +227,7 @@ TEST_F(RiggedCharacterTest, BodyPartsRelayTheirContactsToTheCharacter)
         { characterHeard.push_back(who.Owner().Name() + "'s " + part.Owner().Name()); });
 
     SceneObject& ball = MakeObject("Ball");
-    ball.SetPosition(Bone(character, "Head").TransformPoint(Spec("Head").centre) + Vector3{0, 0.5f, 0});
+    ball.SetPosition(Bone(character, "Head").TransformPoint(EntryFor("Head").centre) + Vector3{0, 0.5f, 0});
     ball.AddComponent<SphereCollider>().SetRadius(0.1f);
     ball.AddComponent<RigidBody>();
     RunSeconds(0.5);
