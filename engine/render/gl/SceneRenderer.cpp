@@ -12,6 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldBendController.h"
+#include "engine/render/gl/GlTexture.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/scene/SceneObject.h"
 
@@ -967,24 +968,7 @@ GLuint SceneRenderer::Upload(const Texture& texture)
         return gpu.texture;
     if (!gpu.texture)
         glGenTextures(1, &gpu.texture);
-    glBindTexture(GL_TEXTURE_2D, gpu.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    const bool mipmaps = texture.MipmapCount() > 1;
-    if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    const bool point = texture.filterMode == FilterMode::Point;
-    GLint minify = point ? GL_NEAREST : GL_LINEAR;
-    if (mipmaps)
-        minify =
-            point ? GL_NEAREST_MIPMAP_NEAREST
-                  : (texture.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    const GLint wrap = texture.wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    Gl::WriteTexture(gpu.texture, texture);
     gpu.revision = image.revision;
     return gpu.texture;
 }

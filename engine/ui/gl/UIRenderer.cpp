@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlTexture.h"
 #include "engine/ui/UIGeometry.h"
 
 #include <fmt/format.h>
@@ -232,22 +233,7 @@ GLuint UIRenderer::Upload(const Texture& texture)
         return card.texture;
     if (!card.texture)
         glGenTextures(1, &card.texture);
-    glBindTexture(GL_TEXTURE_2D, card.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    const bool mipmaps = texture.MipmapCount() > 1;
-    if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    const bool point = texture.filterMode == FilterMode::Point;
-    GLint minify = point ? GL_NEAREST : GL_LINEAR;
-    if (mipmaps)
-        minify = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    const GLint wrap = texture.wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    Gl::WriteTexture(card.texture, texture);
     card.revision = image.revision;
     return card.texture;
 }
