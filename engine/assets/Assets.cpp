@@ -240,6 +240,14 @@ std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const 
         return nullptr;
     }
 
+    const std::string& savedType = (*saved)["type"].AsString();
+    if (savedType != info->name)
+    {
+        Console::Error(fmt::format("{}: holds {} data, where {} data was expected", file,
+                                   savedType.empty() ? std::string("untyped") : savedType, info->name));
+        return nullptr;
+    }
+
     std::shared_ptr<DataAsset> asset(static_cast<DataAsset*>(info->create().release()));
     asset->SetAssetPath(path);
     NoReferences context;

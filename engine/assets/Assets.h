@@ -47,9 +47,10 @@ public:
     static bool WriteText(std::string_view path, std::string_view text);
     static bool WriteBytes(std::string_view path, const std::vector<std::uint8_t>& bytes);
 
-    /// The asset at a path (without its extension), loaded on first use; none, after an error naming the
-    /// path, when it is missing or damaged. Data assets are read from "path.json", templates from
-    /// "path.json" too, and other kinds by the loader added for them.
+    /// The asset at a path (without its extension), loaded on first use. Data assets are read from
+    /// "path.json", templates from "path.json" too, and other kinds by the loader added for them. A damaged
+    /// asset gives none after an error naming it; so does a missing one, except a data asset, whose absence
+    /// is for the caller to judge (settings that may be left out).
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path)
     {

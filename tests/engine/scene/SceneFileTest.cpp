@@ -219,3 +219,10 @@ TEST_F(SceneFileTest, AReferenceIntoATemplateIsSavedWithTheTemplatesPath)
     EXPECT_TRUE(loaded.friends[0]->IsTemplate());
     EXPECT_TRUE(Errors().empty());
 }
+
+TEST_F(SceneFileTest, ADataFileOfAnotherTypeIsRefusedWithAnErrorNamingIt)
+{
+    WriteData("Tuning/Wrong.json", R"({"type": "Everything", "fields": {"speed": 2}})");
+    EXPECT_FALSE(Assets::Load<Tuning>("Tuning/Wrong"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "Tuning/Wrong.json: holds Everything data, where Tuning data was expected"));
+}
