@@ -1,5 +1,6 @@
 #include "content/Bake.h"
 #include "content/effects/Chime.h"
+#include "content/fonts/Fonts.h"
 #include "content/scenes/MainScene.h"
 #include "content/settings/LogSettings.h"
 #include "content/street/StreetFurniture.h"
@@ -11,9 +12,13 @@ namespace Content
 const std::vector<BakeStep>& BakeSteps()
 {
     static const std::vector<BakeStep> steps{
-        {"the log settings", &MakeLogSettings},   {"the bench", &MakeBench},
-        {"the lamp post", &MakeLampPost},         {"the box tree", &MakeBoxTree},
-        {"the road markings", &MakeRoadMarkings}, {"the chime", &MakeChime},
+        {"the log settings", &MakeLogSettings},
+        {"the fonts", &CopyFonts},
+        {"the bench", &MakeBench},
+        {"the lamp post", &MakeLampPost},
+        {"the box tree", &MakeBoxTree},
+        {"the road markings", &MakeRoadMarkings},
+        {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
     };
     return steps;

@@ -33,13 +33,7 @@ constexpr char32_t Space = ' ';
 /// pictures come from the same shapes.
 constexpr FT_Int32 GlyphLoading = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
 
-struct FaceFile
-{
-    const char* dataPath;   ///< In the data folder.
-    const char* systemPath; ///< Where the Debian package puts it.
-};
-
-constexpr FaceFile DefaultFaces[] = {
+constexpr FontFaceFile DefaultFaces[] = {
     {"fonts/LeagueSpartan-ExtraBold.otf", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"},
     {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
 };
@@ -406,6 +400,11 @@ Font::Font(std::unique_ptr<Faces> faces) : faces(std::move(faces)) {}
 
 Font::~Font() = default;
 
+std::span<const FontFaceFile> Font::DefaultFaceFiles()
+{
+    return DefaultFaces;
+}
+
 std::shared_ptr<Font> Font::Default()
 {
     FontState& state = *sDefaultFont;
@@ -413,7 +412,7 @@ std::shared_ptr<Font> Font::Default()
         return state.font;
     state.tried = true;
     std::vector<std::filesystem::path> files;
-    for (const FaceFile& file : DefaultFaces)
+    for (const FontFaceFile& file : DefaultFaces)
     {
         const auto inData = Assets::Exists(file.dataPath) ? Assets::Resolve(file.dataPath) : std::nullopt;
         files.push_back(inData ? *inData : std::filesystem::path(file.systemPath));
