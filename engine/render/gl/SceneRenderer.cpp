@@ -12,7 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldBendController.h"
-#include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/GlObjects.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/scene/SceneObject.h"
 
@@ -69,50 +69,11 @@ SurfaceKind KindOf(const Material& material)
     return SurfaceKind::Standard;
 }
 
-GLuint Compile(GLenum stage, const std::string& source, std::string& log)
-{
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled)
-    {
-        std::array<char, 2048> buffer{};
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(buffer.size()), nullptr, buffer.data());
-        log = buffer.data();
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 Program Link(const ProgramSource& source, const char* what)
 {
     Program program;
     std::string log;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, source.vertex, log);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, source.fragment, log) : 0;
-    if (vertex && fragment)
-    {
-        program.id = glCreateProgram();
-        glAttachShader(program.id, vertex);
-        glAttachShader(program.id, fragment);
-        glLinkProgram(program.id);
-        GLint linked = 0;
-        glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
-        if (!linked)
-        {
-            std::array<char, 2048> buffer{};
-            glGetProgramInfoLog(program.id, static_cast<GLsizei>(buffer.size()), nullptr, buffer.data());
-            log = buffer.data();
-            glDeleteProgram(program.id);
-            program.id = 0;
-        }
-    }
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    program.id = BuildProgram(source.vertex, source.fragment, log);
     if (!program.id)
     {
         Console::Error(fmt::format("The {} shader cannot be built: {}", what, log));

@@ -2,7 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/GlObjects.h"
 #include "engine/ui/UIGeometry.h"
 
 #include <fmt/format.h>
@@ -132,46 +132,12 @@ void main()
 }
 )";
 
-GLuint Compile(GLenum stage, const char* source)
-{
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled)
-        return shader;
-    std::array<char, 2048> log{};
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    Console::Error(fmt::format("The UI shader cannot be built: {}", log.data()));
-    glDeleteShader(shader);
-    return 0;
-}
-
 GLuint Link()
 {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, FragmentSource) : 0;
-    GLuint program = 0;
-    if (vertex && fragment)
-    {
-        program = glCreateProgram();
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (!linked)
-        {
-            std::array<char, 2048> log{};
-            glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-            Console::Error(fmt::format("The UI shader cannot be linked: {}", log.data()));
-            glDeleteProgram(program);
-            program = 0;
-        }
-    }
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    std::string log;
+    const GLuint program = Gl::BuildProgram(VertexSource, FragmentSource, log);
+    if (!program)
+        Console::Error(fmt::format("The UI shader cannot be built: {}", log));
     return program;
 }
 
