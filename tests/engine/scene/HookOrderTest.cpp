@@ -233,3 +233,40 @@ TEST_F(HookOrderTest, QuittingRunsDestroyHooksOfCreatedComponentsOnly)
     Quit();
     EXPECT_EQ(Take(), (Calls{"live.Disabled", "live.Destroyed"}));
 }
+
+namespace
+{
+/// Makes an object, then switches another off, one step apart.
+class Maker : public Behaviour
+{
+public:
+    Ref<SceneObject> other;
+
+    Routine MakeThenSwitchOff()
+    {
+        co_yield NextFrame();
+        sNextLabel = "made";
+        SceneObject::Create("made").AddComponent<Recorder>();
+        sNextLabel = "r";
+        co_yield NextFrame();
+        other->SetActive(false);
+    }
+};
+} // namespace
+
+TEST_F(HookOrderTest, ObjectsMadeOrDeactivatedInARoutineFollowTheHookOrder)
+{
+    SceneObject& watched = MakeObject("watched");
+    Add(watched, "w");
+    auto& maker = MakeObject("maker").AddComponent<Maker>();
+    maker.other = watched;
+    RunFrame();
+    Take();
+
+    maker.StartRoutine(maker.MakeThenSwitchOff());
+    RunFrame();
+    EXPECT_EQ(Take(), (Calls{"w.Frame", "made.Created", "made.Enabled", "w.LateFrame"}))
+        << "made in the routines step, after the frame hooks; no late hook before it has started";
+    RunFrame();
+    EXPECT_EQ(Take(), (Calls{"made.Started", "w.Frame", "made.Frame", "w.Disabled", "made.LateFrame"}));
+}
