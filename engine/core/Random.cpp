@@ -24,6 +24,10 @@ public:
             word = SplitMix64(seed);
     }
 
+    explicit Xoshiro256(const Random::State& words) : state(words) {}
+
+    const Random::State& Words() const { return state; }
+
     std::uint64_t Next()
     {
         const std::uint64_t result = std::rotl(state[1] * 5, 7) * 9;
@@ -46,7 +50,7 @@ private:
         return z ^ (z >> 31);
     }
 
-    std::array<std::uint64_t, 4> state{};
+    Random::State state{};
 };
 
 PerRun<Xoshiro256> sGenerator([] { return Xoshiro256(1); });
@@ -62,6 +66,20 @@ std::uint64_t NextBits()
 void Random::Seed(std::uint64_t seed)
 {
     *sGenerator = Xoshiro256(seed);
+}
+
+Random::State Random::GetState()
+{
+    return sGenerator->Words();
+}
+
+void Random::SetState(const State& state)
+{
+    // The all-zero state would give zeros for ever; no state the generator reaches is all zero.
+    if (state == State{})
+        *sGenerator = Xoshiro256(0);
+    else
+        *sGenerator = Xoshiro256(state);
 }
 
 int Random::Range(int min, int maxExclusive)

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Maths.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Engine
@@ -13,7 +14,12 @@ namespace Engine
 class Random
 {
 public:
+    /// Where the generator stands in its sequence, to put it back after drawing from another seed.
+    using State = std::array<std::uint64_t, 4>;
+
     static void Seed(std::uint64_t seed);
+    static State GetState();
+    static void SetState(const State& state);
 
     static int Range(int min, int maxExclusive); ///< `min` when `maxExclusive` <= `min`.
     static float Range(float min, float maxInclusive);

@@ -42,6 +42,23 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence)
     EXPECT_NE(first, other);
 }
 
+TEST(RandomTest, ARestoredStateContinuesTheSequenceWhereItStood)
+{
+    Random::Seed(42);
+    Sequence();
+    const Random::State saved = Random::GetState();
+    const std::vector<float> expected = Sequence();
+
+    Random::SetState(saved);
+    Random::Seed(7); // drawing from another seed in between
+    Sequence();
+    Random::SetState(saved);
+    EXPECT_EQ(Sequence(), expected);
+
+    Random::SetState(Random::State{});
+    EXPECT_NE(Random::Double(), Random::Double());
+}
+
 // Fixed numbers, so that a port to another machine or library that changed the sequence would be caught.
 TEST(RandomTest, TheSequenceIsFixedBySeed)
 {
