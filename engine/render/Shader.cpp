@@ -30,9 +30,9 @@ ShaderProperty TextureProperty(std::string name)
 /// The road is drawn three lanes of 6 m wide unless its material says otherwise.
 constexpr float DefaultRoadWidth = 18;
 
-const std::array<Shader, 6>& Shaders()
+const std::array<Shader, 7>& Shaders()
 {
-    static const std::array<Shader, 6> shaders{
+    static const std::array<Shader, 7> shaders{
         Shader("Standard", {ColorProperty("_Color"), TextureProperty("_MainTex")}, true, false),
         Shader("Unlit", {ColorProperty("_Color"), TextureProperty("_MainTex")}, false, false),
         Shader("Road",
@@ -46,6 +46,7 @@ const std::array<Shader, 6>& Shaders()
                true, false),
         Shader("Particles", {ColorProperty("_Color"), TextureProperty("_MainTex")}, false, true),
         Shader("Sprite", {ColorProperty("_Color"), TextureProperty("_MainTex")}, false, true),
+        Shader("Transparent/Diffuse", {ColorProperty("_Color"), TextureProperty("_MainTex")}, true, true),
     };
     return shaders;
 }

@@ -36,6 +36,7 @@ struct ShaderProperty
 ///    ("Color_Eyes"), 3 the hair ("Color_Hair"), 4 the top ("_Color_Top"), 5 the bottom ("_Color_Bottom"),
 ///    6 anything else ("_Color_Other"); then `_Color` x `_MainTex`.
 ///  - "Particles" and "Sprite": unlit, blended by alpha, without shadows of their own.
+///  - "Transparent/Diffuse": as "Standard", blended by alpha, without shadows of its own.
 /// A property that the material does not set takes the global value of the same name, else the default.
 class Shader
 {

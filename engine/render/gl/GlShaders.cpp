@@ -251,7 +251,8 @@ std::string Defines(SurfaceKind kind, bool skinned)
     std::string defines;
     if (skinned)
         defines += "#define SKINNED\n";
-    if (kind == SurfaceKind::Standard || kind == SurfaceKind::Road || kind == SurfaceKind::Character)
+    if (kind == SurfaceKind::Standard || kind == SurfaceKind::Road || kind == SurfaceKind::Character ||
+        kind == SurfaceKind::BlendedLit)
         defines += "#define LIT\n";
     if (kind == SurfaceKind::Road)
         defines += "#define ROAD\n";

@@ -15,6 +15,7 @@ enum class SurfaceKind
     Road,
     Character,
     Blended,
+    BlendedLit,
 };
 
 struct ProgramSource

@@ -59,7 +59,7 @@ SurfaceKind KindOf(const Material& material)
 {
     const std::string& shader = material.GetShader().Name();
     if (material.GetShader().IsBlended())
-        return SurfaceKind::Blended;
+        return material.GetShader().IsLit() ? SurfaceKind::BlendedLit : SurfaceKind::Blended;
     if (shader == "Unlit")
         return SurfaceKind::Unlit;
     if (shader == "Road")
@@ -603,9 +603,10 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
         item.subMesh = static_cast<std::uint32_t>(subMesh);
         item.kind = KindOf(*material);
         item.triangles = range.count / 3;
+        const bool blended = item.kind == SurfaceKind::Blended || item.kind == SurfaceKind::BlendedLit;
         if (visible)
-            (item.kind == SurfaceKind::Blended ? blendedItems : opaqueItems).push_back(item);
-        if (casts && item.kind != SurfaceKind::Blended)
+            (blended ? blendedItems : opaqueItems).push_back(item);
+        if (casts && !blended)
             shadowItems.push_back(item);
     }
 }

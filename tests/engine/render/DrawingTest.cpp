@@ -47,6 +47,24 @@ TEST_F(RenderTest, AFaceTurnedToTheSunIsBrighterThanOneTurnedAway)
     EXPECT_GT(right.b, right.r) << "The shade is lit cool, not black";
 }
 
+TEST_F(RenderTest, ATransparentLitFaceLetsTheSceneBehindShowAndTakesTheSun)
+{
+    const Camera& camera = MakeCamera({0, 0, -6});
+    MakeCube({0, 0, 4}, Color::Red, {8, 8, 1});
+    MeshRenderer& glass = MakeCube({0, 0, 0}, Color(1, 1, 1, 0.5f), {2, 2, 2}, "Transparent/Diffuse");
+    glass.Owner().SetEulerAngles({0, 45, 0});
+    MakeSun({0, 90, 0});
+
+    const Color32 behind = PixelOf(camera, {2.5f, 0, 4});
+    const Color32 lit = PixelOf(camera, {-0.6f, 0, -0.6f});
+    const Color32 shaded = PixelOf(camera, {0.6f, 0, -0.6f});
+    EXPECT_TRUE(Near(behind, Red));
+    EXPECT_GT(lit.r, 200) << "The red behind shows through";
+    EXPECT_GT(lit.g, 60) << "The white glass is laid over it";
+    EXPECT_LT(lit.g, 200);
+    EXPECT_GT(lit.g, shaded.g + 20) << "The face turned to the sun is brighter";
+}
+
 TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
 {
     SceneObject& view = MakeObject("Camera");
