@@ -46,6 +46,8 @@ Key KeyOf(SDL_Keycode code)
     case SDLK_TAB:
         return Key::Tab;
     default:
+        if (code >= SDLK_a && code <= SDLK_z)
+            return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
         return Key::None;
     }
 }

@@ -162,6 +162,8 @@ TEST_F(DesktopDeviceTest, KeysAndTextReachTheInput)
 {
     Push(KeyEvent(SDL_KEYDOWN, SDLK_LEFT));
     Push(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    Push(KeyEvent(SDL_KEYDOWN, SDLK_a));
+    Push(KeyEvent(SDL_KEYDOWN, SDLK_w));
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::snprintf(text.text.text, sizeof text.text.text, "%s", "né");
@@ -169,6 +171,9 @@ TEST_F(DesktopDeviceTest, KeysAndTextReachTheInput)
     Poll();
     EXPECT_TRUE(Input::GetKeyDown(Engine::Key::LeftArrow));
     EXPECT_TRUE(Input::GetKeyDown(Engine::Key::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(Engine::Key::A));
+    EXPECT_TRUE(Input::GetKeyDown(Engine::Key::W));
+    EXPECT_FALSE(Input::GetKeyDown(Engine::Key::V));
     EXPECT_EQ(Input::TypedText(), "né");
 
     Push(KeyEvent(SDL_KEYUP, SDLK_LEFT));
