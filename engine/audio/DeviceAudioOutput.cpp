@@ -129,15 +129,17 @@ std::unique_ptr<AudioOutput> Silent(int sampleRate, const std::string& reason)
 std::unique_ptr<AudioOutput> OpenDeviceAudioOutput(int sampleRate)
 {
     // A driver named in the environment is used as it stands.
-    if (!SDL_getenv("SDL_AUDIODRIVER"))
+    const bool chosenHere = !SDL_getenv("SDL_AUDIODRIVER");
+    const char* noCard = "there is no sound card, and no sound server answered";
+    if (chosenHere)
     {
         const std::string drivers = DriversToTry();
         if (drivers.empty())
-            return Silent(sampleRate, "this machine has no sound card and no sound server");
+            return Silent(sampleRate, noCard);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return Silent(sampleRate, SDL_GetError());
+        return Silent(sampleRate, chosenHere && !HasSoundCard() ? noCard : SDL_GetError());
 
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;
