@@ -21,6 +21,8 @@ namespace
 {
 constexpr const char* FirstScene = "MainScene";
 constexpr const char* Version = "0.1.0";
+/// The exit status for options that cannot be used.
+constexpr int UsageStatus = 2;
 
 /// The software renderer allocates and frees large blocks every frame; keeping them costs less than
 /// returning them to the system each time.
@@ -39,7 +41,12 @@ std::string SceneList()
     std::string names;
     for (int i = 0; i < Engine::Scenes::BuildSceneCount(); ++i)
         names += (names.empty() ? "" : ", ") + Engine::Scenes::BuildSceneName(i);
-    return names.empty() ? std::string("(none: the data folder is not baked)") : names;
+    if (!names.empty())
+        return names;
+    if (!Engine::Assets::Exists("scenes/build.json"))
+        return fmt::format("none (the data folder {} has no scenes/build.json: is it baked?)",
+                           Engine::Assets::DataFolder().string());
+    return "none";
 }
 
 bool ParseSize(const std::string& text, Engine::DesktopSettings& window)
@@ -60,14 +67,25 @@ int main(int argc, char** argv)
     options.add_option("--scene", scene, "Start in this scene instead of the game");
     options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
     options.set_version_flag("--version", fmt::format("kerbside {}", Version));
-    options.footer("Scenes: " + SceneList());
-    CLI11_PARSE(options, argc, argv);
+    options.footer([] { return "Scenes: " + SceneList(); });
+    try
+    {
+        options.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        // --help and --version end the run too, with their text on standard output.
+        if (error.get_exit_code() == 0)
+            return options.exit(error);
+        fmt::print(stderr, "kerbside: {}\n\n{}", error.what(), options.help());
+        return UsageStatus;
+    }
 
     Engine::DesktopSettings window;
     if (!size.empty() && !ParseSize(size, window))
     {
         fmt::print(stderr, "kerbside: --size expects WxH, such as 540x960\n");
-        return 2;
+        return UsageStatus;
     }
 
     KeepLargeAllocations();
@@ -89,10 +107,16 @@ int main(int argc, char** argv)
     Engine::EngineSystems systems(application, &device->Graphics(), Engine::OpenDeviceAudioOutput());
 
     Maldrek::StartFrameworkCore();
-    if (!Engine::Scenes::LoadScene(scene, Engine::LoadSceneMode::Single).IsValid())
+    if (Engine::Scenes::BuildIndexOf(scene) < 0)
     {
         fmt::print(stderr, "kerbside: there is no scene {}; the scenes are: {}\n", scene, SceneList());
-        return 2;
+        return UsageStatus;
+    }
+    if (!Engine::Scenes::LoadScene(scene, Engine::LoadSceneMode::Single).IsValid())
+    {
+        // The engine's error above names the file and what is wrong with it.
+        fmt::print(stderr, "kerbside: the scene {} cannot be loaded\n", scene);
+        return 1;
     }
     Maldrek::StartFrameworkServices();
     return application.Run();

@@ -4,7 +4,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -84,6 +88,37 @@ private:
     bool warned = false;
 };
 
+/// Whether the machine has a sound card of its own, which ALSA would open.
+bool HasSoundCard()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error))
+        if (entry.path().filename().string().starts_with("pcm"))
+            return true;
+    return false;
+}
+
+/// SDL's sound drivers worth trying here, in SDL's order and separated by commas. ALSA, and sndio which goes
+/// through it, print their own lines on standard error when there is no card to open, so they are tried only
+/// where there is one. The drivers that write to a file or to nowhere are left to be asked for by name.
+std::string DriversToTry()
+{
+    constexpr std::array askedForByName{"disk", "dummy"};
+    constexpr std::array needACard{"alsa", "sndio"};
+    const bool hasCard = HasSoundCard();
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+    {
+        const std::string_view driver = SDL_GetAudioDriver(i);
+        if (std::ranges::find(askedForByName, driver) != askedForByName.end())
+            continue;
+        if (!hasCard && std::ranges::find(needACard, driver) != needACard.end())
+            continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    }
+    return drivers;
+}
+
 std::unique_ptr<AudioOutput> Silent(int sampleRate, const std::string& reason)
 {
     Console::Warning(fmt::format("No sound device could be opened ({}); the game runs silent", reason));
@@ -93,8 +128,18 @@ std::unique_ptr<AudioOutput> Silent(int sampleRate, const std::string& reason)
 
 std::unique_ptr<AudioOutput> OpenDeviceAudioOutput(int sampleRate)
 {
+    // A driver named in the environment is used as it stands.
+    const bool chosenHere = !SDL_getenv("SDL_AUDIODRIVER");
+    const char* noCard = "there is no sound card, and no sound server answered";
+    if (chosenHere)
+    {
+        const std::string drivers = DriversToTry();
+        if (drivers.empty())
+            return Silent(sampleRate, noCard);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return Silent(sampleRate, SDL_GetError());
+        return Silent(sampleRate, chosenHere && !HasSoundCard() ? noCard : SDL_GetError());
 
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Overlay.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "engine/storage/PreferenceStore.h"
@@ -98,6 +99,8 @@ void Application::StepFrame()
     Schedule::RunHook(FrameHook::Overlay);
     for (System* system : systems)
         system->FinishFrame();
+    // What no drawing system took, as in a run without a window, is dropped with the frame.
+    Overlay::Clear();
     device.Present();
 
     Schedule::RunRoutines(Wait::Kind::EndOfFrame);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -51,6 +53,13 @@ void AppendBytes(void* context, void* data, int size)
     out.insert(out.end(), bytes, bytes + size);
 }
 
+/// What is wrong with an image, followed by the decoder's own short word for it when it gives one.
+std::string WithReason(std::string_view what)
+{
+    const char* reason = stbi_failure_reason();
+    return reason ? fmt::format("{} ({})", what, reason) : std::string(what);
+}
+
 /// Decodes into an image of rows from the bottom up; false when the bytes are not a sound image.
 bool DecodeInto(std::span<const std::uint8_t> bytes, Texture::Image& image, std::string& failure)
 {
@@ -65,7 +74,7 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Texture::Image& image, std:
     const int length = static_cast<int>(bytes.size());
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) || !SizeIsSound(width, height))
     {
-        failure = stbi_failure_reason() ? stbi_failure_reason() : "is not an image";
+        failure = WithReason("is not a PNG or JPEG image, or is cut short");
         if (width > 0 && height > 0 && !SizeIsSound(width, height))
             failure = fmt::format("is {} x {} pixels, more than {} a side", width, height, Texture::MaximumSize);
         return false;
@@ -73,7 +82,7 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Texture::Image& image, std:
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, BytesPerPixel);
     if (!decoded)
     {
-        failure = stbi_failure_reason() ? stbi_failure_reason() : "cannot be decoded";
+        failure = WithReason("is damaged or cut short");
         return false;
     }
     image.width = width;

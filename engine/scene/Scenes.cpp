@@ -65,7 +65,14 @@ const std::vector<std::string>& BuildList()
         return state.buildList;
     }
     for (const Data& name : list->Items())
+    {
+        if (!name.IsString() || name.AsString().empty())
+        {
+            Console::Error("scenes/build.json: expected a list of scene names; an entry that is not one is left out");
+            continue;
+        }
         state.buildList.push_back(name.AsString());
+    }
     return state.buildList;
 }
 

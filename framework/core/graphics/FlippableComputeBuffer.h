@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/ComputeBuffer.h"
+
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -56,5 +58,8 @@ private:
     int bufferCount = 0;
     int bufferStride = 0;
 };
+
+/// The pair over the engine's compute buffer, which is what the game uses.
+using FlippableBuffer = FlippableComputeBuffer<Engine::ComputeBuffer>;
 
 } // namespace Maldrek::Utils

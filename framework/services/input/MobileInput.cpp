@@ -155,4 +155,33 @@ Engine::Vector2 MobileInput::GetFingerFrameOffset(int fingerId)
     return finger.positions[count - 1] - finger.positions[count - 2];
 }
 
+Engine::Ray MobileInput::GetFingerToWorldRay(int fingerId, const Engine::Camera* refCam)
+{
+    const Engine::Camera* camera = refCam ? refCam : CachedCamera();
+    if (!camera)
+        return {};
+    const Engine::Vector2 position = GetCurrentFingerPosition(fingerId, true);
+    return camera->ScreenPointToRay({position.x, position.y, 1});
+}
+
+Engine::Vector3 MobileInput::GetFingerToWorldPos(int fingerId, const Engine::Camera* refCam)
+{
+    const Engine::Camera* camera = refCam ? refCam : CachedCamera();
+    if (!IsTracked(fingerId) || !camera)
+        return Engine::Vector3Zero;
+    const Engine::Vector2 position = GetCurrentFingerPosition(fingerId, true);
+    return camera->ScreenToWorldPoint({position.x, position.y, camera->nearClipPlane});
+}
+
+Engine::Camera* MobileInput::CachedCamera()
+{
+    Engine::Camera* camera = state->cachedCamera.Get();
+    if (!camera || camera->IsBeingDestroyed())
+    {
+        camera = Engine::Camera::Main();
+        state->cachedCamera = camera;
+    }
+    return camera;
+}
+
 } // namespace Maldrek::Mobile

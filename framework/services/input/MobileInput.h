@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Maths.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 #include <array>
 #include <cstdint>
@@ -67,6 +69,14 @@ public:
     static Engine::Vector2 GetCurrentFingerPosition(int fingerId, bool checkIsPressing);
     /// The last move of a held finger; zero until it has two positions.
     static Engine::Vector2 GetFingerFrameOffset(int fingerId);
+    /// The ray that the camera (`CachedCamera` when none is given) casts through the held finger's position. Without
+    /// any camera, the default ray.
+    static Engine::Ray GetFingerToWorldRay(int fingerId, const Engine::Camera* refCam = nullptr);
+    /// The world point at the camera's near clip distance under the held finger; zero for an untracked finger or
+    /// without any camera.
+    static Engine::Vector3 GetFingerToWorldPos(int fingerId, const Engine::Camera* refCam = nullptr);
+    /// The main camera, fetched again whenever the one kept is gone.
+    static Engine::Camera* CachedCamera();
 
 private:
     struct State
@@ -79,6 +89,7 @@ private:
         std::uint32_t cachedFingerFramePressedCurrent = 0;
         std::uint32_t cachedFingerFramePressedFlags = 0;
         std::array<FingerData, fingerMaxCount> fingerData;
+        Engine::Ref<Engine::Camera> cachedCamera;
     };
 
     static bool IsTracked(int fingerId) { return fingerId >= 0 && fingerId < fingerMaxCount; }

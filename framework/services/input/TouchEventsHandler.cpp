@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/services/input/MobileInput.h"
 
 namespace Maldrek::Mobile
@@ -40,10 +41,11 @@ void TouchEventsHandler::OnApplicationPause(bool paused)
         MobileInput::ForceStopPressingAllFingers();
 }
 
-bool TouchEventsHandler::IsOverUI(Engine::Vector2)
+bool TouchEventsHandler::IsOverUI(Engine::Vector2 position)
 {
     // Without an event system of the user interface, nothing is over it.
-    return false;
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    return events && events->IsOverUI(position);
 }
 
 void TouchEventsHandler::StartInteraction(Engine::Vector2 pos, int fingerId)

@@ -1,5 +1,6 @@
 #include "engine/render/Overlay.h"
 
+#include "engine/scene/Component.h"
 #include "tests/support/EngineTest.h"
 
 #include <string>
@@ -7,9 +8,29 @@
 
 using namespace Engine;
 
+namespace
+{
 class OverlayTest : public EngineTest
 {
 };
+
+/// Asks for one line each frame, as a development overlay would.
+class CrossHair : public Behaviour
+{
+public:
+    static void Describe(auto&) {}
+
+protected:
+    void OnOverlay() override { Overlay::Line({0, 0.5f}, {1, 0.5f}, Color::Red); }
+};
+} // namespace
+
+TEST_F(OverlayTest, AFramesLinesGoWithItEvenWithNothingToDrawThem)
+{
+    MakeObject("Cross Hair").AddComponent<CrossHair>();
+    RunFrames(3);
+    EXPECT_TRUE(Overlay::Lines().empty());
+}
 
 TEST_F(OverlayTest, LabelsGoToThePainterThatTheTextCodeSets)
 {

@@ -70,12 +70,19 @@ TEST_F(TextureTest, TexturesLoadFromTheDataFolderAndDamagedOnesAsNone)
     const auto corners = Assets::Load<Texture>("images/Corners");
     ASSERT_NE(corners, nullptr);
     EXPECT_EQ(corners->GetPixel(3, 3), Color::Blue);
-    for (const char* path : {"images/Short", "images/Noise", "images/Missing"})
+    struct Case
+    {
+        const char* path;
+        const char* says;
+    };
+    for (const auto [path, says] : {Case{"images/Short", "cut short"}, Case{"images/Noise", "not a PNG or JPEG"},
+                                    Case{"images/Missing", "missing"}})
     {
         SCOPED_TRACE(path);
         ClearLog();
         EXPECT_EQ(Assets::Load<Texture>(path), nullptr);
         EXPECT_TRUE(Logged(LogLevel::Error, path));
+        EXPECT_TRUE(Logged(LogLevel::Error, says));
     }
 }
 

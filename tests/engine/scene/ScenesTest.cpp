@@ -132,6 +132,29 @@ TEST_F(ScenesTest, AMissingOrBrokenSceneIsAnErrorAndLoadsNothing)
     EXPECT_TRUE(Scenes::GetSceneByName("Extra").IsLoaded()) << "the broken scene loads empty";
 }
 
+TEST_F(ScenesTest, ADamagedBuildListIsAnErrorThatNamesItAndKeepsOnlyItsNames)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> names;
+    };
+    for (const Case& test : {Case{R"(["Main", "Level")", {}}, Case{R"({"Main": 1})", {}},
+                             Case{R"(["Main", 7, "", "Extra"])", {"Main", "Extra"}}})
+    {
+        SCOPED_TRACE(test.text);
+        WriteData("scenes/build.json", test.text);
+        Relaunch();
+        ClearLog();
+        std::vector<std::string> names;
+        for (int i = 0; i < Scenes::BuildSceneCount(); ++i)
+            names.push_back(Scenes::BuildSceneName(i));
+        EXPECT_EQ(names, test.names);
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_TRUE(Errors().front().starts_with("scenes/build.json: ")) << Errors().front();
+    }
+}
+
 TEST_F(ScenesTest, ALoadAskedForInACompletionCallbackRunsInTheNextFrame)
 {
     const auto first = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);

@@ -1,32 +1,24 @@
 #include "framework/core/graphics/Colors.h"
 #include "framework/core/graphics/FlippableComputeBuffer.h"
+#include "tests/framework/core/FrameworkTest.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
+#include <array>
+#include <span>
 
 using Maldrek::Utils::Colors;
-using Maldrek::Utils::FlippableComputeBuffer;
+using Maldrek::Utils::FlippableBuffer;
 
 namespace
 {
-/// Stands in for the device's compute buffer, and counts what is done to it.
-struct FakeBuffer
+class FlippableComputeBufferTest : public FrameworkTest
 {
-    enum class Kind
+protected:
+    static std::array<float, 3> Contents(const Engine::ComputeBuffer& buffer)
     {
-        Structured,
-    };
-
-    FakeBuffer(int count, int stride, Kind) : count(count), stride(stride) {}
-
-    void SetData(const std::vector<float>& values) { data = values; }
-    void Release() { ++releases; }
-
-    int count;
-    int stride;
-    std::vector<float> data;
-    int releases = 0;
+        std::array<float, 3> values{};
+        buffer.GetData(std::span<float>(values));
+        return values;
+    }
 };
 } // namespace
 
@@ -36,24 +28,29 @@ TEST(ColorsTest, HashColorGivesTheCodeWithoutHashOrAlpha)
     EXPECT_EQ(Colors::HashColor(Engine::Color::FromHex(Colors::CodeBlueViolet)), "703CBC");
 }
 
-TEST(FlippableComputeBufferTest, TheTwoBuffersSwapRolesAndShareTheirData)
+TEST_F(FlippableComputeBufferTest, WhatOneStepWritesTheNextReadsAfterAFlip)
 {
-    FlippableComputeBuffer<FakeBuffer> buffers(64, 16, FakeBuffer::Kind::Structured);
-    FakeBuffer* read = &buffers.ReadBuffer();
-    FakeBuffer* write = &buffers.WriteBuffer();
+    FlippableBuffer buffers(3, sizeof(float), Engine::ComputeBufferType::Structured);
+    Engine::ComputeBuffer* read = &buffers.ReadBuffer();
+    Engine::ComputeBuffer* write = &buffers.WriteBuffer();
     EXPECT_NE(read, write);
-    EXPECT_EQ(read->count, 64);
-    EXPECT_EQ(write->stride, 16);
+    EXPECT_EQ(read->Count(), 3);
+    EXPECT_EQ(write->Stride(), 4);
+
+    const std::array<float, 3> start{1, 2, 3};
+    buffers.SetData(std::span<const float>(start));
+    const std::array<float, 3> stepped{-1, 0.5f, 8};
+    buffers.WriteBuffer().SetData(std::span<const float>(stepped));
 
     buffers.Flip();
     EXPECT_EQ(&buffers.ReadBuffer(), write);
     EXPECT_EQ(&buffers.WriteBuffer(), read);
-
-    buffers.SetData(std::vector<float>{1, 2});
-    EXPECT_EQ(read->data, write->data);
-    EXPECT_EQ(read->data.size(), 2u);
+    EXPECT_EQ(Contents(buffers.ReadBuffer()), stepped);
+    EXPECT_EQ(Contents(buffers.WriteBuffer()), start) << "both buffers were filled at the start";
 
     buffers.Release();
-    EXPECT_EQ(read->releases, 1);
-    EXPECT_EQ(write->releases, 1);
+    buffers.Release();
+    EXPECT_FALSE(read->IsValid());
+    EXPECT_FALSE(write->IsValid());
+    EXPECT_TRUE(Errors().empty());
 }

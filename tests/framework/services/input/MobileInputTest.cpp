@@ -4,6 +4,7 @@
 #include "engine/scene/Schedule.h"
 #include "tests/framework/services/input/InputTest.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace Engine;
@@ -239,4 +240,34 @@ TEST_F(MobileInputTest, FeedingAFingerThatIsNotHeldIsAnError)
         "<MobileInput>Unable to continue a touch interaction on an interaction that has not started";
     EXPECT_EQ(Errors(), (std::vector<std::string>{error, error}));
     EXPECT_TRUE(recorder.released.empty());
+}
+
+TEST_F(MobileInputTest, AFingersWorldRayGoesThroughTheCameraUnderIt)
+{
+    SceneObject& eye = MakeObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 0, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+
+    Down(0, 0.5f, 0.5f);
+    const Ray centre = MobileInput::GetFingerToWorldRay(0, nullptr);
+    EXPECT_NEAR(Distance(centre.direction, {0, 0, 1}), 0, 1e-4f);
+    EXPECT_NEAR(Distance(MobileInput::GetFingerToWorldPos(0, &camera), {0, 0, -10 + camera.nearClipPlane}), 0, 1e-4f);
+
+    // The top edge of the screen is half the vertical field of view above the axis.
+    Move(0, 0.5f, 1);
+    const float halfView = camera.fieldOfView / 2 * Deg2Rad;
+    const Ray top = MobileInput::GetFingerToWorldRay(0, &camera);
+    EXPECT_NEAR(Distance(top.direction, {0, std::sin(halfView), std::cos(halfView)}), 0, 1e-4f);
+    EXPECT_EQ(MobileInput::GetFingerToWorldPos(3, &camera), Vector3Zero);
+
+    // A new main camera is fetched once the cached one is gone.
+    Destroy(eye);
+    SceneObject& next = MakeObject("Next Camera");
+    next.SetTag("MainCamera");
+    next.SetPosition({5, 0, 0});
+    next.AddComponent<Camera>();
+    RunFrame();
+    EXPECT_EQ(MobileInput::CachedCamera(), next.GetComponent<Camera>());
+    EXPECT_NEAR(MobileInput::GetFingerToWorldRay(0, nullptr).origin.x, 5, 1e-4f);
 }
