@@ -66,14 +66,19 @@ void Play(Canvas& canvas)
 
 void Retry(Canvas& canvas)
 {
-    constexpr float radius = 38;
-    constexpr float gapEnd = 60; ///< The arc runs from here round to its head, in degrees.
-    constexpr float head = 22;
-    Arc(canvas, Middle, radius, gapEnd, 360, Line);
-    // The arrowhead at the arc's start, pointing on round it, anticlockwise.
-    const Vector2 tip = OnCircle(Middle, radius, gapEnd - 4);
-    const std::array<Vector2, 3> arrow{tip + Vector2{-head, -4}, tip + Vector2{head, -4}, tip + Vector2{-4, head + 8}};
-    canvas.Polygon(arrow, Paint);
+    constexpr float radius = 36;
+    constexpr float start = 50; ///< Degrees where the arc begins, at its head; it runs anticlockwise to `end`.
+    constexpr float end = 340;
+    constexpr float headLength = 30;
+    constexpr float headWidth = 26;
+    Arc(canvas, Middle, radius, start + 8, end, Line);
+    // The head at the arc's start, pointing on round the circle, clockwise.
+    const Vector2 base = OnCircle(Middle, radius, start + 8);
+    const Vector2 outward = (base - Middle) / radius;
+    const Vector2 along{outward.y, -outward.x};
+    const std::array<Vector2, 3> head{base + outward * headWidth, base - outward * headWidth,
+                                      base + along * headLength};
+    canvas.Polygon(head, Paint);
 }
 
 void MusicNote(Canvas& canvas)
