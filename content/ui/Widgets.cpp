@@ -25,7 +25,12 @@ constexpr float SmallestText = 0.5f;  ///< A text may shrink to this part of its
 constexpr float TitleOutline = 0.09f; ///< Outline widths, as parts of the text's size.
 constexpr float SceneOutline = 0.07f;
 constexpr float ButtonOutline = 0.05f;
-constexpr float IconOnButton = 0.5f; ///< An icon's size, as a part of its button's height.
+constexpr float TextOnButton = 0.5f; ///< A label's size, as a part of its button's face's height.
+constexpr float IconOnButton = 0.5f; ///< An icon's size beside a label, as a part of the face's height.
+constexpr float IconAlone = 0.55f;   ///< An icon's size on a round button, as a part of the face's height.
+constexpr float BadgeInset = 0.12f;  ///< A badge's label keeps this part of its size from the rim.
+constexpr float TextOnBadge = 0.55f; ///< A badge's label's size, as a part of the badge's.
+constexpr float MutedTrack = 0.12f;  ///< How far an empty bar's track is shaded from the sidewalk's colour.
 constexpr float BarKnob = 1.5f;      ///< A slider's knob, as a part of the bar's height.
 
 struct Look
@@ -107,7 +112,7 @@ Engine::Button& PushButton(Engine::RectTransform& rect, std::string text, const 
     Engine::Button& button = ButtonOn(Raised(rect, color, ButtonCorner));
     Engine::RectTransform& face = Face(button);
     const float height = rect.sizeDelta.y - LipDepth;
-    const int fontSize = static_cast<int>(height * 0.5f);
+    const int fontSize = static_cast<int>(height * TextOnButton);
     if (!icon)
     {
         Label(Stretch(face, "Label", Margins::All(Gap / 2)), std::move(text), LabelStyle::OnButton, fontSize);
@@ -125,14 +130,14 @@ Engine::Button& IconButton(Engine::RectTransform& rect, Icon icon, const Color& 
 {
     const float corner = std::min(rect.sizeDelta.x, rect.sizeDelta.y) / 2;
     Engine::Button& button = ButtonOn(Raised(rect, color, corner));
-    const float iconSize = (rect.sizeDelta.y - LipDepth) * 0.55f;
+    const float iconSize = (rect.sizeDelta.y - LipDepth) * IconAlone;
     IconImage(Place(Face(button), "Icon", Anchor::Center, {iconSize, iconSize}), icon, iconColor);
     return button;
 }
 
 Engine::RectTransform& Face(Engine::Button& button)
 {
-    return *button.targetGraphic.Get()->GetRectTransform();
+    return *button.targetGraphic->GetRectTransform();
 }
 
 Engine::Image& IconImage(Engine::RectTransform& rect, Icon icon, const Color& color)
@@ -150,8 +155,8 @@ Engine::Image& Badge(Engine::RectTransform& rect, std::string text, const Color&
     const float size = std::min(rect.sizeDelta.x, rect.sizeDelta.y);
     Engine::Image& disc = Rounded(rect, color, size / 2);
     disc.raycastTarget = false;
-    Label(Stretch(rect, "Label", Margins::All(size * 0.12f)), std::move(text), LabelStyle::OnCard,
-          static_cast<int>(size * 0.55f));
+    Label(Stretch(rect, "Label", Margins::All(size * BadgeInset)), std::move(text), LabelStyle::OnCard,
+          static_cast<int>(size * TextOnBadge));
     return disc;
 }
 
@@ -172,7 +177,7 @@ Engine::Slider& ProgressBar(Engine::RectTransform& rect, const Color& fill, cons
 Engine::Slider& ValueSlider(Engine::RectTransform& rect, float value, const Color& fill)
 {
     const float height = rect.sizeDelta.y;
-    Rounded(rect, Palette::Shaded(Palette::Sidewalk, 0.12f), height / 2);
+    Rounded(rect, Palette::Shaded(Palette::Sidewalk, MutedTrack), height / 2);
     Engine::RectTransform& fillRect = Stretch(rect, "Fill");
     Rounded(fillRect, fill, height / 2).raycastTarget = false;
     // The knob rides on an area inset by half its width, so that it stays on the bar at either end.

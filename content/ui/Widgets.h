@@ -25,7 +25,8 @@ class Toggle;
 ///
 /// Cards and buttons are rounded, with a darker lip under their face; a button's face sinks onto its lip while it
 /// is pressed. What a card or button holds goes under its face (`Face`), so that it sinks with it. Texts shrink to
-/// fit their rectangle rather than run out of it.
+/// fit their rectangle rather than run out of it. Buttons, badges and bars size what they hold from their rectangle's
+/// size, so give them rectangles made with `Place`.
 namespace Content::Ui
 {
 
