@@ -2,9 +2,12 @@
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
+#include "content/street/Buildings.h"
 #include "content/street/StreetFurniture.h"
 #include "content/textures/RoadMarkings.h"
+#include "content/ui/Icons.h"
 
 namespace Content
 {
@@ -18,8 +21,11 @@ const std::vector<BakeStep>& BakeSteps()
         {"the lamp post", &MakeLampPost},
         {"the box tree", &MakeBoxTree},
         {"the road markings", &MakeRoadMarkings},
+        {"the buildings", &MakeBuildings},
+        {"the UI's icons and switches", &Ui::MakeUiPictures},
         {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
+        {"the street preview", &MakeStreetPreview},
     };
     return steps;
 }

@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TimeOfDay.h"
 #include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -78,6 +79,7 @@ void RegisterEngineTypes()
     TypeRegistry::AddComponent<Light>("Light");
     TypeRegistry::AddComponent<Atmosphere>("Atmosphere");
     TypeRegistry::AddComponent<WorldBendController>("WorldBendController");
+    TypeRegistry::AddComponent<TimeOfDay>("TimeOfDay");
 
     TypeRegistry::AddComponent<RectTransform>("RectTransform");
     TypeRegistry::AddComponent<Canvas>("Canvas");

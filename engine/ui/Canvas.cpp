@@ -102,9 +102,11 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const
 {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return scaleFactor > 0 ? scaleFactor : 1;
-    const float match = Clamp01(matchWidthOrHeight);
     const float byWidth = screenSize.x / referenceResolution.x;
     const float byHeight = screenSize.y / referenceResolution.y;
+    if (uiScaleMode == ScaleMode::Expand)
+        return std::min(byWidth, byHeight);
+    const float match = Clamp01(matchWidthOrHeight);
     return std::pow(byWidth, 1 - match) * std::pow(byHeight, match);
 }
 

@@ -44,11 +44,13 @@ enum class ScaleMode : std::uint8_t
 {
     ConstantPixelSize,   ///< A unit is `scaleFactor` pixels whatever the screen.
     ScaleWithScreenSize, ///< The screen holds the reference resolution, matched by width, height or between.
+    Expand, ///< The screen holds the whole reference resolution, with room to spare one way: tall, wide or landscape.
 };
 
 /// How a canvas's units map to the screen's pixels. Scaled with the screen, a layout made for the reference resolution
 /// keeps its proportions on any screen: by width at a match of 0, by height at 1, and in between by the geometric mean
-/// of the two ratios weighted by the match.
+/// of the two ratios weighted by the match. Expanded, it takes the smaller ratio, so nothing laid out inside the
+/// reference resolution leaves the screen, whatever its shape.
 class CanvasScaler : public Component
 {
 public:

@@ -61,6 +61,32 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenInPortraitTallAndLandscape)
     }
 }
 
+TEST_F(LayoutTest, AnExpandedCanvasHoldsTheWholeReferenceOnEveryShape)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        float pixelsPerUnit;
+    };
+    for (const auto [width, height, scale] :
+         {Case{540, 1260, 0.5f}, Case{720, 960, 0.5f}, Case{960, 540, 0.28125f}, Case{1080, 1920, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        SetScreen(width, height);
+        Canvas& canvas = MakeCanvas();
+        canvas.Owner().GetComponent<CanvasScaler>()->uiScaleMode = ScaleMode::Expand;
+        RunFrame();
+
+        EXPECT_NEAR(canvas.ScaleFactor(), scale, 1e-4f);
+        EXPECT_GE(canvas.Size().x, 1080 - 0.01f);
+        EXPECT_GE(canvas.Size().y, 1920 - 0.01f);
+
+        Destroy(canvas.Owner());
+        RunFrame();
+    }
+}
+
 TEST_F(LayoutTest, MovingTheTransformByCodeMovesTheRectangle)
 {
     SceneObject& root = MakeCanvas().Owner();
