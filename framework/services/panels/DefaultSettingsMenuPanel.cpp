@@ -16,6 +16,20 @@ namespace GlobalEvent = Game::GlobalEvent;
 DefaultSettingsMenuPanel::DefaultSettingsMenuPanel() = default;
 DefaultSettingsMenuPanel::~DefaultSettingsMenuPanel() = default;
 
+void DefaultSettingsMenuPanel::OnPanelAwake()
+{
+    // Wired at creation rather than at the start hook: a menu that starts hidden runs its start hook only in the
+    // frame after its first opening has begun, which would go untold.
+    if (globalOpenEventTriggerTime == EEventTime::eStartTransition)
+        OnPanelStartOpen += {this, &DefaultSettingsMenuPanel::TriggerOpenEvent};
+    else if (globalOpenEventTriggerTime == EEventTime::eFinishTransition)
+        OnPanelOpen += {this, &DefaultSettingsMenuPanel::TriggerOpenEvent};
+    if (globalCloseEventTriggerTime == EEventTime::eStartTransition)
+        OnPanelStartClose += {this, &DefaultSettingsMenuPanel::TriggerCloseEvent};
+    else if (globalCloseEventTriggerTime == EEventTime::eFinishTransition)
+        OnPanelClose += {this, &DefaultSettingsMenuPanel::TriggerCloseEvent};
+}
+
 void DefaultSettingsMenuPanel::OnPanelStart()
 {
     if (musicToggle)
@@ -34,15 +48,6 @@ void DefaultSettingsMenuPanel::OnPanelStart()
         }
         hapticsToggle->OnSwitch += {this, &DefaultSettingsMenuPanel::Toggle_HapticsToggle};
     }
-
-    if (globalOpenEventTriggerTime == EEventTime::eStartTransition)
-        OnPanelStartOpen += {this, &DefaultSettingsMenuPanel::TriggerOpenEvent};
-    else if (globalOpenEventTriggerTime == EEventTime::eFinishTransition)
-        OnPanelOpen += {this, &DefaultSettingsMenuPanel::TriggerOpenEvent};
-    if (globalCloseEventTriggerTime == EEventTime::eStartTransition)
-        OnPanelStartClose += {this, &DefaultSettingsMenuPanel::TriggerCloseEvent};
-    else if (globalCloseEventTriggerTime == EEventTime::eFinishTransition)
-        OnPanelClose += {this, &DefaultSettingsMenuPanel::TriggerCloseEvent};
 
     if (automaticSaveSettingsToPrefs)
     {

@@ -74,6 +74,7 @@ public:
     void TriggerCloseEvent();
 
 protected:
+    void OnPanelAwake() override;
     void OnPanelStart() override;
     void OnComponentDestroyed() override;
 
