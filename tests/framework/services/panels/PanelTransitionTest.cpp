@@ -1,3 +1,6 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/services/panels/PanelTransitionTriggerAnimator.h"
@@ -150,6 +153,55 @@ TEST_F(PanelTransitionTest, ATransitionWithoutAPanelOrAnAnimatorSaysSo)
                             "need a Panel to be executed",
                             "<PanelTransitionTriggerAnimator>Unable to trigger the transitions"}));
     EXPECT_EQ(panel.CurrentState(), State::eOpenned) << "it does not hold the panel";
+}
+
+TEST_F(PanelTransitionTest, AnAnimatorTransitionWaitsForTheAnimationThatItsTriggerStarts)
+{
+    Engine::AnimationSystem animation;
+    App().AddSystem(animation);
+    // "Idle" until the trigger, then "Show" for half a second, then back to "Idle".
+    auto show = std::make_shared<Engine::AnimationClip>();
+    show->name = "Show";
+    show->length = 0.5f;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    Engine::AnimatorParameter open;
+    open.name = "Open";
+    controller->parameters.push_back(open);
+    Engine::AnimatorCondition whenOpened;
+    whenOpened.parameter = "Open";
+    Engine::AnimatorTransition toShow;
+    toShow.destination = "Show";
+    toShow.conditions = {whenOpened};
+    Engine::AnimatorTransition backToIdle;
+    backToIdle.destination = "Idle";
+    backToIdle.hasExitTime = true;
+    Engine::AnimatorLayer& layer = controller->layers.emplace_back();
+    layer.states.resize(2);
+    layer.states[0].name = "Idle";
+    layer.states[0].transitions = {toShow};
+    layer.states[1].name = "Show";
+    layer.states[1].clip = show;
+    layer.states[1].transitions = {backToIdle};
+
+    for (const auto kind : {Maldrek::PanelTransitionTriggerAnimator::EAnimationType::eSingleAnimation,
+                            Maldrek::PanelTransitionTriggerAnimator::EAnimationType::eDualAnimation})
+    {
+        Panel& panel = MakeHiddenPanel();
+        auto& animator = panel.Owner().AddComponent<Engine::Animator>();
+        animator.controller = controller;
+        auto& trigger = panel.Owner().AddComponent<Maldrek::PanelTransitionTriggerAnimator>();
+        trigger.animator = &animator;
+        trigger.openTrigger = "Open";
+        trigger.openAnimationType = kind;
+        Activate(panel);
+
+        panel.Open();
+        RunSeconds(0.3);
+        EXPECT_EQ(panel.CurrentState(), State::eOpenning);
+        RunSeconds(0.4);
+        EXPECT_EQ(panel.CurrentState(), State::eOpenned);
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST(TransitionUtilsTest, EveryCurveRunsFromTheStartToTheEnd)
