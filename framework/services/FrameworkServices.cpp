@@ -7,14 +7,29 @@
 #include "framework/services/flow/IGameManager.h"
 #include "framework/services/haptics/HapticsButton.h"
 #include "framework/services/haptics/HapticsManager.h"
+#include "framework/services/haptics/HapticsToggle.h"
 #include "framework/services/input/MobileInput.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/input/TouchEventsHandler.h"
 #include "framework/services/input/TwoAxisAnalog.h"
+#include "framework/services/panels/DefaultEndLevelPanel.h"
+#include "framework/services/panels/DefaultLevelNumberPanel.h"
+#include "framework/services/panels/DefaultLevelPanel.h"
+#include "framework/services/panels/DefaultLevelSlider.h"
+#include "framework/services/panels/DefaultLoseLevelPanel.h"
+#include "framework/services/panels/DefaultSettingsButtonPanel.h"
+#include "framework/services/panels/DefaultSettingsMenuPanel.h"
+#include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "framework/services/panels/Panel.h"
+#include "framework/services/panels/PanelTransitionTriggerAnimator.h"
+#include "framework/services/panels/PanelTransitions.h"
 #include "framework/services/ragdoll/DefaultCharacterController.h"
 #include "framework/services/ragdoll/PartialRagdollRiggedCharacter.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "framework/services/ui/IToggle.h"
+#include "framework/services/ui/ToggleButton.h"
+#include "framework/services/ui/ToggleCheckbox.h"
 
 namespace Maldrek
 {
@@ -33,6 +48,29 @@ void RegisterFrameworkServicesTypes()
     Engine::TypeRegistry::AddComponent<GameAnalyticsManager>("GameAnalyticsManager");
     Engine::TypeRegistry::AddComponent<HapticsManager>("HapticsManager");
     Engine::TypeRegistry::AddComponent<HapticsButton>("HapticsButton");
+    Engine::TypeRegistry::AddComponent<HapticsToggle>("HapticsToggle");
+
+    Engine::TypeRegistry::AddComponent<IToggle>("IToggle");
+    Engine::TypeRegistry::AddComponent<ToggleButton>("ToggleButton");
+    Engine::TypeRegistry::AddComponent<ImageToggleButton>("ImageToggleButton");
+    Engine::TypeRegistry::AddComponent<ObjectToggleButton>("ObjectToggleButton");
+    Engine::TypeRegistry::AddComponent<ToggleCheckbox>("ToggleCheckbox");
+
+    Engine::TypeRegistry::AddComponent<Panel>("Panel");
+    Engine::TypeRegistry::AddComponent<PanelTransitionAlphaBlending>("PanelTransitionAlphaBlending");
+    Engine::TypeRegistry::AddComponent<PanelTransitionColor>("PanelTransitionColor");
+    Engine::TypeRegistry::AddComponent<PanelTransitionPosition>("PanelTransitionPosition");
+    Engine::TypeRegistry::AddComponent<PanelTransitionScale>("PanelTransitionScale");
+    Engine::TypeRegistry::AddComponent<PanelTransitionThreePosition>("PanelTransitionThreePosition");
+    Engine::TypeRegistry::AddComponent<PanelTransitionTriggerAnimator>("PanelTransitionTriggerAnimator");
+    Engine::TypeRegistry::AddComponent<DefaultStartMenuPanel>("DefaultStartMenuPanel");
+    Engine::TypeRegistry::AddComponent<DefaultLevelPanel>("DefaultLevelPanel");
+    Engine::TypeRegistry::AddComponent<DefaultLevelSlider>("DefaultLevelSlider");
+    Engine::TypeRegistry::AddComponent<DefaultLevelNumberPanel>("DefaultLevelNumberPanel");
+    Engine::TypeRegistry::AddComponent<DefaultEndLevelPanel>("DefaultEndLevelPanel");
+    Engine::TypeRegistry::AddComponent<DefaultLoseLevelPanel>("DefaultLoseLevelPanel");
+    Engine::TypeRegistry::AddComponent<DefaultSettingsButtonPanel>("DefaultSettingsButtonPanel");
+    Engine::TypeRegistry::AddComponent<DefaultSettingsMenuPanel>("DefaultSettingsMenuPanel");
 
     Engine::TypeRegistry::AddComponent<Audio::AudioManager>("AudioManager");
     Engine::TypeRegistry::AddComponent<Mobile::TouchEventsHandler>("TouchEventsHandler", touchInputRunOrder);

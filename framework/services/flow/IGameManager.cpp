@@ -4,6 +4,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/analytics/GameAnalyticsManager.h"
+#include "framework/services/panels/DefaultStartMenuPanel.h"
 
 #include <algorithm>
 
@@ -129,8 +130,13 @@ void IGameManager::LoadNextLevel()
 void IGameManager::PostStartGame()
 {
     OnPostStartGame();
-    if (autoStartLevelWhenGameStarted)
-        GlobalGameEvents::DispatchEvent(GlobalEvent::Game::StartLevel, this);
+    if (!autoStartLevelWhenGameStarted)
+        return;
+
+    // The level starts by itself, so the menu that would have started it goes.
+    if (auto* startMenu = Engine::Scenes::FindObjectOfType<DefaultStartMenuPanel>())
+        startMenu->Owner().SetActive(false);
+    GlobalGameEvents::DispatchEvent(GlobalEvent::Game::StartLevel, this);
 }
 
 void IGameManager::OnEndGame()

@@ -6,6 +6,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/prefs/PrefsData.h"
 #include "framework/services/analytics/GameAnalyticsManager.h"
+#include "framework/services/panels/DefaultStartMenuPanel.h"
 #include "tests/framework/services/ServicesTest.h"
 
 #include <algorithm>
@@ -398,4 +399,22 @@ TEST_F(IGameManagerTest, ASecondGameManagerInALevelSceneNeitherStartsTheGameAgai
     EXPECT_EQ(Settle(), (Events{"StartGame()", "OnLevelLoaded()", "OnPostStartGame()"}));
     EXPECT_EQ(Scenes::SceneCount(), 2);
     EXPECT_TRUE(Logged(Engine::LogLevel::Warning, "Trying to create multiple instance of <IGameManager>"));
+}
+
+TEST_F(IGameManagerTest, TheAutomaticStartPutsTheLevelsStartMenuAway)
+{
+    for (const bool automatic : {true, false})
+    {
+        WriteData("scenes/LevelScene.json",
+                  R"({"objects": [{"id": 1, "name": "LevelScene", "components": [{"id": 2, "type": "LevelProbe", )"
+                  R"("fields": {"label": "LevelScene"}}]}, {"id": 3, "name": "StartMenu", "components": )"
+                  R"([{"id": 4, "type": "DefaultStartMenuPanel", "fields": {}}]}]})");
+        Launch(Settings(automatic ? R"("autoStartLevelWhenGameStarted": true)" : ""));
+        Settle();
+
+        auto* menu = Scenes::FindObjectOfType<Maldrek::DefaultStartMenuPanel>(true);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Owner().ActiveSelf(), !automatic);
+        Relaunch();
+    }
 }
