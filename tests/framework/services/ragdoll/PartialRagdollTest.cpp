@@ -158,8 +158,9 @@ TEST_F(PartialRagdollTest, ALimpLimbComesToRestWithinItsJointsAndBlendsBackToThe
     EXPECT_LT(widestPastLimits, 2) << "degrees";
     EXPECT_LT(WidestTurnFromAnimation(character), 0.01f) << "the rest of the body held the pose";
     for (const char* limb : {"LeftUpperArm", "LeftLowerArm"})
-        EXPECT_LT(Magnitude(character.GetBodyPart(limb)->GetCurrentVelocity()), 0.05f) << limb << " at rest";
+        EXPECT_LT(Magnitude(character.GetBodyPart(limb)->GetCurrentVelocity()), 0.02f) << limb << " at rest";
     EXPECT_LT(Angle(leftArm.Up(), Vector3Up), 5) << "hanging from the shoulder";
+    EXPECT_LT(Angle(leftForearm.Up(), Vector3Up), 5) << "and straight from the elbow";
 
     character.StopPartialRagdollWithLerpAnim(HumanBone::LeftUpperArm, true, 0.5f);
     RunFrames(31);

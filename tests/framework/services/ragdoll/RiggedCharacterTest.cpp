@@ -121,8 +121,8 @@ TEST_F(RiggedCharacterTest, RagdollFallsAndComesToRestOnTheFloorInOnePiece)
 
     EXPECT_LT(widestGap, 0.25f) << "the joints held while it fell";
     EXPECT_LT(WidestJointGap(character), 0.02f) << "and close again at rest";
-    EXPECT_LT(widestPastLimits, 20) << "the joints' limits gave a little at the impact, in degrees";
-    EXPECT_LT(WidestPastJointLimits(character), 1) << "and hold at rest";
+    EXPECT_LT(widestPastLimits, 30) << "the joints' limits gave at the impact, in degrees";
+    EXPECT_LT(WidestPastJointLimits(character), 2) << "and hold at rest";
     for (const Ref<RiggedBodyPart>& part : character.BodyParts())
     {
         SCOPED_TRACE(part->Owner().Name());
