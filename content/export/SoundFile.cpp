@@ -13,7 +13,7 @@ namespace Content
 
 namespace
 {
-/// The cue points of the cues, or none, after an error, when one lies outside the sound.
+/// Appends a cue point for each cue to `points`; false, after an error, when one lies outside the sound.
 bool CuePoints(const std::string& name, const Sound& sound, std::span<const SoundCue> cues,
                std::vector<Engine::WavCuePoint>& points)
 {
