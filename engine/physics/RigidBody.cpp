@@ -128,14 +128,14 @@ void RigidBody::SetAngularVelocity(const Vector3& degreesPerSecond)
 Vector3 RigidBody::Position() const
 {
     if (const btRigidBody* rigid = RigidOf(*this); rigid && state->built)
-        return Detail::FromBullet(rigid->getWorldTransform().getOrigin());
+        return Detail::FromBullet(state->ObjectPose().getOrigin());
     return Owner().Position();
 }
 
 Quaternion RigidBody::Rotation() const
 {
     if (const btRigidBody* rigid = RigidOf(*this); rigid && state->built)
-        return Detail::FromBullet(rigid->getWorldTransform().getRotation());
+        return Detail::FromBullet(state->ObjectPose().getRotation());
     return Owner().Rotation();
 }
 

@@ -58,6 +58,38 @@ btTransform ObjectPose(const SceneObject& object)
     return ToBullet(object.Position(), object.Rotation());
 }
 
+/// How much a collider weighs against the others of its body: its volume, in cubic metres.
+float Volume(const ShapeGeometry& geometry)
+{
+    switch (geometry.kind)
+    {
+    case ShapeGeometry::Kind::Box:
+        return 8 * geometry.halfExtents.x * geometry.halfExtents.y * geometry.halfExtents.z;
+    case ShapeGeometry::Kind::Sphere:
+        return 4.0f / 3 * Pi * geometry.radius * geometry.radius * geometry.radius;
+    case ShapeGeometry::Kind::Capsule:
+        return Pi * geometry.radius * geometry.radius * (4.0f / 3 * geometry.radius + 2 * geometry.halfLength);
+    }
+    return 0;
+}
+
+/// The middle of a body's colliders, each weighed by its volume, in its object's space; the origin without any.
+btTransform CentreOfMass(const std::vector<ColliderState*>& solids)
+{
+    btVector3 sum(0, 0, 0);
+    float total = 0;
+    for (const ColliderState* solid : solids)
+    {
+        const float volume = Volume(solid->geometry);
+        sum += solid->offset.getOrigin() * volume;
+        total += volume;
+    }
+    btTransform centre = btTransform::getIdentity();
+    if (total > 0)
+        centre.setOrigin(sum / total);
+    return centre;
+}
+
 btTransform ColliderPose(const Collider& collider)
 {
     const SceneObject& object = collider.Owner();
@@ -349,7 +381,7 @@ void World::RebuildCollider(ColliderState& state)
     if (state.body)
     {
         state.body->triggers.push_back(&state);
-        own.setWorldTransform(state.body->rigid->getWorldTransform() * state.offset);
+        own.setWorldTransform(state.body->ObjectPose() * state.offset);
         own.forceActivationState(DISABLE_DEACTIVATION);
     }
     else
@@ -391,7 +423,7 @@ void World::PlaceCollider(ColliderState& state)
     const auto found = std::find(state.body->solids.begin(), state.body->solids.end(), &state);
     const auto index = static_cast<int>(found - state.body->solids.begin());
     if (state.body->compound && index < state.body->compound->getNumChildShapes())
-        state.body->compound->updateChildTransform(index, offset);
+        state.body->compound->updateChildTransform(index, state.body->centre.inverse() * offset);
     if (state.body->inWorld)
         dynamics->updateSingleAabb(state.body->rigid.get());
 }
@@ -459,13 +491,16 @@ void World::RebuildBody(BodyState& state)
 
     std::sort(state.solids.begin(), state.solids.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+    const btTransform objectPose = state.built ? state.ObjectPose() : ObjectPose(state.body->Owner());
+    const btTransform oldCentre = state.centre;
+    state.centre = CentreOfMass(state.solids);
     state.compound.reset();
     state.group = 0;
     if (!state.solids.empty())
         state.compound = std::make_unique<btCompoundShape>();
     for (const ColliderState* solid : state.solids)
     {
-        state.compound->addChildShape(solid->offset, solid->shape.get());
+        state.compound->addChildShape(state.centre.inverse() * solid->offset, solid->shape.get());
         state.group |= LayerBit(solid->layer);
     }
     state.mask = CollidingMask(state.group);
@@ -474,12 +509,22 @@ void World::RebuildBody(BodyState& state)
 
     if (!state.built)
     {
-        const btTransform pose = ObjectPose(state.body->Owner());
+        const btTransform pose = objectPose * state.centre;
         state.rigid->setWorldTransform(pose);
         state.rigid->setInterpolationWorldTransform(pose);
         state.previous = pose;
         state.current = pose;
         state.built = true;
+    }
+    else if (!(state.centre == oldCentre))
+    {
+        // The object stays where it is; the centre it is held by moves within it.
+        const btTransform shift = oldCentre.inverse() * state.centre;
+        state.rigid->setWorldTransform(objectPose * state.centre);
+        state.rigid->setInterpolationWorldTransform(state.rigid->getWorldTransform());
+        state.previous = state.previous * shift;
+        state.current = state.current * shift;
+        state.shown = state.shown * shift;
     }
     SetBodyKind(state);
     dynamics->addRigidBody(state.rigid.get(), FilterBits(state.group), FilterBits(state.mask));
@@ -501,7 +546,7 @@ void World::SetBodyKind(BodyState& state)
     {
         // From now on the transform leads, from where it shows the body.
         if (state.built && !wasKinematic)
-            rigid.setWorldTransform(ObjectPose(body.Owner()));
+            rigid.setWorldTransform(ObjectPose(body.Owner()) * state.centre);
         rigid.setMassProps(0, btVector3(0, 0, 0));
         rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
@@ -554,7 +599,7 @@ void World::FollowBody(BodyState& state)
     {
         if (!trigger->object)
             continue;
-        trigger->object->setWorldTransform(state.rigid->getWorldTransform() * trigger->offset);
+        trigger->object->setWorldTransform(state.ObjectPose() * trigger->offset);
         dynamics->updateSingleAabb(trigger->object.get());
     }
 }
@@ -676,15 +721,24 @@ void World::BuildJoint(JointState& state)
         const Vector3 third = Cross(twist, swing);
         const btMatrix3x3 basis(twist.x, swing.x, third.x, twist.y, swing.y, third.y, twist.z, swing.z, third.z);
         state.frameInOwn = btTransform(basis, ToBullet(joint.anchor * object.LossyScale()));
-        const btTransform world = own->rigid->getWorldTransform() * *state.frameInOwn;
-        state.frameInConnected = connected ? connected->rigid->getWorldTransform().inverse() * world : world;
+        const btTransform world = own->ObjectPose() * *state.frameInOwn;
+        state.frameInConnected = connected ? connected->ObjectPose().inverse() * world : world;
     }
 
-    if (!state.constraint || state.own != own || state.connected != connected)
+    // The frames are kept in the objects' space, and given to Bullet from the bodies' centres, which a change of
+    // colliders may move.
+    const btTransform frameInOwnBody = own->centre.inverse() * *state.frameInOwn;
+    const btTransform frameInOtherBody =
+        connected ? connected->centre.inverse() * *state.frameInConnected : *state.frameInConnected;
+    if (state.constraint && state.own == own && state.connected == connected)
+    {
+        state.constraint->setFrames(frameInOwnBody, frameInOtherBody);
+    }
+    else
     {
         btRigidBody& other = connected ? *connected->rigid : btTypedConstraint::getFixedBody();
-        state.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*own->rigid, other, *state.frameInOwn,
-                                                                            *state.frameInConnected);
+        state.constraint =
+            std::make_unique<btGeneric6DofSpring2Constraint>(*own->rigid, other, frameInOwnBody, frameInOtherBody);
         const float swing1 = std::min(joint.swing1Limit, WidestSwing) * Deg2Rad;
         const float swing2 = joint.swing2Limit * Deg2Rad;
         state.constraint->setLinearLowerLimit(btVector3(0, 0, 0));
@@ -722,7 +776,7 @@ void World::PlaceMoved(ObjectRecord& record)
     if (BodyState* body = record.body;
         body && body->built && record.object->TransformRevision() != body->writtenRevision)
     {
-        const btTransform pose = ObjectPose(*record.object);
+        const btTransform pose = ObjectPose(*record.object) * body->centre;
         body->rigid->setWorldTransform(pose);
         if (!body->rigid->isKinematicObject())
         {
@@ -768,14 +822,14 @@ void World::ApplyMoves()
     {
         if (!body->inWorld || (!body->movePosition && !body->moveRotation))
             continue;
-        btTransform pose = body->rigid->getWorldTransform();
+        btTransform pose = body->ObjectPose();
         if (body->movePosition)
             pose.setOrigin(ToBullet(*body->movePosition));
         if (body->moveRotation)
             pose.setRotation(ToBullet(*body->moveRotation));
         body->movePosition.reset();
         body->moveRotation.reset();
-        body->rigid->setWorldTransform(pose);
+        body->rigid->setWorldTransform(pose * body->centre);
         body->rigid->activate(true);
         dynamics->updateSingleAabb(body->rigid.get());
         body->followMove = body->rigid->isKinematicObject();
@@ -818,7 +872,8 @@ void World::WriteBack(bool interpolated, float fraction)
         body->followMove = false;
         if (object.TransformRevision() == body->writtenRevision && pose == body->shown)
             continue;
-        object.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        const btTransform objectPose = pose * body->centre.inverse();
+        object.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
         body->writtenRevision = object.TransformRevision();
         body->shown = pose;
     }

@@ -65,6 +65,9 @@ struct BodyState
     std::uint32_t group = 0; ///< The layers of its colliders.
     std::uint32_t mask = 0;  ///< The layers that they collide with.
 
+    /// From the object's pose to the body's centre of mass, where Bullet keeps the body: the middle of its
+    /// colliders, each weighed by its volume.
+    btTransform centre = btTransform::getIdentity();
     btTransform previous = btTransform::getIdentity(); ///< The pose at the end of the step before the last.
     btTransform current = btTransform::getIdentity();  ///< The pose at the end of the last step.
     btTransform shown = btTransform::getIdentity();    ///< The pose last written to the object.
@@ -75,6 +78,9 @@ struct BodyState
     bool inWorld = false;
     bool built = false;
     bool needsRebuild = true;
+
+    /// Where the body holds its object now.
+    btTransform ObjectPose() const { return rigid->getWorldTransform() * centre.inverse(); }
 };
 
 /// What the world keeps of an enabled joint: the constraint, and the frames it was set with, so that a body

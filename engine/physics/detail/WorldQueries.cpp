@@ -159,7 +159,7 @@ btTransform World::PoseOf(const ColliderState& state)
 {
     if (state.object)
         return state.object->getWorldTransform();
-    return state.body->rigid->getWorldTransform() * state.offset;
+    return state.body->ObjectPose() * state.offset;
 }
 
 bool World::StartsInside(const ColliderState& state, const Vector3& center, float radius)

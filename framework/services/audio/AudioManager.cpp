@@ -7,6 +7,7 @@
 #include "engine/scene/Schedule.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/prefs/PrefsData.h"
+#include "framework/services/ads/GameAdsManager.h"
 
 #include <algorithm>
 #include <string>
@@ -71,6 +72,10 @@ void AudioManager::RegisterEvents()
     GlobalGameEvents::RegisterEvent(GlobalEvent::Settings::SwitchOffSounds, {this, &AudioManager::MuteSFX});
     GlobalGameEvents::RegisterEvent(GlobalEvent::Settings::SwitchOnMusic, {this, &AudioManager::UnMuteMusic});
     GlobalGameEvents::RegisterEvent(GlobalEvent::Settings::SwitchOffMusic, {this, &AudioManager::MuteMusic});
+    GameAdsManager::OnInterstitialStart->Add(this, &AudioManager::MuteForAds);
+    GameAdsManager::OnRewardedStart->Add(this, &AudioManager::MuteForAds);
+    GameAdsManager::OnInterstitialEnd->Add<AudioManager>(this, &AudioManager::UnMuteForAds);
+    GameAdsManager::OnRewardedEnd->Add<AudioManager>(this, &AudioManager::UnMuteForAds);
     registered = true;
 }
 
@@ -87,6 +92,10 @@ void AudioManager::UnregisterEvents()
     GlobalGameEvents::UnregisterEvent(GlobalEvent::Settings::SwitchOffSounds, {this, &AudioManager::MuteSFX});
     GlobalGameEvents::UnregisterEvent(GlobalEvent::Settings::SwitchOnMusic, {this, &AudioManager::UnMuteMusic});
     GlobalGameEvents::UnregisterEvent(GlobalEvent::Settings::SwitchOffMusic, {this, &AudioManager::MuteMusic});
+    GameAdsManager::OnInterstitialStart->Remove(this, &AudioManager::MuteForAds);
+    GameAdsManager::OnRewardedStart->Remove(this, &AudioManager::MuteForAds);
+    GameAdsManager::OnInterstitialEnd->Remove<AudioManager>(this, &AudioManager::UnMuteForAds);
+    GameAdsManager::OnRewardedEnd->Remove<AudioManager>(this, &AudioManager::UnMuteForAds);
     registered = false;
 }
 

@@ -171,3 +171,35 @@ TEST_F(RigidBodyTest, FrozenAxesDoNotMove)
     crate.SetFreezeRotation(false);
     EXPECT_EQ(crate.Constraints(), RigidBodyConstraints::FreezePositionY);
 }
+
+TEST_F(RigidBodyTest, ABodyTurnsAboutTheMiddleOfItsCollidersNotItsOrigin)
+{
+    // A weight on an arm held at its object's origin, as a limb hangs from its joint: it swings down.
+    SceneObject& arm = MakeObject("Arm");
+    arm.SetPosition({0, 2, 0});
+    auto& weight = arm.AddComponent<SphereCollider>();
+    weight.SetRadius(0.1f);
+    weight.SetCenter({0.5f, 0, 0});
+    auto& body = arm.AddComponent<RigidBody>();
+    body.SetDrag(2);
+    auto& joint = arm.AddComponent<CharacterJoint>();
+    joint.swing2Limit = 150; // Degrees about the third axis (z): room to swing down.
+    RunFrame();
+    EXPECT_EQ(body.Position(), Vector3(0, 2, 0)) << "the body's place is still its object's";
+
+    RunSeconds(6);
+    const Vector3 hanging = arm.TransformPoint(weight.Center());
+    EXPECT_NEAR(hanging.x, 0, 0.02f);
+    EXPECT_NEAR(hanging.y, 1.5f, 0.02f);
+    EXPECT_LT(Distance(arm.Position(), {0, 2, 0}), 0.02f) << "held at its origin";
+
+    // A push through that middle moves it without turning it.
+    SceneObject& ball = MakeObject("Ball");
+    ball.AddComponent<SphereCollider>().SetCenter({1, 0, 0});
+    auto& free = ball.AddComponent<RigidBody>();
+    free.SetUseGravity(false);
+    RunFrame();
+    free.AddForceAtPosition({0, 0, 1}, ball.TransformPoint({1, 0, 0}), ForceMode::Impulse);
+    EXPECT_LT(Magnitude(free.AngularVelocity()), 1e-3f);
+    EXPECT_GT(free.Velocity().z, 0.1f);
+}

@@ -4,13 +4,17 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/prefs/PrefsData.h"
+#include "framework/services/ads/GameAdsManager.h"
 #include "tests/framework/services/audio/SoundTest.h"
 
 #include <algorithm>
+#include <any>
 #include <set>
+#include <vector>
 
 using namespace Engine;
 using namespace Maldrek::Audio;
+using Maldrek::GameAdsManager;
 using Maldrek::Game::GlobalGameEvents;
 namespace GlobalEvent = Maldrek::Game::GlobalEvent;
 
@@ -242,4 +246,35 @@ TEST_F(AudioManagerTest, TheSavedSwitchesMuteAtWakingAndLeaveTheirNamesFree)
     Maldrek::Data::PrefsBool music("MusicEnabled", true);
     EXPECT_FALSE(music.value) << "the manager released the name";
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AudioManagerTest, AnAdvertisementMutesEverythingFromItsStartUntilItsRequestIsOver)
+{
+    auto& ads = MakeObject("Ads").AddComponent<GameAdsManager>();
+    RunFrame();
+    std::vector<float> heard;
+    const auto hear = [&] { heard.push_back(MixerValue("masterVolume")); };
+    Engine::Callback<> atStart(hear);
+    *GameAdsManager::OnInterstitialStart += atStart;
+    *GameAdsManager::OnRewardedStart += atStart;
+
+    ads.PlayInterstitial(hear);
+    ads.PlayRewarded([&](bool, const std::any&) { hear(); }, "Multiplier", {});
+    hear();
+    EXPECT_EQ(heard, (std::vector<float>{-96, -96, -96, -96, 0})) << "muted at each start and in each requester";
+
+    GlobalGameEvents::DispatchEvent(GlobalEvent::Settings::SwitchOffMusic);
+    ads.PlayInterstitial({});
+    EXPECT_FLOAT_EQ(MixerValue("masterVolume"), 0);
+    EXPECT_FLOAT_EQ(MixerValue("musicVolume"), -96) << "the end of an ad leaves the music switch alone";
+
+    // A manager that goes takes its four listeners with it.
+    *GameAdsManager::OnInterstitialStart -= atStart;
+    *GameAdsManager::OnRewardedStart -= atStart;
+    Destroy(manager.Owner());
+    RunFrame();
+    EXPECT_TRUE(GameAdsManager::OnInterstitialStart->Empty());
+    EXPECT_TRUE(GameAdsManager::OnInterstitialEnd->Empty());
+    EXPECT_TRUE(GameAdsManager::OnRewardedStart->Empty());
+    EXPECT_TRUE(GameAdsManager::OnRewardedEnd->Empty());
 }

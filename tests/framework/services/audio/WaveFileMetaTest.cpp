@@ -154,19 +154,24 @@ TEST_F(WaveFileMetaTest, OddChunksArePaddedAndOtherListsAndEntriesAreSkipped)
     Append(labels, "Kick");
     labels.push_back(0);
     labels.push_back(0);
+    Append(labels, "labl"); // An editor that shortened a label left the old text after its zero.
+    AppendU32(labels, 12);
+    AppendU32(labels, 6);
+    Append(labels, std::string_view("Hat\0Snare", 8));
     Bytes info;
     Append(info, "INFOIART");
 
-    const WaveFileMeta file(
-        Write("Odd.wav", Riff("WAVE", {Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("junk", {1, 2, 3}),
-                                       Chunk("LIST", info), Chunk("cue ", Cues({{5, 4000}})), Chunk("LIST", labels)})));
+    const WaveFileMeta file(Write(
+        "Odd.wav", Riff("WAVE", {Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("junk", {1, 2, 3}), Chunk("LIST", info),
+                                 Chunk("cue ", Cues({{5, 4000}, {6, 6000}})), Chunk("LIST", labels)})));
     ASSERT_TRUE(file.IsValid());
     EXPECT_EQ(file.chunksId, (std::vector<std::string>{"fmt ", "junk", "LIST", "cue ", "LIST"}));
-    EXPECT_EQ(file.MarkerCount(), 1);
-    ASSERT_EQ(file.cuePointLabels.size(), 1u);
+    EXPECT_EQ(file.MarkerCount(), 2);
+    ASSERT_EQ(file.cuePointLabels.size(), 2u);
     EXPECT_EQ(file.cuePointLabels.at(5), std::string("Kick\0\0", 6)) << "five text bytes and the pad byte";
     EXPECT_EQ(file.GetMarker(0)->name, "Kick");
     EXPECT_EQ(file.GetMarker(0)->soundSamplingRate, 8000);
+    EXPECT_EQ(file.GetMarker(1)->name, "Hat") << "a name ends at the first zero";
 }
 
 TEST_F(WaveFileMetaTest, AFileThatIsNotWholeOrNotAWaveIsNotValid)

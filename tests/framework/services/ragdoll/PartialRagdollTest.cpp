@@ -132,6 +132,44 @@ TEST_F(PartialRagdollTest, OneLimbGoesLimpWhileTheRestFollowsTheAnimation)
     EXPECT_LT(WidestJointGap(character), 0.001f);
 }
 
+TEST_F(PartialRagdollTest, ALimpLimbComesToRestWithinItsJointsAndBlendsBackToTheStillPose)
+{
+    Floor();
+    auto& character = MakeHumanoid<PartialRagdollRiggedCharacter>();
+    SceneObject& leftArm = Bone(character, "LeftUpperArm");
+    SceneObject& leftForearm = Bone(character, "LeftLowerArm");
+    // As a rig's limbs are given some drag, so that a limb left hanging settles.
+    for (SceneObject* limb : {&leftArm, &leftForearm})
+    {
+        limb->GetComponent<RigidBody>()->SetDrag(1);
+        limb->GetComponent<RigidBody>()->SetAngularDrag(1);
+    }
+    RunFrames(5);
+
+    character.SetPartialRagdoll(HumanBone::LeftUpperArm, true, false);
+    float widestPastLimits = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame)
+    {
+        RunFrame();
+        ASSERT_TRUE(AllAboveTheFloor(character)) << "frame " << frame;
+        ASSERT_LT(WidestJointGap(character), 0.05f) << "frame " << frame;
+        widestPastLimits = std::max(widestPastLimits, WidestPastJointLimits(character));
+    }
+    EXPECT_LT(widestPastLimits, 2) << "degrees";
+    EXPECT_LT(WidestTurnFromAnimation(character), 0.01f) << "the rest of the body held the pose";
+    for (const char* limb : {"LeftUpperArm", "LeftLowerArm"})
+        EXPECT_LT(Magnitude(character.GetBodyPart(limb)->GetCurrentVelocity()), 0.02f) << limb << " at rest";
+    EXPECT_LT(Angle(leftArm.Up(), Vector3Up), 5) << "hanging from the shoulder";
+    EXPECT_LT(Angle(leftForearm.Up(), Vector3Up), 5) << "and straight from the elbow";
+
+    character.StopPartialRagdollWithLerpAnim(HumanBone::LeftUpperArm, true, 0.5f);
+    RunFrames(31);
+    EXPECT_LT(WidestTurnFromAnimation(character), 0.01f) << "every bone back on the animated pose";
+    EXPECT_LT(WidestJointGap(character), 0.001f);
+    EXPECT_LT(WidestPastJointLimits(character), 0.01f);
+    EXPECT_NEAR(Angle(leftArm.LocalRotation(), PoseRotation("LeftUpperArm")), 0, 0.01f);
+}
+
 TEST_F(PartialRagdollTest, CopyFollowsAtTheChosenStepUntilTheWholeBodyIsRagdoll)
 {
     using EUpdateTime = PartialRagdollRiggedCharacter::EUpdateTime;

@@ -295,6 +295,29 @@ float RagdollTest::WidestJointGap(const RiggedCharacter& character)
     return widest;
 }
 
+float RagdollTest::WidestPastJointLimits(const RiggedCharacter& character)
+{
+    float widest = 0;
+    for (const Ref<RiggedBodyPart>& part : character.BodyParts())
+    {
+        const auto* joint = part->GetComponent<CharacterJoint>();
+        if (!joint || !joint->connectedBody)
+            continue;
+        // The joint's frame: twist, swing and the third axis, as the physics builds it from the joint's axes.
+        const Vector3 twist = Normalized(joint->axis);
+        const Vector3 swing = Normalized(joint->swingAxis);
+        const glm::mat3 frame(twist, swing, Cross(twist, swing));
+        // The parent's frame seen from the child's, as Euler angles about those axes in that order.
+        const glm::mat3 turn = glm::transpose(frame) * glm::mat3_cast(Inverse(part->Owner().LocalRotation())) * frame;
+        const float swing1 = std::asin(std::clamp(turn[0][2], -1.0f, 1.0f)) * Rad2Deg;
+        const float twistAngle = std::atan2(-turn[1][2], turn[2][2]) * Rad2Deg;
+        const float swing2 = std::atan2(-turn[0][1], turn[0][0]) * Rad2Deg;
+        widest = std::max({widest, joint->lowTwistLimit - twistAngle, twistAngle - joint->highTwistLimit,
+                           std::abs(swing1) - joint->swing1Limit, std::abs(swing2) - joint->swing2Limit});
+    }
+    return widest;
+}
+
 float RagdollTest::WidestTurnFromPose(const RiggedCharacter& character)
 {
     float widest = 0;

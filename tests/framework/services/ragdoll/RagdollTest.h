@@ -87,6 +87,9 @@ protected:
     static Engine::SceneObject& Bone(const Maldrek::RiggedCharacter& character, std::string_view name);
     /// The widest gap between the two sides of any joint of the character, in metres.
     static float WidestJointGap(const Maldrek::RiggedCharacter& character);
+    /// How far, in degrees, the bone whose part is furthest out lies beyond its joint's limits of twist and swing
+    /// from where the joint was set up (the bones' built rotations); 0 when every part is within them.
+    static float WidestPastJointLimits(const Maldrek::RiggedCharacter& character);
     /// The widest turn of any bone's local rotation from the pose clip's, in degrees.
     static float WidestTurnFromPose(const Maldrek::RiggedCharacter& character);
     /// Every part's centre is a finite point above the floor.

@@ -110,15 +110,19 @@ TEST_F(RiggedCharacterTest, RagdollFallsAndComesToRestOnTheFloorInOnePiece)
     character.SetRagdoll(true);
     EXPECT_FALSE(character.Animator()->Enabled());
     float widestGap = 0;
+    float widestPastLimits = 0;
     for (int frame = 0; frame < 8 * 60; ++frame)
     {
         RunFrame();
         ASSERT_TRUE(AllAboveTheFloor(character)) << "frame " << frame;
         widestGap = std::max(widestGap, WidestJointGap(character));
+        widestPastLimits = std::max(widestPastLimits, WidestPastJointLimits(character));
     }
 
     EXPECT_LT(widestGap, 0.25f) << "the joints held while it fell";
     EXPECT_LT(WidestJointGap(character), 0.02f) << "and close again at rest";
+    EXPECT_LT(widestPastLimits, 30) << "the joints' limits gave at the impact, in degrees";
+    EXPECT_LT(WidestPastJointLimits(character), 2) << "and hold at rest";
     for (const Ref<RiggedBodyPart>& part : character.BodyParts())
     {
         SCOPED_TRACE(part->Owner().Name());
