@@ -701,8 +701,14 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
         const auto count = static_cast<GLsizei>(end - first);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(std::size_t{range.first} * sizeof(std::uint32_t)), count);
+        const int triangles = static_cast<int>(item.triangles) * count;
         ++stats.drawCalls;
-        stats.triangles += static_cast<int>(item.triangles) * count;
+        stats.triangles += triangles;
+        if (shadowPass)
+        {
+            ++stats.shadowDrawCalls;
+            stats.shadowTriangles += triangles;
+        }
         first = end;
     }
     glBindVertexArray(0);
