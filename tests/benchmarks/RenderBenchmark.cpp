@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 
@@ -206,7 +207,6 @@ struct Figures
     double medianMs = 0;
     double worstMs = 0;
     FrameStats stats;
-    std::vector<Color32> lastFrame; ///< Rows from the bottom up.
 };
 
 /// Waits for the frame to be drawn, so that each frame's time holds its drawing and not only its commands.
@@ -216,7 +216,18 @@ void WaitForTheFrame()
     Graphics::ReadPixels(nullptr, Rect{0, 0, 1, 1}, pixel);
 }
 
-Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& folder)
+/// The last frame as a PNG, so that the look can be compared before and after a change.
+void WriteFrame(const std::filesystem::path& path)
+{
+    const auto shot = Texture::Create(Width, Height);
+    shot->ReadPixels(Rect{0, 0, Width, Height}, 0, 0);
+    const auto png = shot->EncodeToPNG();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& folder,
+                      const std::filesystem::path& framePath)
 {
     HeadlessDevice device;
     ScreenInfo screen;
@@ -253,7 +264,8 @@ Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& fol
 
     Figures figures;
     figures.stats = renderer.LastFrame();
-    Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, figures.lastFrame);
+    if (!framePath.empty())
+        WriteFrame(framePath);
     std::sort(frames.begin(), frames.end());
     figures.medianMs = frames[frames.size() / 2];
     figures.worstMs = frames.back();
@@ -261,22 +273,9 @@ Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& fol
     application.Shutdown();
     return figures;
 }
-/// A binary PPM, which image tools open, so that the look can be compared before and after a change.
-void WriteFrame(const std::filesystem::path& path, const std::vector<Color32>& pixels)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << fmt::format("P6\n{} {}\n255\n", Width, Height);
-    for (int row = Height - 1; row >= 0; --row)
-        for (int column = 0; column < Width; ++column)
-        {
-            const Color32 pixel = pixels[static_cast<std::size_t>(row * Width + column)];
-            const char rgb[] = {static_cast<char>(pixel.r), static_cast<char>(pixel.g), static_cast<char>(pixel.b)};
-            file.write(rgb, sizeof(rgb));
-        }
-}
 } // namespace
 
-/// With `--frame FILE`, also writes the last frame drawn as a PPM.
+/// With `--frame FILE`, also writes the last frame drawn as a PNG.
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -289,10 +288,9 @@ int main(int argc, char** argv)
     }
 
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("kerbside-render-benchmark-{}", getpid());
-    const Figures figures = RideTheStreet(*context, folder);
+    const bool writesFrame = argc == 3 && std::string(argv[1]) == "--frame";
+    const Figures figures = RideTheStreet(*context, folder, writesFrame ? argv[2] : "");
     std::filesystem::remove_all(folder);
-    if (argc == 3 && std::string(argv[1]) == "--frame" && figures.lastFrame.size() == std::size_t{Width} * Height)
-        WriteFrame(argv[2], figures.lastFrame);
     fmt::print("A street of {} boxes and {} buildings at {} x {} on {}\n", Boxes, Buildings, Width, Height,
                context->RendererName());
     fmt::print("frame: median {:.2f} ms, worst {:.2f} ms over {} frames\n", figures.medianMs, figures.worstMs,
