@@ -11,12 +11,15 @@ namespace Engine
 class RenderTexture;
 class Texture;
 
-/// What the last frame cost the graphics card: the draws of meshes (shadows included) and their triangles.
+/// What the last frame cost the graphics card: the draws of meshes and their triangles, counted by the drawing
+/// system as it issues them. The totals include the shadow pass, which is also given on its own.
 struct FrameStats
 {
     int drawCalls = 0;
     int triangles = 0;
-    int visibleRenderers = 0;
+    int shadowDrawCalls = 0;
+    int shadowTriangles = 0;
+    int visibleRenderers = 0; ///< Renderers seen or casting a shadow, after culling.
 };
 
 /// The drawing system's services to code outside it: reading pixels back and copying them. Each works only

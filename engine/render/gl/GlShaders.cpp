@@ -119,7 +119,11 @@ void main()
     if (slot >= 1 && slot <= 6)
         surface = vec4(vColor.rgb * uSlots[slot - 1].rgb, 1.0);
 #endif
+#ifdef TEXTURED
     vec4 base = uColor * texture(uMainTex, vUV) * surface;
+#else
+    vec4 base = uColor * surface;
+#endif
     vec3 normal = normalize(vNormal);
 #ifdef ROAD
     vec2 across = vec2(vWorld.x / uPlaneScale + 0.5, vWorld.z / uPlaneScale);
@@ -139,9 +143,9 @@ void main()
     float facing = max(dot(normal, uSunDirection), 0.0);
     vec3 light = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     light += uSunColor * facing * SunVisibility();
-    for (int i = 0; i < 3; ++i)
-        if (i < uExtraCount)
-            light += uExtraColors[i] * max(dot(normal, uExtraDirections[i]), 0.0);
+    // A loop bounded by the count, not by the array, costs a software renderer nothing for lights that are off.
+    for (int i = 0; i < uExtraCount; ++i)
+        light += uExtraColors[i] * max(dot(normal, uExtraDirections[i]), 0.0);
     color *= light;
 #endif
     float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uCameraPosition));
@@ -195,17 +199,26 @@ float Luma(vec3 color)
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
+// Past the border the frame repeats, as the filtered reads along the edge do.
+vec3 Neighbour(ivec2 pixel, ivec2 offset)
+{
+    ivec2 size = textureSize(uFrame, 0);
+    return texelFetch(uFrame, (pixel + offset + size) % size, 0).rgb;
+}
+
 void main()
 {
     // Where the brightness of the four diagonal neighbours changes, the pixel lies on an edge: blend along
     // the edge's direction, and keep the blend only if it stays within the neighbours' brightness.
+    // The pixel and its neighbours are read whole, which costs a software renderer a quarter of a filtered read.
     vec2 uv = vDevice * 0.5 + 0.5;
-    vec3 middle = texture(uFrame, uv).rgb;
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 middle = texelFetch(uFrame, pixel, 0).rgb;
     float lumaM = Luma(middle);
-    float lumaNW = Luma(texture(uFrame, uv + vec2(-1.0, 1.0) * uTexel).rgb);
-    float lumaNE = Luma(texture(uFrame, uv + vec2(1.0, 1.0) * uTexel).rgb);
-    float lumaSW = Luma(texture(uFrame, uv + vec2(-1.0, -1.0) * uTexel).rgb);
-    float lumaSE = Luma(texture(uFrame, uv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lumaNW = Luma(Neighbour(pixel, ivec2(-1, 1)));
+    float lumaNE = Luma(Neighbour(pixel, ivec2(1, 1)));
+    float lumaSW = Luma(Neighbour(pixel, ivec2(-1, -1)));
+    float lumaSE = Luma(Neighbour(pixel, ivec2(1, -1)));
     float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
     float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
     if (lumaMax - lumaMin < max(0.05, lumaMax * 0.125))
@@ -262,9 +275,9 @@ std::string Defines(SurfaceKind kind, bool skinned)
 }
 } // namespace
 
-ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass)
+ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
 {
-    const std::string defines = Defines(kind, skinned);
+    const std::string defines = Defines(kind, skinned) + (textured ? "#define TEXTURED\n" : "");
     if (shadowPass)
         return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", SceneVertex),
                 fmt::format("{}{}", Header, ShadowFragment)};

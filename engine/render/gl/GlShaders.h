@@ -24,8 +24,9 @@ struct ProgramSource
     std::string fragment;
 };
 
-/// The scene program for a surface, skinned or not; `shadowPass` gives the depth-only variant.
-ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass);
+/// The scene program for a surface, skinned or not, with a main texture or without; `shadowPass` gives the
+/// depth-only variant.
+ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool textured);
 /// The sky's gradient over the whole view.
 ProgramSource SkyProgram();
 /// Coloured lines in normalised device coordinates.

@@ -212,6 +212,8 @@ bool BatchOrder(const DrawItem& a, const DrawItem& b)
         return a.skinned < b.skinned;
     if (a.kind != b.kind)
         return a.kind < b.kind;
+    if (a.textured != b.textured)
+        return a.textured < b.textured;
     if (a.material != b.material)
         return a.material < b.material;
     if (a.mesh != b.mesh)
@@ -220,7 +222,10 @@ bool BatchOrder(const DrawItem& a, const DrawItem& b)
         return a.subMesh < b.subMesh;
     if (a.mirrored != b.mirrored)
         return a.mirrored < b.mirrored;
-    return a.receiveShadows < b.receiveShadows;
+    if (a.receiveShadows != b.receiveShadows)
+        return a.receiveShadows < b.receiveShadows;
+    // Nearest first inside a batch, so that what is hidden behind it fails the depth test before it is shaded.
+    return a.distance < b.distance;
 }
 
 bool SameBatch(const DrawItem& a, const DrawItem& b, bool shadowPass)
@@ -242,9 +247,9 @@ bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
     return a.subMesh < b.subMesh;
 }
 
-int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass)
+int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
 {
-    return static_cast<int>(kind) * 4 + (skinned ? 2 : 0) + (shadowPass ? 1 : 0);
+    return static_cast<int>(kind) * 8 + (textured ? 4 : 0) + (skinned ? 2 : 0) + (shadowPass ? 1 : 0);
 }
 } // namespace
 
@@ -460,7 +465,6 @@ void SceneRenderer::RenderCamera(Camera& camera)
     {
     case CameraClearFlags::Sky:
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky();
         break;
     case CameraClearFlags::SolidColor:
         glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
@@ -481,6 +485,8 @@ void SceneRenderer::RenderCamera(Camera& camera)
     glDisable(GL_BLEND);
     std::sort(opaqueItems.begin(), opaqueItems.end(), BatchOrder);
     DrawItems(opaqueItems, false);
+    if (camera.clearFlags == CameraClearFlags::Sky)
+        DrawSky();
 
     // What is blended is drawn from the farthest, one at a time, over the opaque scene.
     std::sort(blendedItems.begin(), blendedItems.end(),
@@ -602,6 +608,7 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
         item.material = material;
         item.subMesh = static_cast<std::uint32_t>(subMesh);
         item.kind = KindOf(*material);
+        item.textured = material->GetMainTexture() != nullptr;
         item.triangles = range.count / 3;
         const bool blended = item.kind == SurfaceKind::Blended || item.kind == SurfaceKind::BlendedLit;
         if (visible)
@@ -658,7 +665,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
         while (end < items.size() && SameBatch(items[first], items[end], shadowPass))
             ++end;
         const DrawItem& item = items[first];
-        Program& program = SceneProgramFor(item.kind, item.skinned, shadowPass);
+        Program& program = SceneProgramFor(item, shadowPass);
         if (program.failed)
         {
             first = end;
@@ -702,19 +709,27 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
         const auto count = static_cast<GLsizei>(end - first);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(std::size_t{range.first} * sizeof(std::uint32_t)), count);
+        const int triangles = static_cast<int>(item.triangles) * count;
         ++stats.drawCalls;
-        stats.triangles += static_cast<int>(item.triangles) * count;
+        stats.triangles += triangles;
+        if (shadowPass)
+        {
+            ++stats.shadowDrawCalls;
+            stats.shadowTriangles += triangles;
+        }
         first = end;
     }
     glBindVertexArray(0);
 }
 
-Program& SceneRenderer::SceneProgramFor(SurfaceKind kind, bool skinned, bool shadowPass)
+Program& SceneRenderer::SceneProgramFor(const DrawItem& item, bool shadowPass)
 {
-    const int key = ProgramKey(shadowPass ? SurfaceKind::Standard : kind, skinned, shadowPass);
+    const SurfaceKind kind = shadowPass ? SurfaceKind::Standard : item.kind;
+    const bool textured = !shadowPass && item.textured;
+    const int key = ProgramKey(kind, item.skinned, shadowPass, textured);
     auto found = programs.find(key);
     if (found == programs.end())
-        found = programs.emplace(key, Link(SceneProgram(kind, skinned, shadowPass), "scene")).first;
+        found = programs.emplace(key, Link(SceneProgram(kind, item.skinned, shadowPass, textured), "scene")).first;
     return found->second;
 }
 
@@ -792,7 +807,9 @@ void SceneRenderer::DrawSky()
 {
     if (skyProgram.failed)
         return;
-    glDisable(GL_DEPTH_TEST);
+    // The sky lies on the far plane and is drawn after the opaque scene, so only what nothing covers is shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);

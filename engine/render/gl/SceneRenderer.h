@@ -113,6 +113,7 @@ struct DrawItem
     const Material* material = nullptr;
     std::uint32_t subMesh = 0;
     SurfaceKind kind = SurfaceKind::Standard;
+    bool textured = false; ///< The material has a main texture; without one the program samples none.
     bool skinned = false;
     bool mirrored = false;
     bool receiveShadows = true;
@@ -169,7 +170,7 @@ private:
     void DrawLines();
     void FilterEdges();
 
-    Program& SceneProgramFor(SurfaceKind kind, bool skinned, bool shadowPass);
+    Program& SceneProgramFor(const DrawItem& item, bool shadowPass);
     void UsePassValues(Program& program, bool shadowPass);
     void UseMaterial(Program& program, const Material& material, bool receiveShadows);
     void BindTexture(int unit, const Texture* texture);

@@ -175,6 +175,50 @@ TEST_F(RenderTest, ManyRenderersOfOneMeshAndMaterialDrawInOneBatch)
     EXPECT_EQ(Renderer::EnabledRenderers().size(), 100u);
 }
 
+TEST_F(RenderTest, RenderersDrawnTogetherKeepTheirOwnColoursAndTransforms)
+{
+    // Cubes of one mesh in three paints, each turned, stretched or mirrored its own way: one draw for each paint,
+    // and one more for each paint's mirrored cubes, which turn their triangles round. Every cube still shows its
+    // own colour where its own transform puts it.
+    const Camera& camera = MakeCamera({0, 0, -12});
+    const std::array<Color, 3> paints{Color::Red, Color::Green, Color::Blue};
+    std::array<std::shared_ptr<Material>, 3> materials;
+    for (std::size_t i = 0; i < paints.size(); ++i)
+    {
+        materials[i] = std::make_shared<Material>("Unlit");
+        materials[i]->SetMainColor(paints[i]);
+    }
+    struct Case
+    {
+        Vector3 position;
+        Vector3 scale;
+        float yaw;
+        std::size_t paint;
+    };
+    const Case cases[] = {
+        {{-4, 1.5f, 0}, {0.8f, 0.8f, 0.8f}, 0, 0},  {{-2, -1.5f, 0}, {0.8f, 1.6f, 0.8f}, 30, 1},
+        {{0, 1.5f, 0}, {-0.8f, 0.8f, 0.8f}, 0, 2},  {{2, -1.5f, 0}, {0.8f, 0.8f, 0.8f}, 45, 0},
+        {{4, 1.5f, 0}, {0.8f, 0.8f, -0.8f}, 10, 1}, {{4, -1.5f, 0}, {1.2f, 0.4f, 0.8f}, 0, 2},
+    };
+    for (const Case& cube : cases)
+    {
+        MeshRenderer& renderer = MakeCube(cube.position, Color::White, cube.scale);
+        renderer.Owner().SetEulerAngles({0, cube.yaw, 0});
+        renderer.sharedMaterials = {materials[cube.paint]};
+    }
+
+    RunFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 3 + 2);
+    for (const Case& cube : cases)
+    {
+        SCOPED_TRACE(cube.position.x);
+        EXPECT_TRUE(Near(PixelOf(camera, cube.position), paints[cube.paint].ToColor32()));
+        // Just past its stretched height is the background, unless the cube were drawn with another's matrix.
+        const float top = cube.position.y + std::abs(cube.scale.y) / 2 + 0.3f;
+        EXPECT_TRUE(Near(PixelOf(camera, {cube.position.x, top, -0.5f}), Black));
+    }
+}
+
 TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatCanBeReadBack)
 {
     Camera& camera = MakeCamera({0, 0, -10}, Color::Blue);
