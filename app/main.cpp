@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/FrameworkCore.h"
 #include "framework/services/FrameworkServices.h"
+#include "game/GameTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     Engine::RegisterEngineTypes();
     Maldrek::RegisterFrameworkCoreTypes();
     Maldrek::RegisterFrameworkServicesTypes();
+    RegisterGameTypes();
 
     Engine::ApplicationSettings settings;
     settings.saveFolder = saveFolder;

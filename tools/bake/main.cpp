@@ -7,6 +7,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/HeadlessDevice.h"
 #include "framework/core/FrameworkCore.h"
+#include "framework/services/FrameworkServices.h"
+#include "game/GameTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
 
     Engine::RegisterEngineTypes();
     Maldrek::RegisterFrameworkCoreTypes();
+    Maldrek::RegisterFrameworkServicesTypes();
+    RegisterGameTypes();
 
     Engine::HeadlessDevice device;
     Engine::ApplicationSettings settings;
