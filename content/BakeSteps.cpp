@@ -6,6 +6,7 @@
 #include "content/settings/LogSettings.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetFurniture.h"
+#include "content/street/StreetTemplates.h"
 #include "content/textures/RoadMarkings.h"
 #include "content/ui/Icons.h"
 
@@ -22,6 +23,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the box tree", &MakeBoxTree},
         {"the road markings", &MakeRoadMarkings},
         {"the buildings", &MakeBuildings},
+        {"the street's templates", &StreetKit::MakeStreetTemplates},
         {"the UI's icons and switches", &Ui::MakeUiPictures},
         {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},

@@ -17,102 +17,204 @@ constexpr float ShopHeight = 4.2f;  ///< Metres of the ground floor.
 constexpr float FloorHeight = 3.2f; ///< Metres of each floor above it.
 constexpr float Proud = 0.02f;      ///< Windows stand this far in front of the wall, so that they never flicker.
 constexpr float CorniceHeight = 0.45f;
-constexpr float CorniceReach = 0.3f; ///< How far the cornice stands out of the wall.
+constexpr float CorniceReach = 0.3f; ///< How far the cornice stands out of the front.
 constexpr float AwningReach = 1.6f;
 constexpr float AwningDrop = 0.7f;
 constexpr int AwningStripes = 6;
-} // namespace
+constexpr float ShopInset = 0.6f;
+constexpr float ShopGlassTop = ShopHeight - 1.1f;
+constexpr float ShopGlassBottom = 0.4f;
+constexpr float PaneWidth = 2.4f;
+constexpr float Mullion = 0.22f;
+constexpr Engine::Vector2 Window{1.3f, 1.7f};
+constexpr float FrameBorder = 0.14f; ///< The window's frame shows this far round its glass.
 
-const std::vector<BuildingStyle>& BuildingStyles()
+void AddShop(MeshBuilder& building, const BuildingStyle& style)
 {
-    using namespace Palette;
-    static const std::vector<BuildingStyle> styles{
-        {12, 3, 10, Walls[0], Cream, 4, true},  {9, 5, 9, Walls[5], Teal, 3, false},
-        {11, 2, 10, Walls[2], Coral, 3, false}, {8, 4, 9, Walls[1], Violet, 2, true},
-        {13, 3, 11, Walls[3], Sun, 4, false},   {10, 4, 9, Walls[4], Teal, 3, true},
-        {9, 2, 10, Walls[6], Cream, 2, false},
-    };
-    return styles;
+    const float front = -Proud;
+    const float shopWidth = style.width - 2 * ShopInset;
+    const int panes = std::max(2, static_cast<int>(shopWidth / PaneWidth));
+    const float pane = shopWidth / static_cast<float>(panes);
+    const Engine::Color trim = Palette::Lit(style.wall, 0.5f);
+    building.Paint(Palette::Glass)
+        .Quad({shopWidth, ShopGlassTop - ShopGlassBottom})
+        .At({0, (ShopGlassTop + ShopGlassBottom) / 2, front});
+    // A lit shelf seen through the glass, so the shop is open.
+    building.Paint(Palette::Lit(Palette::Glass, 0.35f))
+        .Quad({shopWidth - pane, 0.18f})
+        .At({pane / 2, ShopGlassBottom + 0.9f, front - Proud});
+    building.Paint(trim)
+        .Box({Mullion, ShopGlassTop - ShopGlassBottom, 0.12f})
+        .At({-shopWidth / 2, (ShopGlassTop + ShopGlassBottom) / 2, -0.06f})
+        .Repeated(panes + 1, {pane, 0, 0});
+    building.Paint(trim).Box({shopWidth + Mullion, Mullion, 0.14f}).At({0, ShopGlassTop, -0.07f});
+    building.Paint(Palette::Shaded(style.wall, 0.25f))
+        .Box({shopWidth + Mullion, ShopGlassBottom, 0.1f})
+        .At({0, ShopGlassBottom / 2, -0.05f});
+    // The door: a pane of the front in the awning's colour, with a handle.
+    building.Paint(Palette::Shaded(style.awning, 0.15f))
+        .Quad({pane - 2 * Mullion, ShopGlassTop - Mullion / 2})
+        .At({-shopWidth / 2 + pane / 2, (ShopGlassTop - Mullion / 2) / 2, front - Proud});
+    building.Paint(Palette::Cream)
+        .Box({0.06f, 0.3f, 0.06f})
+        .At({-shopWidth / 2 + pane - Mullion - 0.2f, 1.1f, front - 0.05f});
 }
 
-Engine::Mesh Building(const BuildingStyle& style)
+void AddAwning(MeshBuilder& building, const BuildingStyle& style)
 {
-    const float height = ShopHeight + FloorHeight * static_cast<float>(style.floors);
-    const float front = -Proud;
-
-    MeshBuilder building;
-    building.Paint(style.wall).Slab({style.width, height, style.depth}).At({0, 0, style.depth / 2});
-
-    // The shop: a band of glass with a door, and an awning of two colours over it.
-    constexpr float shopInset = 0.6f;
-    constexpr float shopGlassTop = ShopHeight - 1.1f;
-    constexpr float shopGlassBottom = 0.4f;
-    constexpr float paneWidth = 2.4f;
-    constexpr float mullion = 0.22f;
-    const float shopWidth = style.width - 2 * shopInset;
-    const int panes = std::max(2, static_cast<int>(shopWidth / paneWidth));
-    const float pane = shopWidth / static_cast<float>(panes);
-    building.Paint(Palette::Glass)
-        .Quad({shopWidth, shopGlassTop - shopGlassBottom})
-        .At({0, (shopGlassTop + shopGlassBottom) / 2, front});
-    building.Paint(Palette::Lit(style.wall, 0.5f))
-        .Box({mullion, shopGlassTop - shopGlassBottom, 0.12f})
-        .At({-shopWidth / 2, (shopGlassTop + shopGlassBottom) / 2, -0.06f})
-        .Repeated(panes + 1, {pane, 0, 0});
-    building.Paint(Palette::Lit(style.wall, 0.5f))
-        .Box({shopWidth + mullion, mullion, 0.14f})
-        .At({0, shopGlassTop, -0.07f});
-    // The door: a pane of the front in the awning's colour.
-    building.Paint(Palette::Shaded(style.awning, 0.15f))
-        .Quad({pane - 2 * mullion, shopGlassTop - mullion / 2})
-        .At({-shopWidth / 2 + pane / 2, (shopGlassTop - mullion / 2) / 2, front - Proud});
+    if (style.shopSign)
+    {
+        // A board across the front, and a small canopy under it.
+        building.Paint(style.awning)
+            .Box({style.width - 2 * ShopInset, 0.7f, 0.18f}, 0.04f)
+            .At({0, ShopHeight - 0.5f, -0.09f});
+        building.Paint(Palette::Cream)
+            .Quad({(style.width - 2 * ShopInset) * 0.55f, 0.3f})
+            .At({0, ShopHeight - 0.5f, -0.19f});
+        building.Paint(Palette::Shaded(style.awning, 0.2f))
+            .Slab({style.width - 2 * ShopInset, 0.12f, 0.9f})
+            .At({0, ShopGlassTop + 0.05f, -0.45f});
+        return;
+    }
     const float stripe = style.width / AwningStripes;
     for (int index = 0; index < AwningStripes; ++index)
     {
         const Engine::Color color = index % 2 == 0 ? style.awning : Palette::Cream;
         const float x = -style.width / 2 + stripe * (static_cast<float>(index) + 0.5f);
-        // A wedge that slopes from the wall down and out over the sidewalk.
+        // A wedge that slopes from the wall down and out over the sidewalk, with a scalloped lip.
         building.Paint(color)
             .Wedge({stripe, AwningDrop, AwningReach})
             .Rotated({0, 180, 0})
             .At({x, ShopHeight - 0.9f, -AwningReach / 2});
+        building.Paint(Palette::Shaded(color, 0.12f))
+            .Box({stripe, 0.22f, 0.04f})
+            .At({x, ShopHeight - 1.01f, -AwningReach + 0.02f});
     }
+}
 
-    // Floors of windows, each a quad, with a sill under it.
-    constexpr Engine::Vector2 window{1.3f, 1.7f};
+void AddFloors(MeshBuilder& building, const BuildingStyle& style)
+{
+    const float front = -Proud;
     const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
+    const float firstX = -style.width / 2 + spacing / 2;
+    const Engine::Color frame = Palette::Lit(style.wall, 0.6f);
     for (int floor = 0; floor < style.floors; ++floor)
     {
         const float y = ShopHeight + FloorHeight * (static_cast<float>(floor) + 0.5f);
+        building.Paint(frame)
+            .Quad({Window.x + 2 * FrameBorder, Window.y + 2 * FrameBorder})
+            .At({firstX, y, front})
+            .Repeated(style.windowsPerFloor, {spacing, 0, 0});
         building.Paint(Palette::Glass)
-            .Quad(window)
-            .At({-style.width / 2 + spacing / 2, y, front})
+            .Quad(Window)
+            .At({firstX, y, front - Proud})
+            .Repeated(style.windowsPerFloor, {spacing, 0, 0});
+        // A pane of sky in the upper half of each window.
+        building.Paint(Palette::Lit(Palette::Glass, 0.3f))
+            .Quad({Window.x, Window.y * 0.3f})
+            .At({firstX, y + Window.y * 0.35f, front - 2 * Proud})
             .Repeated(style.windowsPerFloor, {spacing, 0, 0});
         building.Paint(Palette::Lit(style.wall, 0.45f))
-            .Box({window.x + 0.3f, 0.12f, 0.2f})
-            .At({-style.width / 2 + spacing / 2, y - window.y / 2 - 0.06f, -0.1f})
+            .Box({Window.x + 0.4f, 0.12f, 0.22f})
+            .At({firstX, y - Window.y / 2 - FrameBorder - 0.06f, -0.11f})
             .Repeated(style.windowsPerFloor, {spacing, 0, 0});
+        if (style.balconies)
+        {
+            const float middle = firstX + spacing * static_cast<float>(style.windowsPerFloor / 2);
+            building.Paint(Palette::Shaded(style.wall, 0.3f))
+                .Slab({Window.x + 0.8f, 0.12f, 0.7f})
+                .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
+            building.Paint(Palette::Ink)
+                .Box({Window.x + 0.8f, 0.06f, 0.06f})
+                .At({middle, y - Window.y / 2 + 0.55f, -0.68f});
+        }
     }
+    // A band between the shop and the first floor.
+    building.Paint(Palette::Lit(style.wall, 0.3f)).Box({style.width, 0.25f, 0.16f}).At({0, ShopHeight + 0.05f, -0.08f});
+}
 
-    // The cornice, lighter than the wall, and the roof's machinery.
+void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height)
+{
     building.Paint(Palette::Lit(style.wall, 0.35f))
-        .Slab({style.width + 2 * CorniceReach, CorniceHeight, style.depth + CorniceReach}, 0.05f)
-        .At({0, height, style.depth / 2 - CorniceReach / 2});
-    const float roof = height + CorniceHeight;
-    if (style.waterTank)
+        .Slab({style.width, CorniceHeight, CorniceReach + 0.4f}, 0.05f)
+        .At({0, height, -CorniceReach + 0.2f});
+    building.Paint(Palette::Shaded(style.wall, 0.15f))
+        .Slab({style.width, 0.5f, 0.25f})
+        .At({0, height + CorniceHeight, style.depth - 0.125f});
+    const float roof = height;
+    switch (style.roof)
     {
+    case Roof::WaterTank:
         building.Paint(Palette::Wood).Post(0.9f, 1.6f, 10).At({style.width / 4, roof + 0.6f, style.depth / 2});
+        building.Paint(Palette::Shaded(Palette::Wood, 0.3f))
+            .Lathe(std::array<Engine::Vector2, 3>{Engine::Vector2{0.95f, 0}, {0.05f, 0.5f}, {0, 0.5f}}, 10)
+            .At({style.width / 4, roof + 2.2f, style.depth / 2});
         building.Paint(Palette::Shaded(Palette::Wood, 0.3f))
             .Post(0.08f, 0.6f, 4)
             .At({style.width / 4 - 0.6f, roof, style.depth / 2})
             .Repeated(2, {1.2f, 0, 0});
-    }
-    else
-    {
+        break;
+    case Roof::Machinery:
         building.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
             .Slab({1.8f, 1.1f, 1.4f}, 0.06f)
             .At({-style.width / 5, roof, style.depth / 3});
+        building.Paint(Palette::Shaded(Palette::Sidewalk, 0.4f))
+            .Post(0.25f, 0.8f, 8)
+            .At({style.width / 4, roof, style.depth / 2});
+        break;
+    case Roof::Chimneys:
+        building.Paint(Palette::Shaded(style.wall, 0.35f))
+            .Slab({0.6f, 1.4f, 0.6f}, 0.03f)
+            .At({-style.width / 3, roof, style.depth * 0.6f})
+            .Repeated(2, {0.9f, 0, 0});
+        building.Paint(Palette::Ink)
+            .Rod({style.width / 4, roof, style.depth / 2}, {style.width / 4, roof + 2.2f, style.depth / 2}, 0.03f, 4);
+        building.Paint(Palette::Ink)
+            .Rod({style.width / 4 - 0.5f, roof + 1.8f, style.depth / 2},
+                 {style.width / 4 + 0.5f, roof + 1.8f, style.depth / 2}, 0.025f, 4);
+        break;
     }
+}
+} // namespace
+
+const std::vector<BuildingStyle>& BuildingStyles()
+{
+    using namespace Palette;
+    // Neighbours differ in wall, width, height, shop and roof, whichever order the builder draws them in.
+    static const std::vector<BuildingStyle> styles{
+        {12, 3, 10, Walls[0], Cream, 4, Roof::WaterTank, false, false},
+        {9, 5, 9, Walls[5], Teal, 3, Roof::Machinery, true, true},
+        {11, 2, 10, Walls[2], Coral, 3, Roof::Chimneys, false, false},
+        {8, 4, 9, Walls[1], Violet, 2, Roof::WaterTank, true, false},
+        {13, 3, 11, Walls[3], Sun, 4, Roof::Machinery, false, true},
+        {10, 4, 9, Walls[4], Teal, 3, Roof::Chimneys, false, false},
+        {9, 2, 10, Walls[6], Cream, 2, Roof::Machinery, true, false},
+        {10, 6, 10, Walls[5], Coral, 3, Roof::WaterTank, false, true},
+        {12, 2, 10, Walls[3], Leaf, 4, Roof::Chimneys, true, false},
+        {8, 3, 9, Walls[0], Sun, 2, Roof::Machinery, false, false},
+    };
+    return styles;
+}
+
+float BuildingHeight(const BuildingStyle& style)
+{
+    return ShopHeight + FloorHeight * static_cast<float>(style.floors) + CorniceHeight;
+}
+
+Engine::Mesh Building(const BuildingStyle& style)
+{
+    const float height = BuildingHeight(style) - CorniceHeight;
+    MeshBuilder building;
+    building.Paint(style.wall).Slab({style.width, height, style.depth}).At({0, 0, style.depth / 2});
+    // Pilasters at the corners, a little lighter, so that two neighbours read as two houses.
+    building.Paint(Palette::Lit(style.wall, 0.2f))
+        .Box({0.35f, height, 0.12f})
+        .At({style.width / 2 - 0.175f, height / 2, -0.06f})
+        .MirroredInX();
+    AddShop(building, style);
+    AddAwning(building, style);
+    AddFloors(building, style);
+    AddRoof(building, style, height);
     return building.Build("Building");
 }
 

@@ -9,6 +9,14 @@
 namespace Content
 {
 
+/// What stands on a building's roof.
+enum class Roof
+{
+    WaterTank, ///< A wooden tank on legs.
+    Machinery, ///< A box of machinery and a vent.
+    Chimneys,  ///< Two chimneys and an aerial.
+};
+
 /// What makes one building unlike its neighbours.
 struct BuildingStyle
 {
@@ -18,15 +26,21 @@ struct BuildingStyle
     Engine::Color wall; ///< One of the palette's walls.
     Engine::Color awning;
     int windowsPerFloor = 3;
-    bool waterTank = false; ///< On the roof, else a box of machinery.
+    Roof roof = Roof::Machinery;
+    bool shopSign = false;  ///< A sign board over the shop, in the awning's colour, instead of the stripes.
+    bool balconies = false; ///< Small balconies under the middle window of each floor.
 };
 
 /// The styles of the street's buildings, each different from the ones beside it.
 const std::vector<BuildingStyle>& BuildingStyles();
 
 /// A building standing on its origin with its front to the camera (-z), the front's foot on z = 0: a shop front of
-/// glass under a striped awning, floors of windows (each a quad), a cornice and something on the roof.
+/// glass under a striped awning or a sign board, floors of framed windows (each a quad) with sills, a cornice along
+/// the front and something on the roof. Nothing reaches past its sides, so that a row of them closes up.
 Engine::Mesh Building(const BuildingStyle& style);
+
+/// Metres from the ground to the top of the cornice.
+float BuildingHeight(const BuildingStyle& style);
 
 /// Writes "models/Building0" and on, one for each style.
 void MakeBuildings();

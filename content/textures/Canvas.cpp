@@ -108,6 +108,13 @@ Canvas& Canvas::Fill(const Color& color)
     return *this;
 }
 
+Canvas& Canvas::Set(int x, int y, const Color& color)
+{
+    if (x >= 0 && y >= 0 && x < width && y < height)
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = color;
+    return *this;
+}
+
 Canvas& Canvas::VerticalGradient(const Color& bottom, const Color& top)
 {
     for (int y = 0; y < height; ++y)

@@ -27,6 +27,8 @@ public:
     const std::vector<Engine::Color>& Pixels() const { return pixels; }
 
     Canvas& Fill(const Engine::Color& color);
+    /// Replaces one pixel, as maps computed pixel by pixel (a normal map) are written; outside the image, nothing.
+    Canvas& Set(int x, int y, const Engine::Color& color);
     /// From `bottom` at the bottom row to `top` at the top row.
     Canvas& VerticalGradient(const Engine::Color& bottom, const Engine::Color& top);
     /// From `inner` at `center` to `outer` at `radius` pixels and beyond.

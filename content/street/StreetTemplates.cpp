@@ -1,0 +1,567 @@
+#include "content/street/StreetTemplates.h"
+
+#include "content/export/ImageFile.h"
+#include "content/export/JsonFile.h"
+#include "content/export/ModelFile.h"
+#include "content/export/TemplateFile.h"
+#include "content/paint/Palette.h"
+#include "content/shapes/MeshBuilder.h"
+#include "content/street/Buildings.h"
+#include "content/street/Props.h"
+#include "content/street/StreetFurniture.h"
+#include "content/textures/Canvas.h"
+#include "content/textures/RoadMarkings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Data.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+
+namespace Content::StreetKit
+{
+
+using Engine::Vector3;
+
+namespace
+{
+using MaterialList = std::vector<std::shared_ptr<Engine::Material>>;
+
+constexpr float JunctionWidth = 24;   ///< The builder's `junctionWidth`.
+constexpr float JunctionSidewalk = 5; ///< The builder's `junctionSideWalksWidth`.
+constexpr float LaneWidth = 6;        ///< The builder's `sizeOfLanes`.
+constexpr float StreetSidewalk = 6;   ///< The builder's default sidewalk widths.
+constexpr float WallLength = 100;     ///< Metres of fronts along each side of a side road.
+constexpr float EndingLength = 200;   ///< The builder's `endingLenght`.
+constexpr int GraffitiCount = 4;
+constexpr float GraffitiPixelsPerMetre = 100;
+
+std::shared_ptr<Engine::Material> Load(const char* path)
+{
+    return Engine::Assets::Load<Engine::Material>(path);
+}
+
+MaterialList Painted()
+{
+    return {Load(PaintedMaterial)};
+}
+
+std::shared_ptr<Engine::Mesh> Model(const std::string& path, const Engine::Mesh& mesh)
+{
+    WriteModel(path, mesh);
+    return Engine::Assets::Load<Engine::Mesh>(path);
+}
+
+Engine::SceneObject& Node(Engine::SceneObject* parent, const std::string& name, Vector3 position = {}, float yaw = 0)
+{
+    Engine::SceneObject& object = Engine::SceneObject::Create(name, parent);
+    object.SetLocalPosition(position);
+    object.SetLocalEulerAngles({0, yaw, 0});
+    return object;
+}
+
+Engine::MeshRenderer& Show(Engine::SceneObject& object, std::shared_ptr<Engine::Mesh> mesh, MaterialList materials)
+{
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.sharedMaterials = std::move(materials);
+    return renderer;
+}
+
+/// A solid box in the object's own space, on a layer by name.
+Engine::BoxCollider& Solid(Engine::SceneObject& object, Vector3 center, Vector3 size, const char* layer = "Default")
+{
+    auto& box = object.AddComponent<Engine::BoxCollider>();
+    box.SetCenter(center);
+    box.SetSize(size);
+    object.SetLayer(Engine::LayerMask::NameToLayer(layer));
+    return box;
+}
+
+// ---- Materials and textures
+
+void WriteMaterials()
+{
+    Engine::Material painted("Standard");
+    WriteJson(PaintedMaterial, painted.Save());
+    Engine::Material glow("Unlit");
+    WriteJson(GlowMaterial, glow.Save());
+    Engine::Material backdrop("Unlit");
+    WriteJson(BackdropMaterial, backdrop.Save());
+    Engine::Material shadow("Transparent/Diffuse");
+    WriteJson(ShadowMaterial, shadow.Save());
+
+    Engine::Material road("Road");
+    road.SetFloat("_planeScale", 3 * LaneWidth);
+    road.SetTexture("_Lines", Engine::Assets::Load<Engine::Texture>(RoadLinesPath(LaneLayout::ThreeWayDownDownUp)));
+    road.SetTexture("_Normal_Lines",
+                    Engine::Assets::Load<Engine::Texture>(RoadNormalPath(LaneLayout::ThreeWayDownDownUp)));
+    WriteJson(RoadMaterial, road.Save());
+
+    Engine::Material sidewalk("Standard");
+    sidewalk.SetMainTexture(Engine::Assets::Load<Engine::Texture>(SidewalkPavingPath));
+    WriteJson(SidewalkMaterial, sidewalk.Save());
+}
+
+/// The builder's `RoadsTextures`: twelve lists of texture paths, the six layouts' lines and then their normals.
+void WriteRoadsTextures()
+{
+    constexpr std::array<const char*, 6> lines{"onWayRoadTextures",
+                                               "twoWayRoadTextures",
+                                               "twoWayOppositeRoadTextures",
+                                               "threeWayDownDownUpRoadTextures",
+                                               "threeWayDownUpUpRoadTextures",
+                                               "fourWayRoadTextures"};
+    constexpr std::array<const char*, 6> normals{"oneWayRoadNormals",           "twoWayRoadNormals",
+                                                 "twoWayOppositeRoadNormals",   "threeWayDownDownUpRoadNormals",
+                                                 "threeWayDownUpUpRoadNormals", "fourWayRoadNormals"};
+    Engine::Data fields = Engine::Data::MakeObject();
+    for (std::size_t index = 0; index < LaneLayouts.size(); ++index)
+    {
+        Engine::Data texture = Engine::Data::MakeArray();
+        texture.Append(RoadLinesPath(LaneLayouts[index]));
+        fields.Set(lines[index], texture);
+    }
+    for (std::size_t index = 0; index < LaneLayouts.size(); ++index)
+    {
+        Engine::Data texture = Engine::Data::MakeArray();
+        texture.Append(RoadNormalPath(LaneLayouts[index]));
+        fields.Set(normals[index], texture);
+    }
+    Engine::Data asset = Engine::Data::MakeObject();
+    asset.Set("type", "RoadsTextures");
+    asset.Set("fields", fields);
+    WriteJson(RoadsTexturesAsset, asset);
+}
+
+/// Tags in the palette's colours, each a few strokes and a bubble outline, on clear.
+Canvas Graffiti(int index)
+{
+    constexpr int size = 256;
+    const std::array<Engine::Color, 4> fills{Palette::Violet, Palette::Teal, Palette::Coral, Palette::Sun};
+    const Engine::Color fill = fills[static_cast<std::size_t>(index % 4)];
+    const Engine::Color edge = Palette::Ink;
+    Canvas tag(size, size);
+    const float lean = static_cast<float>(index % 2 == 0 ? 1 : -1) * 14;
+    if (index % 2 == 0)
+    {
+        tag.RoundedRect({28, 78, 200, 100}, 46, edge).RoundedRect({36, 86, 184, 84}, 40, fill);
+        for (int letter = 0; letter < 3; ++letter)
+        {
+            const float x = 70 + 58.0f * static_cast<float>(letter);
+            tag.Stroke({x - lean / 2, 104}, {x + lean / 2, 154}, 14, Palette::Cream);
+        }
+    }
+    else
+    {
+        tag.Circle({128, 128}, 92, edge).Circle({128, 128}, 82, fill);
+        tag.Stroke({78, 100}, {128, 170}, 16, Palette::Cream).Stroke({128, 170}, {178, 100}, 16, Palette::Cream);
+        tag.Circle({128 + lean, 84}, 10, Palette::Cream);
+    }
+    tag.Stroke({40, 44}, {216, 56}, 6, Engine::Color{fill.r, fill.g, fill.b, 0.8f});
+    return tag;
+}
+
+// ---- Buildings
+
+std::string BuildingPath(std::size_t index)
+{
+    return fmt::format("templates/street/Building{}", index);
+}
+
+void MakeBuildingTemplates()
+{
+    const auto& styles = BuildingStyles();
+    for (std::size_t index = 0; index < styles.size(); ++index)
+    {
+        const BuildingStyle& style = styles[index];
+        const auto mesh = Engine::Assets::Load<Engine::Mesh>(fmt::format("models/Building{}", index));
+        Engine::SceneObject& root = Node(nullptr, fmt::format("Building {}", index));
+        // The model's front faces -z with its width across x: turned so that the front faces +x, along z from 0.
+        Engine::SceneObject& model = Node(&root, "Model", {0, 0, style.width / 2}, -90);
+        Show(model, mesh, Painted());
+        const float height = BuildingHeight(style);
+        Solid(model, {0, height / 2, style.depth / 2}, {style.width, height, style.depth});
+        if (index % 3 == 1)
+        {
+            Engine::SceneObject& graffiti = Node(&model, "Graffiti", {style.width / 2 - 0.9f, 1.9f, -0.05f});
+            graffiti.SetLocalScale({0.55f, 0.55f, 1});
+            auto& sprite = graffiti.AddComponent<Engine::SpriteRenderer>();
+            sprite.sprite = Engine::Assets::Load<Engine::Sprite>(GraffitiSprites()[index % GraffitiCount]);
+        }
+        WriteTemplate(BuildingPath(index), root);
+    }
+}
+
+// ---- Poles, props, trash, scenery
+
+void MakePoleTemplate()
+{
+    Engine::SceneObject& root = Node(nullptr, "ElectricPole");
+    Show(Node(&root, "Wires"), Model("models/street/PoleWires", PoleWires()), Painted());
+    Engine::SceneObject& pole = Node(&root, "Pole");
+    Show(pole, Model("models/street/ElectricPole", ElectricPole()), Painted());
+    Solid(pole, {0, PoleWireHeight / 2, 0}, {0.35f, PoleWireHeight, 0.35f});
+    WriteTemplate(PoleTemplate, root);
+}
+
+struct PropSpec
+{
+    const char* name;
+    const char* model;
+    Engine::Mesh mesh;
+    Vector3 center;
+    Vector3 size;
+    const char* layer;
+    bool pit = false; ///< Stands in a square of soil.
+};
+
+void MakeProp(PropSpec spec, const std::shared_ptr<Engine::Mesh>& pit, const MaterialList& materials)
+{
+    Engine::SceneObject& root = Node(nullptr, spec.name);
+    Engine::SceneObject& model = Node(&root, "Model");
+    Show(model, Model(spec.model, spec.mesh), materials);
+    Solid(model, spec.center, spec.size, spec.layer);
+    if (spec.pit)
+        Show(Node(&root, "Pit"), pit, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
+    WriteTemplate(fmt::format("templates/street/{}", spec.name), root);
+}
+
+void MakePropTemplates()
+{
+    const auto pit = Model("models/street/TreePit", TreePit());
+    MakeProp({"TreeBox", "models/street/BoxTree", BoxTree(), {0, 1.0f, 0}, {0.3f, 2.0f, 0.3f}, "Default", true}, pit,
+             Painted());
+    MakeProp({"TreeRound", "models/street/RoundTree", RoundTree(), {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, "Default", true},
+             pit, Painted());
+    MakeProp({"TreeTall", "models/street/TallTree", TallTree(), {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, "Default", true}, pit,
+             Painted());
+    MakeProp({"LampPost", "models/street/LampPost", LampPost(), {0, 2.1f, 0}, {0.3f, 4.2f, 0.3f}, "Default"}, pit,
+             {Load(PaintedMaterial), Load(GlowMaterial)});
+    MakeProp({"Bench", "models/street/Bench", Bench(), {0, 0.45f, 0}, {1.6f, 0.9f, 0.5f}, "PushableObstacle"}, pit,
+             Painted());
+    MakeProp({"Hydrant", "models/street/Hydrant", Hydrant(), {0, 0.4f, 0}, {0.45f, 0.8f, 0.45f}, "PushableObstacle"},
+             pit, Painted());
+    MakeProp({"Bin", "models/street/Bin", Bin(), {0, 0.48f, 0}, {0.62f, 0.96f, 0.62f}, "PushableObstacle"}, pit,
+             Painted());
+    MakeProp({"Cone", "models/street/Cone", Cone(), {0, 0.36f, 0}, {0.46f, 0.72f, 0.46f}, "PushableObstacle"}, pit,
+             Painted());
+}
+
+void MakeTrashTemplates()
+{
+    const std::array<std::pair<const char*, Engine::Mesh>, 3> litter{
+        std::pair{"TrashBags", TrashBags()}, {"CardboardBoxes", CardboardBoxes()}, {"CansAndPapers", CansAndPapers()}};
+    for (std::size_t index = 0; index < litter.size(); ++index)
+    {
+        Engine::SceneObject& root = Node(nullptr, fmt::format("Trash {}", index));
+        Show(Node(&root, "Model"), Model(fmt::format("models/street/{}", litter[index].first), litter[index].second),
+             Painted());
+        WriteTemplate(TrashTemplates()[index], root);
+    }
+}
+
+void MakeGraffitiTemplate()
+{
+    for (int index = 0; index < GraffitiCount; ++index)
+        WriteImage(GraffitiSprites()[static_cast<std::size_t>(index)], Graffiti(index));
+    Engine::SceneObject& root = Node(nullptr, "Graffiti");
+    Engine::SceneObject& decal = Node(&root, "Sprite", {0, 1.4f, 0});
+    decal.AddComponent<Engine::SpriteRenderer>().sprite = Engine::Assets::Load<Engine::Sprite>(GraffitiSprites()[0]);
+    WriteTemplate(GraffitiTemplate, root);
+}
+
+struct FarSpec
+{
+    float width;
+    float height;
+    float depth;
+    Engine::Color wall;
+};
+
+constexpr std::array<FarSpec, 4> FarBlocks{
+    FarSpec{16, 22, 14, Palette::Walls[3]},
+    {12, 14, 12, Palette::Walls[1]},
+    {18, 30, 16, Palette::Walls[5]},
+    {14, 18, 12, Palette::Walls[2]},
+};
+
+std::shared_ptr<Engine::Mesh> FarMesh(std::size_t index)
+{
+    return Engine::Assets::Load<Engine::Mesh>(fmt::format("models/street/FarBlock{}", index));
+}
+
+void MakeFarScenery()
+{
+    for (std::size_t index = 0; index < FarBlocks.size(); ++index)
+    {
+        const FarSpec& spec = FarBlocks[index];
+        WriteModel(fmt::format("models/street/FarBlock{}", index),
+                   FarBlock(spec.width, spec.height, spec.depth, spec.wall));
+        Engine::SceneObject& root = Node(nullptr, fmt::format("Far Block {}", index));
+        Engine::SceneObject& model = Node(&root, "Model");
+        Show(model, FarMesh(index), Painted());
+        Solid(model, {0, spec.height / 2, spec.depth / 2}, {spec.width, spec.height, spec.depth});
+        WriteTemplate(FarSceneryTemplates()[index], root);
+    }
+}
+
+/// Far blocks side by side along the object's +x from its origin, fronts to -z, each a child.
+void RowOfBlocks(Engine::SceneObject& row, float length, std::size_t first)
+{
+    float x = 0;
+    for (std::size_t index = first; x < length; ++index)
+    {
+        const FarSpec& spec = FarBlocks[index % FarBlocks.size()];
+        Engine::SceneObject& block = Node(&row, "Block", {x + spec.width / 2, 0, 0});
+        Show(block, FarMesh(index % FarBlocks.size()), Painted());
+        Solid(block, {0, spec.height / 2, spec.depth / 2}, {spec.width, spec.height, spec.depth});
+        x += spec.width;
+    }
+}
+
+// ---- The side road
+
+Engine::Mesh SideRoadSurface()
+{
+    constexpr float piece = 4;
+    constexpr float laneWidth = JunctionWidth - 2 * JunctionSidewalk;
+    constexpr float hair = 0.01f;
+    const int pieces = static_cast<int>(JunctionRoadLength / piece);
+    MeshBuilder road;
+    road.Paint(Palette::Road)
+        .Slab({piece, 0.5f, laneWidth})
+        .At({-piece / 2, -0.5f, 0})
+        .Repeated(pieces, {-piece, 0, 0});
+    // Dashes down the middle, a stop line and a zebra crossing by the main road.
+    road.Paint(Palette::Cream)
+        .Slab({2.5f, hair, 0.15f})
+        .At({-14, 0, 0})
+        .Repeated(static_cast<int>((JunctionRoadLength - 16) / 5), {-5, 0, 0});
+    road.Paint(Palette::Cream).Slab({0.4f, hair, laneWidth / 2 - 0.4f}).At({-8.5f, 0, laneWidth / 4});
+    road.Paint(Palette::Cream)
+        .Slab({3.2f, hair, 0.6f})
+        .At({-4.5f, 0, -laneWidth / 2 + 0.9f})
+        .Repeated(static_cast<int>(laneWidth / 1.2f) - 1, {0, 0, 1.2f});
+    return road.Build("SideRoad");
+}
+
+Engine::Mesh SideRoadSidewalks()
+{
+    constexpr float piece = 4;
+    constexpr float kerb = 0.3f;
+    const int pieces = static_cast<int>(JunctionRoadLength / piece);
+    MeshBuilder walks;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const float inner = side * (JunctionWidth / 2 - JunctionSidewalk);
+        walks.Paint(Palette::Lit(Palette::Sidewalk, 0.45f))
+            .Slab({piece, SidewalkHeight, kerb}, 0.02f)
+            .At({-piece / 2, 0, inner + side * kerb / 2})
+            .Repeated(pieces, {-piece, 0, 0});
+        walks.Paint(Palette::Sidewalk)
+            .Slab({piece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})
+            .At({-piece / 2, 0, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
+            .Repeated(pieces, {-piece, 0, 0});
+        walks.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
+            .Slab({0.04f, 0.01f, JunctionSidewalk - kerb})
+            .At({-piece, SidewalkHeight - 0.01f, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
+            .Repeated(pieces, {-piece, 0, 0});
+    }
+    return walks.Build("SideRoadSidewalks");
+}
+
+void MakeJunctionRoad()
+{
+    constexpr float laneWidth = JunctionWidth - 2 * JunctionSidewalk;
+    Engine::SceneObject& root = Node(nullptr, "Junction Road");
+
+    Engine::SceneObject& road = Node(&root, "Road");
+    Show(road, Model("models/street/SideRoad", SideRoadSurface()), Painted()).shadowCastingMode =
+        Engine::ShadowCastingMode::Off;
+    Solid(road, {-JunctionRoadLength / 2, -0.5f, 0}, {JunctionRoadLength, 1, laneWidth}, "Road");
+
+    Engine::SceneObject& walks = Node(&root, "Sidewalks");
+    Show(walks, Model("models/street/SideRoadSidewalks", SideRoadSidewalks()), Painted()).shadowCastingMode =
+        Engine::ShadowCastingMode::Off;
+    for (const auto& [name, side] : {std::pair{"Top Sidewalk", 1.0f}, {"Bottom Sidewalk", -1.0f}})
+        Solid(Node(&walks, name),
+              {-JunctionRoadLength / 2, SidewalkHeight / 2, side * (JunctionWidth - JunctionSidewalk) / 2},
+              {JunctionRoadLength, SidewalkHeight, JunctionSidewalk}, "Sidewalk");
+
+    // The walls: rows of fronts facing the side road, from the main road's sidewalk outward (toward -x).
+    Engine::SceneObject& top = Node(&root, "Top Wall", {0, 0, JunctionWidth / 2});
+    RowOfBlocks(Node(&top, "Fronts", {-WallLength, 0, 0}), WallLength, 0);
+    Engine::SceneObject& bottom = Node(&root, "Bottom Wall", {0, 0, -JunctionWidth / 2});
+    RowOfBlocks(Node(&bottom, "Fronts", {0, 0, 0}, 180), WallLength, 2);
+
+    // The far end, closing the view down the road: fronts across it, facing the main road.
+    Engine::SceneObject& far = Node(&root, "Far Scenery", {-JunctionRoadLength, 0, -JunctionWidth * 1.5f}, -90);
+    RowOfBlocks(far, JunctionWidth * 3, 1);
+
+    const float spawnerX = -JunctionRoadLength + 8;
+    Node(&root, "Top Spawner", {spawnerX, 0, laneWidth / 4}, 90);
+    Node(&root, "Bottom Spawner", {spawnerX, 0, -laneWidth / 4}, 90);
+    WriteTemplate(JunctionRoadTemplate, root);
+}
+
+// ---- The finish
+
+void MakeTrafficLight(Engine::SceneObject& parent, Vector3 at)
+{
+    Engine::SceneObject& light = Node(&parent, "Ending Traffic Light", at);
+    Engine::SceneObject& meshes = Node(&light, "Meshes");
+    Show(meshes, Model("models/street/TrafficLightHead", TrafficLightHead()), Painted());
+    const MaterialList glow{Load(GlowMaterial)};
+    const std::array<std::tuple<const char*, const char*, Engine::Color, float>, 3> lamps{
+        std::tuple{"Red Lamp", "models/street/RedLamp", Engine::Color::FromRgb24(0xFF3B30), RedLampY},
+        {"Orange Lamp", "models/street/OrangeLamp", Palette::Shaded(Palette::Sun, 0.6f), OrangeLampY},
+        {"Green Lamp", "models/street/GreenLamp", Palette::Shaded(Palette::Leaf, 0.6f), GreenLampY}};
+    for (const auto& [name, model, color, y] : lamps)
+        Show(Node(&meshes, name, {0, y, -0.16f}), Model(model, TrafficLamp(color)), glow).shadowCastingMode =
+            Engine::ShadowCastingMode::Off;
+}
+
+void MakeEnding(int lanes)
+{
+    const float roadWidth = LaneWidth * static_cast<float>(lanes);
+    Engine::SceneObject& root = Node(nullptr, "Ending");
+    Engine::SceneObject& gate = Node(&root, "Finish Gate", {0, 0, FinishLineZ});
+    Show(gate, Model(fmt::format("models/street/FinishGate{}", lanes), FinishGate(roadWidth)), Painted());
+    for (const float side : {-1.0f, 1.0f})
+        Solid(Node(&gate, side < 0 ? "Left Post" : "Right Post", {side * FinishPostX(roadWidth), 0, 0}),
+              {0, FinishBannerTop / 2, 0}, {0.6f, FinishBannerTop, 0.6f});
+    MakeTrafficLight(gate, {0, FinishBannerTop + 0.05f, 0});
+
+    Engine::SceneObject& finish = Node(&root, "Finish", {0, 0, FinishLineZ});
+    const float across = roadWidth + 2 * StreetSidewalk + 4;
+    Solid(finish, {0, 2, 0.5f}, {across, 4, 1}).SetIsTrigger(true);
+    Node(&finish, "Ending Point");
+
+    Engine::SceneObject& closing = Node(&root, "Far Scenery", {-across * 1.5f, 0, EndingLength + 2});
+    RowOfBlocks(closing, across * 3, 2);
+    WriteTemplate(EndingTemplate(lanes), root);
+}
+
+// ---- The runway, the backdrop and the cube
+
+void MakeIntroChunk()
+{
+    const MaterialList road{Load(RoadMaterial)};
+    const auto roadPiece = Model("models/street/RunwayRoad", RunwayRoad(4));
+    Engine::SceneObject& root = Node(nullptr, "Intro Chunk");
+    Engine::SceneObject& roadObject = Node(&root, "Road");
+    constexpr int units = static_cast<int>(IntroChunkLength / 4);
+    for (int unit = 0; unit < units; ++unit)
+        Show(Node(&roadObject, fmt::format("Road Unit {}", unit + 1), {0, 0, 4.0f * static_cast<float>(unit)}),
+             roadPiece, road)
+            .shadowCastingMode = Engine::ShadowCastingMode::Off;
+    Solid(roadObject, {0, -0.5f, IntroChunkLength / 2}, {1, 1, IntroChunkLength});
+    for (const auto& [name, side] : {std::pair{"Left Sidewalk", -1.0f}, {"Right Sidewalk", 1.0f}})
+    {
+        Engine::SceneObject& walk = Node(&root, name);
+        Show(walk,
+             Model(fmt::format("models/street/Runway{}", side < 0 ? "LeftSidewalk" : "RightSidewalk"),
+                   RunwaySidewalk(IntroChunkLength, SidewalkHeight, side)),
+             Painted())
+            .shadowCastingMode = Engine::ShadowCastingMode::Off;
+        Solid(walk, {side * 0.5f, SidewalkHeight / 2, IntroChunkLength / 2}, {1, SidewalkHeight, IntroChunkLength});
+    }
+    WriteTemplate(IntroChunkTemplate, root);
+}
+
+void MakeBackdrop()
+{
+    constexpr float sphereRadius = 30;
+    constexpr float shadowRadius = 2.6f;
+    Engine::SceneObject& root = Node(nullptr, "Backdrop");
+    Engine::SceneObject& sphere = Node(&root, "Background Sphere");
+    sphere.SetLocalScale({sphereRadius, sphereRadius, sphereRadius});
+    auto& sky = Show(sphere, Model("models/street/BackdropSphere", BackdropSphere()), {Load(BackdropMaterial)});
+    sky.shadowCastingMode = Engine::ShadowCastingMode::Off;
+    sky.receiveShadows = false;
+    Engine::SceneObject& shadow = Node(&root, "Background Shadow");
+    shadow.SetLocalScale({shadowRadius, 1, shadowRadius});
+    Show(shadow, Model("models/street/GroundShadow", GroundShadow()), {Load(ShadowMaterial)}).shadowCastingMode =
+        Engine::ShadowCastingMode::Off;
+
+    Engine::SceneObject& light = Node(&root, "Additional Light");
+    light.SetLocalEulerAngles({35, 150, 0});
+    auto& fill = light.AddComponent<Engine::Light>();
+    fill.color = Palette::Haze;
+    fill.intensity = 0.45f;
+    fill.shadows = Engine::LightShadows::None;
+    WriteTemplate(BackdropTemplate, root);
+}
+} // namespace
+
+std::vector<std::string> BuildingTemplates()
+{
+    std::vector<std::string> paths;
+    for (std::size_t index = 0; index < BuildingStyles().size(); ++index)
+        paths.push_back(BuildingPath(index));
+    return paths;
+}
+
+std::vector<std::string> PropTemplates()
+{
+    return {"templates/street/TreeBox",  "templates/street/TreeRound", "templates/street/TreeTall",
+            "templates/street/LampPost", "templates/street/Bench",     "templates/street/Hydrant",
+            "templates/street/Bin",      "templates/street/Cone"};
+}
+
+std::vector<std::string> TrashTemplates()
+{
+    return {"templates/street/Trash0", "templates/street/Trash1", "templates/street/Trash2"};
+}
+
+std::vector<std::string> GraffitiSprites()
+{
+    std::vector<std::string> paths;
+    for (int index = 0; index < GraffitiCount; ++index)
+        paths.push_back(fmt::format("textures/street/Graffiti{}", index));
+    return paths;
+}
+
+std::vector<std::string> FarSceneryTemplates()
+{
+    std::vector<std::string> paths;
+    for (std::size_t index = 0; index < FarBlocks.size(); ++index)
+        paths.push_back(fmt::format("templates/street/FarBlock{}", index));
+    return paths;
+}
+
+std::string EndingTemplate(int lanes)
+{
+    return fmt::format("templates/street/Ending{}", lanes);
+}
+
+void MakeStreetTemplates()
+{
+    WriteModel(UnitCubeModel, *Engine::Primitives::Cube());
+    WriteMaterials();
+    WriteRoadsTextures();
+    MakeGraffitiTemplate();
+    MakeBuildingTemplates();
+    MakePoleTemplate();
+    MakePropTemplates();
+    MakeTrashTemplates();
+    MakeFarScenery();
+    MakeJunctionRoad();
+    for (int lanes = 1; lanes <= 4; ++lanes)
+        MakeEnding(lanes);
+    MakeIntroChunk();
+    MakeBackdrop();
+}
+
+} // namespace Content::StreetKit
