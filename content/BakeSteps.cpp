@@ -2,6 +2,7 @@
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
 #include "content/street/Buildings.h"
@@ -28,6 +29,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
         {"the street preview", &MakeStreetPreview},
+        {"the street kit", &MakeStreetKit},
     };
     return steps;
 }

@@ -124,9 +124,13 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style)
             building.Paint(Palette::Shaded(style.wall, 0.3f))
                 .Slab({Window.x + 0.8f, 0.12f, 0.7f})
                 .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
+            const float floorY = y - Window.y / 2 - 0.18f;
+            building.Paint(Palette::Ink).Box({Window.x + 0.8f, 0.06f, 0.06f}).At({middle, floorY + 0.75f, -0.68f});
             building.Paint(Palette::Ink)
-                .Box({Window.x + 0.8f, 0.06f, 0.06f})
-                .At({middle, y - Window.y / 2 + 0.55f, -0.68f});
+                .Box({0.05f, 0.75f, 0.05f})
+                .At({middle, floorY + 0.375f, -0.68f})
+                .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
+                .At({-(Window.x + 0.7f) / 2, 0, 0});
         }
     }
     // A band between the shop and the first floor.

@@ -76,7 +76,7 @@ Engine::Mesh TrashBags()
     MeshBuilder bags;
     bags.Paint(Palette::Ink).Sphere(0.32f, 1).Scaled({1, 0.85f, 1}).At({0, 0.27f, 0});
     bags.Paint(Palette::Lit(Palette::Ink, 0.25f)).Sphere(0.26f, 1).Scaled({1, 0.8f, 1.1f}).At({0.42f, 0.21f, 0.1f});
-    bags.Paint(Palette::Shaded(Palette::Leaf, 0.45f)).Sphere(0.22f, 1).At({-0.3f, 0.2f, 0.3f});
+    bags.Paint(Palette::Shaded(Palette::Leaf, 0.45f)).Sphere(0.22f, 1).At({-0.3f, 0.22f, 0.3f});
     bags.Paint(Palette::Lit(Palette::Ink, 0.1f)).Post(0.05f, 0.12f, 5).At({0, 0.52f, 0});
     return bags.Build("TrashBags");
 }
@@ -347,7 +347,7 @@ Engine::Mesh RunwaySidewalk(float length, float height, float side)
         .Scaled({side, 1, 1});
     walk.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
         .Slab({1 - kerb, Hair, 0.04f})
-        .At({kerb + (1 - kerb) / 2, height - 0.01f, 0})
+        .At({kerb + (1 - kerb) / 2, height - 0.01f, 0.02f})
         .Repeated(pieces * slabsAPiece, {0, 0, piece / slabsAPiece})
         .Scaled({side, 1, 1});
     return walk.Build("RunwaySidewalk");

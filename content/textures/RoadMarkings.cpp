@@ -26,7 +26,7 @@ constexpr float PaintAlpha = 0.92f;
 constexpr float WearAlpha = 0.16f;
 constexpr int WearPatchesPerLane = 3;
 constexpr float PaintRaise = 2.5f; ///< How steep the paint's edge reads in the normal map.
-constexpr float GrainRaise = 0.9f;
+constexpr float GrainRaise = 0.45f;
 constexpr float GrainSize = 6; ///< Pixels across a grain of tarmac.
 
 enum class Divide
