@@ -219,7 +219,7 @@ float FinishPostX(float roadWidth)
 Engine::Mesh FinishGate(float roadWidth)
 {
     constexpr float postRadius = 0.28f;
-    constexpr float bannerHeight = 1.5f;
+    constexpr float bannerHeight = 2.2f;
     constexpr int checks = 2; ///< Rows of the chequered band on the banner and on the road.
     constexpr float checkSize = 0.6f;
     const float postX = FinishPostX(roadWidth);

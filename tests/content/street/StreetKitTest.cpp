@@ -132,3 +132,19 @@ TEST_F(StreetKitTest, FromTheSideTheRowsStandOnTheSidewalk)
     EXPECT_GT(Variety(pixels), 80);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+TEST_F(StreetKitTest, TheFinishGateRisesOverTheRoadAhead)
+{
+    SceneObject& view = Camera::Main()->Owner();
+    view.SetPosition({6, 5.5f, 120});
+    RunFrame();
+    const std::vector<Color32> pixels = Frame();
+    Keep(pixels, "street-finish.png");
+    // The gate's coral posts and cream banner stand where the road meets the sky.
+    const Vector3 banner = Camera::Main()->WorldToScreenPoint({0, 6.5f, 164 + Content::StreetKit::FinishLineZ});
+    ASSERT_GT(banner.z, 0);
+    const Color32 seen =
+        pixels[static_cast<std::size_t>(static_cast<int>(banner.y) * Width + static_cast<int>(banner.x))];
+    EXPECT_GT(seen.r, 200) << "the banner is cream, not sky or road";
+    EXPECT_GT(seen.g, 180);
+}
