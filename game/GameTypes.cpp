@@ -38,7 +38,7 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<PectoralController>("PectoralController", PosingRunOrder);
     TypeRegistry::AddComponent<AbdomenRotation>("AbdomenRotation", PosingRunOrder);
     TypeRegistry::AddComponent<PedalController>("PedalController", PedalRunOrder);
-    TypeRegistry::AddComponent<PedalCrankAI>("PedalCrankAI", TrafficRunOrder);
+    TypeRegistry::AddComponent<PedalCrankAI>("PedalCrankAI", PosingRunOrder);
     TypeRegistry::AddComponent<Pelvis>("Pelvis");
     TypeRegistry::AddComponent<FigureController>("FigureController", PosingRunOrder);
 

@@ -75,11 +75,11 @@ RiderRig RiderRig::Make()
     const int leftElbow = rig.AddBone("LeftLowerArm", {-0.45f, 1.45f, 0.1f}, leftShoulder, HumanBone::LeftLowerArm);
     rig.AddBone("LeftHand", {-0.7f, 1.45f, 0.1f}, leftElbow, HumanBone::LeftHand);
     const int rightHip = rig.AddBone("RightUpperLeg", {0.1f, 0.95f, 0}, hips, HumanBone::RightUpperLeg);
-    const int rightKnee = rig.AddBone("RightLowerLeg", {0.1f, 0.5f, 0.05f}, rightHip, HumanBone::RightLowerLeg);
-    rig.AddBone("RightFoot", {0.1f, 0.08f, 0.05f}, rightKnee, HumanBone::RightFoot);
+    const int rightKnee = rig.AddBone("RightLowerLeg", {0.1f, 0.5f, 0}, rightHip, HumanBone::RightLowerLeg);
+    rig.AddBone("RightFoot", {0.1f, 0.08f, 0}, rightKnee, HumanBone::RightFoot);
     const int leftHip = rig.AddBone("LeftUpperLeg", {-0.1f, 0.95f, 0}, hips, HumanBone::LeftUpperLeg);
-    const int leftKnee = rig.AddBone("LeftLowerLeg", {-0.1f, 0.5f, 0.05f}, leftHip, HumanBone::LeftLowerLeg);
-    rig.AddBone("LeftFoot", {-0.1f, 0.08f, 0.05f}, leftKnee, HumanBone::LeftFoot);
+    const int leftKnee = rig.AddBone("LeftLowerLeg", {-0.1f, 0.5f, 0}, leftHip, HumanBone::LeftLowerLeg);
+    rig.AddBone("LeftFoot", {-0.1f, 0.08f, 0}, leftKnee, HumanBone::LeftFoot);
 
     SceneObject& rider = SceneObject::Create("Rider", &bike);
     const std::vector<Engine::Ref<SceneObject>> bones = rig.MakeBones(rider);
