@@ -1,14 +1,36 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/services/input/OneAxisAnalog.h"
+#include "framework/services/panels/DefaultLevelPanel.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/level/Ending.h"
+#include "game/level/EndingTrafficLight.h"
+#include "game/level/GameManager.h"
+#include "game/level/IntroGenerator.h"
+#include "game/level/Level.h"
+#include "game/level/LevelProgressionValue.h"
+#include "game/rider/BikeController.h"
+#include "game/rider/BikeDirection.h"
+#include "game/rider/InputRotation.h"
+#include "game/rider/ObjectVelocity.h"
+#include "game/rider/PlayerController.h"
+#include "game/rider/PlayerInput.h"
+#include "game/rider/PlayerSpawner.h"
+#include "game/rider/ShadowController.h"
+#include "game/rider/SidewalkClimber.h"
+#include "game/rider/Wheels.h"
+#include "game/time/TimeScaleController.h"
 
 namespace
 {
 // The order in which the game's components run within each hook; the touch layer and the sticks run before
 // all of them.
-[[maybe_unused]] constexpr int InputRunOrder = -100;
-[[maybe_unused]] constexpr int RiderRunOrder = -90;
-[[maybe_unused]] constexpr int LevelRunOrder = -80;
+constexpr int InputRunOrder = -100;
+constexpr int RiderRunOrder = -90;
+constexpr int LevelRunOrder = -80;
 [[maybe_unused]] constexpr int ScoringRunOrder = -70;
 [[maybe_unused]] constexpr int CameraRunOrder = -60;
 [[maybe_unused]] constexpr int MusicRunOrder = -50;
@@ -18,4 +40,27 @@ namespace
 
 void RegisterGameTypes()
 {
+    using Engine::TypeRegistry;
+
+    TypeRegistry::AddComponent<PlayerInput>("PlayerInput", InputRunOrder);
+    TypeRegistry::AddComponent<InputRotation>("InputRotation", InputRunOrder);
+
+    TypeRegistry::AddComponent<PlayerController>("PlayerController", RiderRunOrder);
+    TypeRegistry::AddComponent<BikeController>("BikeController", RiderRunOrder);
+    TypeRegistry::AddComponent<BikeDirection>("BikeDirection", RiderRunOrder);
+    TypeRegistry::AddComponent<FrontWheel>("FrontWheel", RiderRunOrder);
+    TypeRegistry::AddComponent<BackWheel>("BackWheel", RiderRunOrder);
+    TypeRegistry::AddComponent<ShadowController>("ShadowController", RiderRunOrder);
+    TypeRegistry::AddComponent<ObjectVelocity>("ObjectVelocity", RiderRunOrder);
+    TypeRegistry::AddComponent<SidewalkClimber>("SidewalkClimber", RiderRunOrder);
+    TypeRegistry::AddComponent<PlayerSpawner>("PlayerSpawner", RiderRunOrder);
+
+    TypeRegistry::AddComponent<GameManager>("GameManager", LevelRunOrder);
+    TypeRegistry::AddComponent<Level>("Level", LevelRunOrder);
+    TypeRegistry::AddComponent<LevelProgressionValue>("LevelProgressionValue", LevelRunOrder);
+    TypeRegistry::AddComponent<Ending>("Ending", LevelRunOrder);
+    TypeRegistry::AddComponent<EndingTrafficLight>("EndingTrafficLight", LevelRunOrder);
+    TypeRegistry::AddComponent<IntroGenerator>("IntroGenerator", LevelRunOrder);
+    TypeRegistry::AddComponent<IntroChunk>("IntroChunk", LevelRunOrder);
+    TypeRegistry::AddComponent<TimeScaleController>("TimeScaleController", LevelRunOrder);
 }
