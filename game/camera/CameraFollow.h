@@ -44,7 +44,7 @@ public:
         fields("inOutro", &CameraFollow::inOutro);
         fields("lost", &CameraFollow::lost);
         fields("outroFinished", &CameraFollow::outroFinished);
-        // TEMP fields("bikeController", &CameraFollow::bikeController);
+        fields("bikeController", &CameraFollow::bikeController);
     }
 
     using CameraOutroFinishedEvent = Engine::Callback<>;
