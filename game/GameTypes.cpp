@@ -19,6 +19,7 @@
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/PlayerSpawner.h"
+#include "game/rider/RideTuning.h"
 #include "game/rider/ShadowController.h"
 #include "game/rider/SidewalkClimber.h"
 #include "game/rider/Wheels.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ObjectVelocity>("ObjectVelocity", RiderRunOrder);
     TypeRegistry::AddComponent<SidewalkClimber>("SidewalkClimber", RiderRunOrder);
     TypeRegistry::AddComponent<PlayerSpawner>("PlayerSpawner", RiderRunOrder);
+    TypeRegistry::AddData<RideTuning>("RideTuning");
 
     TypeRegistry::AddComponent<GameManager>("GameManager", LevelRunOrder);
     TypeRegistry::AddComponent<Level>("Level", LevelRunOrder);
