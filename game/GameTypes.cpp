@@ -33,6 +33,7 @@
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/PlayerSpawner.h"
+#include "game/rider/RideTuning.h"
 #include "game/rider/ShadowController.h"
 #include "game/rider/SidewalkClimber.h"
 #include "game/rider/Wheels.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ObjectVelocity>("ObjectVelocity", RiderRunOrder);
     TypeRegistry::AddComponent<SidewalkClimber>("SidewalkClimber", RiderRunOrder);
     TypeRegistry::AddComponent<PlayerSpawner>("PlayerSpawner", RiderRunOrder);
+    TypeRegistry::AddData<RideTuning>("RideTuning");
 
     TypeRegistry::AddComponent<InverseKinematics>("InverseKinematics", PosingRunOrder);
     TypeRegistry::AddComponent<PectoralController>("PectoralController", PosingRunOrder);

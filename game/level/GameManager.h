@@ -3,10 +3,9 @@
 #include "engine/core/Ref.h"
 #include "framework/core/prefs/PrefsData.h"
 #include "framework/services/flow/IGameManager.h"
+#include "game/level/Level.h"
 
 #include <optional>
-
-class Level;
 
 /// The game's persistent flow manager: it keeps the number of the level to play under "CurrentLevel" and knows
 /// the `Level` of the loaded level scene.

@@ -7,6 +7,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
+#include "game/rider/RideTuning.h"
 
 #include <cmath>
 
@@ -41,6 +42,7 @@ void BikeController::OnComponentDestroyed()
 
 void BikeController::OnComponentStarted()
 {
+    RideTuning::ApplyBaked(*this);
     Initialize();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "framework/core/scenes/SceneObjectHelper.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "game/level/LevelSceneSettings.h"
 #include "game/rider/GameplayEvents.h"
 
 using Maldrek::Helper::SceneObjectHelper;
@@ -13,6 +14,8 @@ void PlayerInput::Initialize()
     oneAxisAnalog = SceneObjectHelper::FindObjectOfType<OneAxisAnalog>(true);
     // Once the gameplay camera exists: find it, keep it in `cameraFollow`, and add `OnCameraIntroFinished` to
     // its `OnCameraIntroFinished` event. Once the steering tutorial exists: find it (it may be absent).
+    if (LevelSceneSettings::KeyboardInput() && inputMode == e_inputMode::joystick)
+        inputMode = e_inputMode::keyboard;
     initialized = true;
     *GameplayEvents::OnIntroFinishedEvent += GameplayEvents::IntroFinishedEvent(this, &PlayerInput::IntroFinished);
 }
