@@ -10,6 +10,7 @@
 #include "framework/core/FrameworkCore.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
+#include "game/level/LevelSceneSettings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -64,8 +65,10 @@ int main(int argc, char** argv)
     std::string size;
     std::string scene = FirstScene;
     std::string saveFolder;
+    bool keyboard = false;
     options.add_option("--size", size, "The window's size in points, as WxH (default: 540x960, or what fits)");
     options.add_option("--scene", scene, "Start in this scene instead of the game");
+    options.add_flag("--keyboard", keyboard, "Steer with the arrow keys instead of the touch stick");
     options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
     options.set_version_flag("--version", fmt::format("kerbside {}", Version));
     options.footer([] { return "Scenes: " + SceneList(); });
@@ -109,6 +112,7 @@ int main(int argc, char** argv)
     Engine::EngineSystems systems(application, &device->Graphics(), Engine::OpenDeviceAudioOutput());
 
     Maldrek::StartFrameworkCore();
+    LevelSceneSettings::SetKeyboardInput(keyboard);
     if (Engine::Scenes::BuildIndexOf(scene) < 0)
     {
         fmt::print(stderr, "kerbside: there is no scene {}; the scenes are: {}\n", scene, SceneList());

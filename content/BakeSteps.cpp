@@ -5,6 +5,7 @@
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
+#include "content/settings/RideTuningFile.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetFurniture.h"
 #include "content/street/StreetTemplates.h"
@@ -18,6 +19,7 @@ const std::vector<BakeStep>& BakeSteps()
 {
     static const std::vector<BakeStep> steps{
         {"the log settings", &MakeLogSettings},
+        {"the ride's tuning", &CopyRideTuning},
         {"the fonts", &CopyFonts},
         {"the bench", &MakeBench},
         {"the lamp post", &MakeLampPost},

@@ -1,16 +1,55 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/services/input/OneAxisAnalog.h"
+#include "framework/services/panels/DefaultLevelPanel.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/camera/AdditionalLightController.h"
+#include "game/camera/BackgroundSphereController.h"
+#include "game/camera/CameraBehavior.h"
+#include "game/camera/CameraEffects.h"
+#include "game/camera/CameraFollow.h"
+#include "game/level/Ending.h"
+#include "game/level/EndingTrafficLight.h"
+#include "game/level/GameManager.h"
+#include "game/level/IntroGenerator.h"
+#include "game/level/Level.h"
+#include "game/level/LevelProgressionValue.h"
+#include "game/rider/AbdomenRotation.h"
+#include "game/rider/BikeController.h"
+#include "game/rider/BikeDirection.h"
+#include "game/rider/FigureController.h"
+#include "game/rider/InputRotation.h"
+#include "game/rider/InverseKinematics.h"
+#include "game/rider/ObjectVelocity.h"
+#include "game/rider/PectoralController.h"
+#include "game/rider/PedalController.h"
+#include "game/rider/PedalCrankAI.h"
+#include "game/rider/PedalCrankController.h"
+#include "game/rider/Pelvis.h"
+#include "game/rider/PlayerController.h"
+#include "game/rider/PlayerInput.h"
+#include "game/rider/PlayerSpawner.h"
+#include "game/rider/RideTuning.h"
+#include "game/rider/ShadowController.h"
+#include "game/rider/SidewalkClimber.h"
+#include "game/rider/Wheels.h"
+#include "game/time/TimeScaleController.h"
 
 namespace
 {
 // The order in which the game's components run within each hook; the touch layer and the sticks run before
-// all of them.
-[[maybe_unused]] constexpr int InputRunOrder = -100;
-[[maybe_unused]] constexpr int RiderRunOrder = -90;
-[[maybe_unused]] constexpr int LevelRunOrder = -80;
+// all of them. The body's posing follows the bicycle's motion, and the pedals follow the crank.
+constexpr int InputRunOrder = -100;
+constexpr int RiderRunOrder = -90;
+constexpr int PosingRunOrder = -88;
+constexpr int PedalRunOrder = -87;
+constexpr int LevelRunOrder = -80;
 [[maybe_unused]] constexpr int ScoringRunOrder = -70;
-[[maybe_unused]] constexpr int CameraRunOrder = -60;
+constexpr int CameraRunOrder = -60;
 [[maybe_unused]] constexpr int MusicRunOrder = -50;
 [[maybe_unused]] constexpr int TrafficRunOrder = -40;
 [[maybe_unused]] constexpr int CullingRunOrder = -30;
@@ -18,4 +57,43 @@ namespace
 
 void RegisterGameTypes()
 {
+    using Engine::TypeRegistry;
+
+    TypeRegistry::AddComponent<PlayerInput>("PlayerInput", InputRunOrder);
+    TypeRegistry::AddComponent<InputRotation>("InputRotation", InputRunOrder);
+
+    TypeRegistry::AddComponent<PlayerController>("PlayerController", RiderRunOrder);
+    TypeRegistry::AddComponent<BikeController>("BikeController", RiderRunOrder);
+    TypeRegistry::AddComponent<BikeDirection>("BikeDirection", RiderRunOrder);
+    TypeRegistry::AddComponent<FrontWheel>("FrontWheel", RiderRunOrder);
+    TypeRegistry::AddComponent<BackWheel>("BackWheel", RiderRunOrder);
+    TypeRegistry::AddComponent<ShadowController>("ShadowController", RiderRunOrder);
+    TypeRegistry::AddComponent<ObjectVelocity>("ObjectVelocity", RiderRunOrder);
+    TypeRegistry::AddComponent<SidewalkClimber>("SidewalkClimber", RiderRunOrder);
+    TypeRegistry::AddComponent<PlayerSpawner>("PlayerSpawner", RiderRunOrder);
+    TypeRegistry::AddData<RideTuning>("RideTuning");
+
+    TypeRegistry::AddComponent<InverseKinematics>("InverseKinematics", PosingRunOrder);
+    TypeRegistry::AddComponent<PectoralController>("PectoralController", PosingRunOrder);
+    TypeRegistry::AddComponent<AbdomenRotation>("AbdomenRotation", PosingRunOrder);
+    TypeRegistry::AddComponent<PedalCrankController>("PedalCrankController", PosingRunOrder);
+    TypeRegistry::AddComponent<PedalCrankAI>("PedalCrankAI", PosingRunOrder);
+    TypeRegistry::AddComponent<PedalController>("PedalController", PedalRunOrder);
+    TypeRegistry::AddComponent<Pelvis>("Pelvis");
+    TypeRegistry::AddComponent<FigureController>("FigureController", PosingRunOrder);
+
+    TypeRegistry::AddComponent<GameManager>("GameManager", LevelRunOrder);
+    TypeRegistry::AddComponent<Level>("Level", LevelRunOrder);
+    TypeRegistry::AddComponent<LevelProgressionValue>("LevelProgressionValue", LevelRunOrder);
+    TypeRegistry::AddComponent<Ending>("Ending", LevelRunOrder);
+    TypeRegistry::AddComponent<EndingTrafficLight>("EndingTrafficLight", LevelRunOrder);
+    TypeRegistry::AddComponent<IntroGenerator>("IntroGenerator", LevelRunOrder);
+    TypeRegistry::AddComponent<IntroChunk>("IntroChunk", LevelRunOrder);
+    TypeRegistry::AddComponent<TimeScaleController>("TimeScaleController", LevelRunOrder);
+
+    TypeRegistry::AddComponent<CameraFollow>("CameraFollow", CameraRunOrder);
+    TypeRegistry::AddComponent<CameraEffects>("CameraEffects", CameraRunOrder);
+    TypeRegistry::AddComponent<CameraBehavior>("CameraBehavior", CameraRunOrder);
+    TypeRegistry::AddComponent<BackgroundSphereController>("BackgroundSphereController", CameraRunOrder);
+    TypeRegistry::AddComponent<AdditionalLightController>("AdditionalLightController", CameraRunOrder);
 }

@@ -1,0 +1,129 @@
+#include "game/rider/PlayerController.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/services/ragdoll/RiggedBodyPart.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/rider/BikeController.h"
+#include "game/rider/GameplayEvents.h"
+#include "game/rider/ObjectVelocity.h"
+
+using Maldrek::Game::GlobalGameEvents;
+namespace GameEvent = Maldrek::Game::GlobalEvent;
+
+namespace
+{
+constexpr float streetProbeLength = 5; ///< Metres below the probe's start.
+
+void SetFree(Engine::SceneObject* part)
+{
+    if (!part)
+        return;
+    auto* body = part->GetComponent<Engine::RigidBody>();
+    if (!body)
+        return;
+    body->SetFreezeRotation(false);
+    body->SetConstraints(Engine::RigidBodyConstraints::None);
+    body->SetIsKinematic(false);
+}
+
+void Disable(const Engine::Ref<Engine::Behaviour>& component)
+{
+    if (component)
+        component->SetEnabled(false);
+}
+} // namespace
+
+void PlayerController::OnComponentStarted()
+{
+    GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelLose, {this, &PlayerController::PlayerLose});
+    GlobalGameEvents::RegisterEvent(GameEvent::Game::StartLevel, {this, &PlayerController::Event_StartLevel});
+    playing = true;
+    onTheRoad = false;
+    levelStarted = false;
+    ApplyHandPosition();
+}
+
+void PlayerController::OnComponentDestroyed()
+{
+    GlobalGameEvents::UnregisterEvent(GameEvent::Game::LevelLose, {this, &PlayerController::PlayerLose});
+    GlobalGameEvents::UnregisterEvent(GameEvent::Game::StartLevel, {this, &PlayerController::Event_StartLevel});
+}
+
+void PlayerController::Event_StartLevel()
+{
+    levelStarted = true;
+}
+
+void PlayerController::OnFrame()
+{
+    if (!onTheRoad && levelStarted)
+        LookForStreet();
+}
+
+void PlayerController::LookForStreet()
+{
+    const Engine::Vector3 origin = Owner().Position() - Engine::Vector3Forward * raycastOffset;
+    const auto hit =
+        Engine::Physics::Raycast(origin, Engine::Vector3Down, streetProbeLength,
+                                 Engine::LayerMask::GetMask({"Road", "Sidewalk"}), Engine::QueryTriggers::Ignore);
+    if (!hit)
+        return;
+
+    onTheRoad = true;
+    (*GameplayEvents::OnIntroFinishedEvent)(*hit);
+}
+
+void PlayerController::ApplyHandPosition()
+{
+    // Once the avatars and the reach limbs exist: with an equipped handlebar whose type is not
+    // `eWithoutSuspension`, the arms reach for `rightHandTarget` and `leftHandTarget`; otherwise for the BMX
+    // grips `rightHandTargetBmx` and `leftHandTargetBmx`.
+}
+
+void PlayerController::PlayerLose()
+{
+    Engine::Vector3 velocity = Engine::Vector3Zero;
+    if (const auto* measured = Owner().GetComponent<ObjectVelocity>())
+        velocity = measured->velocity;
+
+    playing = false;
+    if (characterModel)
+        characterModel->SetParent(nullptr, true);
+
+    Disable(pectoralController);
+    Disable(abdomenRotation);
+    if (bikeController)
+        bikeController->SetEnabled(false);
+    for (const auto& limb : inverseKinematicsLimbs)
+        Disable(limb);
+    Disable(pedalCrankController);
+
+    SetFree(bikeHandleBar.Get());
+    SetFree(bikeFrame.Get());
+
+    if (riggedCharacter)
+        riggedCharacter->SetRagdoll(true);
+    ApplyRandomizedLoseForce(velocity);
+}
+
+void PlayerController::ApplyRandomizedLoseForce(Engine::Vector3 bikeSpeed)
+{
+    const float sideways = Engine::Random::Range(-maxLateralForce, maxLateralForce);
+    const float lift = Engine::Random::Range(0.0f, maxVerticalForce);
+    const Engine::Vector3 force = bikeSpeed + Engine::Vector3Right * sideways + Engine::Vector3Up * lift;
+    if (!riggedCharacter)
+        return;
+
+    for (const auto& part : riggedCharacter->BodyParts())
+    {
+        if (!part)
+            continue;
+        if (auto* body = part->Owner().GetComponent<Engine::RigidBody>())
+            body->AddForce(force * loseForce, Engine::ForceMode::Impulse);
+    }
+}

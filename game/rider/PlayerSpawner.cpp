@@ -1,0 +1,31 @@
+#include "game/rider/PlayerSpawner.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
+#include "engine/scene/Template.h"
+#include "framework/services/input/OneAxisAnalog.h"
+#include "game/level/Level.h"
+#include "game/rider/BikeController.h"
+#include "game/rider/PlayerController.h"
+
+void PlayerSpawner::ResetPlayer()
+{
+    if (!playerTemplate || !spawnPoint)
+        return;
+    if (playerCurrent)
+        Engine::Destroy(*playerCurrent);
+
+    Engine::SceneObject& rider = Engine::Instantiate(*playerTemplate, spawnPoint->Position(), spawnPoint->Rotation());
+    playerCurrent = &rider;
+    // Once the gameplay camera and the world bend exist, the new rider becomes the camera's follow target and
+    // the bend's pivot here.
+
+    if (auto* stick = rider.GetComponentInChildren<Maldrek::Mobile::OneAxisAnalog>(true))
+        stick->SetEnabled(true);
+    if (level)
+    {
+        level->bikeController = rider.GetComponentInChildren<BikeController>(true);
+        level->playerController = rider.GetComponentInChildren<PlayerController>(true);
+        level->currentLevelState = Level::e_levelState::Playing;
+    }
+}
