@@ -1,104 +1,36 @@
-#include "content/Bake.h"
-#include "engine/EngineTypes.h"
-#include "engine/device/GraphicsContext.h"
-#include "engine/device/HeadlessDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/TimeOfDay.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/Utf8.h"
-#include "framework/core/FrameworkCore.h"
-#include "framework/services/FrameworkServices.h"
-#include "game/GameTypes.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/BakedSceneTest.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
 using namespace Engine;
 
-// The software renderer and the EGL loader keep some memory until the process ends; it is theirs, not ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libEGL\nleak:libGLX\nleak:libGLdispatch\nleak:libglapi\nleak:libgallium\nleak:swrast_dri\n"
-           "leak:kms_swrast_dri\nleak:libLLVM\nleak:libdrm\nleak:libgbm\nleak:libwayland\nleak:libxcb\n"
-           "leak:libX11\nleak:libexpat\nleak:libSDL2\n";
-}
-
 namespace
 {
-/// The libraries that the driver loaded stay loaded until the process ends, so that the leak checker can name them.
-void KeepDriverLoaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*)
-        {
-            if (info->dlpi_name && info->dlpi_name[0] != '\0')
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 /// The baked street preview, opened as the game opens it and drawn offscreen through the real engine.
-class StreetPreviewTest : public EngineTest
+class StreetPreviewTest : public BakedSceneTest
 {
 protected:
-    static constexpr int Width = 270;
-    static constexpr int Height = 480;
-
     void SetUp() override
     {
-        // As the bake tool runs, and then as the game runs.
-        RegisterEngineTypes();
-        Maldrek::RegisterFrameworkCoreTypes();
-        Maldrek::RegisterFrameworkServicesTypes();
-        RegisterGameTypes();
-        settings.authoring = true;
-        Relaunch();
-        ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());
-        settings.authoring = false;
-        Relaunch();
-
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string failure;
-        context = GraphicsContext::OpenOffscreen(Width, Height, failure);
-        if (!context)
-            GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-        KeepDriverLoaded();
-        ScreenInfo screen;
-        screen.width = Width;
-        screen.height = Height;
-        screen.safeArea = {0, 0, static_cast<float>(Width), static_cast<float>(Height)};
-        Device().SetScreen(screen);
-        renderer = std::make_unique<RenderSystem>(*context);
-        ui = std::make_unique<UISystem>(*context);
-        App().AddSystem(*renderer);
-        App().AddSystem(*ui);
-        ASSERT_TRUE(Scenes::LoadScene("StreetPreview").IsValid());
-        RunFrames(2);
-    }
-
-    void TearDown() override
-    {
-        if (ui)
-            App().RemoveSystem(*ui);
-        if (renderer)
-            App().RemoveSystem(*renderer);
-        ui.reset();
-        renderer.reset();
-        context.reset();
+        width = GameWidth / 2;
+        height = GameHeight / 2;
+        BakedSceneTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            OpenScene("StreetPreview");
     }
 
     static Color32 PixelAt(Vector2 at)
@@ -135,10 +67,6 @@ protected:
         Device().TouchUp(0, at);
         RunFrame();
     }
-
-    std::unique_ptr<GraphicsContext> context;
-    std::unique_ptr<RenderSystem> renderer;
-    std::unique_ptr<UISystem> ui;
 };
 } // namespace
 

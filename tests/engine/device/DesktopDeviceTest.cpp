@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "tests/engine/render/RenderTest.h"
+#include "tests/support/GraphicsDriver.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

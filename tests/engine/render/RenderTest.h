@@ -45,7 +45,3 @@ protected:
 /// Colours compare by channel within a tolerance, to allow for filtering and rounding.
 bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 8);
 int Brightness(Engine::Color32 color);
-
-/// Keeps the graphics driver loaded until the process ends, so that what it keeps for the process's life is
-/// reported under its own name, and left out, by the leak checker.
-void KeepGraphicsDriverLoaded();
