@@ -1,0 +1,80 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "tests/game/RideTest.h"
+
+#include <cmath>
+
+namespace GameEvent = Maldrek::Game::GlobalEvent;
+
+class SidewalkClimberTest : public RideTest
+{
+protected:
+    /// A road from x -9 to 9 (its top at y 0) and a sidewalk from 9 to 14, 0.2 m higher.
+    static void MakeStreet(float x = 0)
+    {
+        Engine::SceneObject& road = MakeObject("Road");
+        road.SetLayer(Engine::LayerMask::NameToLayer("Road"));
+        road.SetPosition({x, -0.5f, 0});
+        road.AddComponent<Engine::BoxCollider>().SetSize({18, 1, 400});
+        Engine::SceneObject& sidewalk = MakeObject("Sidewalk");
+        sidewalk.SetLayer(Engine::LayerMask::NameToLayer("Sidewalk"));
+        sidewalk.SetPosition({x + 11.5f, -0.3f, 0});
+        sidewalk.AddComponent<Engine::BoxCollider>().SetSize({5, 1, 400});
+    }
+};
+
+TEST_F(SidewalkClimberTest, TheRiderClimbsTheKerbSmoothlyAndComesDownAgain)
+{
+    for (const double fps : {30.0, 60.0, 144.0})
+    {
+        SCOPED_TRACE(fps);
+        const auto x = static_cast<float>(fps) * 10;
+        MakeStreet(x);
+        const Rider rider = MakeRider({x + 8, 0, -100});
+        rider.bike->horizontalMovement = false;
+        int enters = 0;
+        int exits = 0;
+        rider.climber->OnSidewalkEnter += Engine::Callback<>([&enters] { ++enters; });
+        rider.climber->OnSidewalkExit += Engine::Callback<>([&exits] { ++exits; });
+        StartRiding(rider);
+        RunFrames(10, 1 / fps);
+        ASSERT_TRUE(rider.controller->onTheRoad);
+        EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::road);
+
+        rider.root->SetPosition({x + 10, 0, rider.root->Position().z});
+        float last = 0;
+        for (int frame = 0; frame < fps; ++frame)
+        {
+            RunFrame(1 / fps);
+            const float y = rider.root->Position().y;
+            EXPECT_GE(y, last);
+            EXPECT_LE(y - last, rider.climber->sidewalkClimbingSpeed / fps + 1e-5f);
+            last = y;
+        }
+        EXPECT_FLOAT_EQ(rider.root->Position().y, 0.2f);
+        EXPECT_EQ(enters, 1);
+        EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::sidewalk);
+
+        rider.root->SetPosition({x + 5, rider.root->Position().y, rider.root->Position().z});
+        RunSeconds(1, 1 / fps);
+        EXPECT_FLOAT_EQ(rider.root->Position().y, 0);
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(enters, 1);
+    }
+}
+
+TEST_F(SidewalkClimberTest, ARideThatStartsOnTheSidewalkStartsThereWithoutAnEnter)
+{
+    MakeStreet();
+    const Rider rider = MakeRider({12, 0.2f, -100});
+    rider.bike->horizontalMovement = false;
+    int enters = 0;
+    rider.climber->OnSidewalkEnter += Engine::Callback<>([&enters] { ++enters; });
+    StartRiding(rider);
+    RunSeconds(0.5);
+
+    EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::sidewalk);
+    EXPECT_FLOAT_EQ(rider.climber->yOnRoad, 0);
+    EXPECT_FLOAT_EQ(rider.root->Position().y, 0.2f);
+    EXPECT_EQ(enters, 0);
+}
