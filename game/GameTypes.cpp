@@ -1,6 +1,15 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/street/Building.h"
+#include "game/street/FixedSceneryArea.h"
+#include "game/street/FixedScenerySpawner.h"
+#include "game/street/Junction.h"
+#include "game/street/PushableObstacle.h"
+#include "game/street/RandomGraffitis.h"
+#include "game/street/RoadsTextures.h"
+#include "game/street/WorldCreator.h"
+#include "game/traffic/VehicleSpawner.h"
 
 namespace
 {
@@ -18,4 +27,19 @@ namespace
 
 void RegisterGameTypes()
 {
+    using Engine::TypeRegistry;
+
+    // The street and its builder
+    TypeRegistry::AddComponent<WorldCreator>("WorldCreator");
+    TypeRegistry::AddComponent<Junction>("Junction");
+    TypeRegistry::AddData<RoadsTextures>("RoadsTextures");
+    TypeRegistry::AddData<BuildingPreset>("BuildingPreset");
+    TypeRegistry::AddComponent<PushableObstacle>("PushableObstacle");
+    TypeRegistry::AddComponent<RandomGraffitis>("RandomGraffitis");
+    TypeRegistry::AddData<FixedSceneryPreset>("FixedSceneryPreset");
+    TypeRegistry::AddComponent<FixedSceneryArea>("FixedSceneryArea");
+    TypeRegistry::AddComponent<FixedScenerySpawner>("FixedScenerySpawner");
+
+    // Traffic
+    TypeRegistry::AddComponent<VehicleSpawner>("VehicleSpawner", TrafficRunOrder);
 }
