@@ -1,6 +1,8 @@
 #include "content/Bake.h"
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
+#include "content/levels/Levels.h"
+#include "content/levels/StandIns.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
@@ -26,6 +28,8 @@ const std::vector<BakeStep>& BakeSteps()
         {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
         {"the street preview", &MakeStreetPreview},
+        {"the street's stand-in pieces", &MakeStreetStandIns},
+        {"the levels", &MakeLevels},
     };
     return steps;
 }
