@@ -107,7 +107,13 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
     context.file = file;
     context.object = street.Name();
     context.typeName = "WorldCreator";
-    Engine::TypeRegistry::Of<WorldCreator>()->load(builder, settings, context);
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Of<WorldCreator>();
+    if (!type)
+    {
+        Engine::Console::Error("The level builder's type is not registered: register the game's types first");
+        return nullptr;
+    }
+    type->load(builder, settings, context);
     if (context.errors > 0)
         return nullptr;
 
