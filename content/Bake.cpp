@@ -10,21 +10,34 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace Content
 {
 
 namespace
 {
 Engine::PerRun<std::vector<std::string>> sBuildList;
+} // namespace
 
-/// Leaves only the active scene's objects of the step behind, so each step starts from an empty scene.
 void ClearActiveScene()
 {
     Engine::Scene& scene = *Engine::Scenes::ActiveScene().Get();
     while (!scene.Roots().empty())
         Engine::DestroyImmediately(*scene.Roots().back());
 }
-} // namespace
+
+void ReadBuildList()
+{
+    const auto text = Engine::Assets::ReadText("scenes/build.json");
+    const auto list = text ? Engine::ParseJson(*text) : std::nullopt;
+    if (!list || !list->IsArray())
+        return;
+    for (const Engine::Data& name : list->Items())
+        if (name.IsString() && std::find(sBuildList->begin(), sBuildList->end(), name.AsString()) == sBuildList->end())
+            sBuildList->push_back(name.AsString());
+}
 
 void SaveScene(const std::string& name)
 {

@@ -26,4 +26,11 @@ void SaveScene(const std::string& name);
 /// Writes "scenes/build.json" with the scenes saved so far, in the order they were saved.
 void WriteBuildList();
 
+/// Takes the scenes of an existing "scenes/build.json" into the build list, so that baking one scene again
+/// keeps the others listed.
+void ReadBuildList();
+
+/// Destroys every object of the active scene, so that a step starts from an empty scene.
+void ClearActiveScene();
+
 } // namespace Content

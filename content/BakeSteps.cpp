@@ -1,6 +1,8 @@
 #include "content/Bake.h"
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
+#include "content/levels/Levels.h"
+#include "content/levels/StandIns.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
@@ -32,6 +34,8 @@ const std::vector<BakeStep>& BakeSteps()
         {"the persistent scene", &MakeMainScene},
         {"the street preview", &MakeStreetPreview},
         {"the street kit", &MakeStreetKit},
+        {"the street's stand-in pieces", &MakeStreetStandIns},
+        {"the levels", &MakeLevels},
     };
     return steps;
 }

@@ -37,7 +37,16 @@
 #include "game/rider/ShadowController.h"
 #include "game/rider/SidewalkClimber.h"
 #include "game/rider/Wheels.h"
+#include "game/street/Building.h"
+#include "game/street/FixedSceneryArea.h"
+#include "game/street/FixedScenerySpawner.h"
+#include "game/street/Junction.h"
+#include "game/street/PushableObstacle.h"
+#include "game/street/RandomGraffitis.h"
+#include "game/street/RoadsTextures.h"
+#include "game/street/WorldCreator.h"
 #include "game/time/TimeScaleController.h"
+#include "game/traffic/VehicleSpawner.h"
 
 namespace
 {
@@ -51,7 +60,7 @@ constexpr int LevelRunOrder = -80;
 [[maybe_unused]] constexpr int ScoringRunOrder = -70;
 constexpr int CameraRunOrder = -60;
 [[maybe_unused]] constexpr int MusicRunOrder = -50;
-[[maybe_unused]] constexpr int TrafficRunOrder = -40;
+constexpr int TrafficRunOrder = -40;
 [[maybe_unused]] constexpr int CullingRunOrder = -30;
 } // namespace
 
@@ -96,4 +105,18 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CameraBehavior>("CameraBehavior", CameraRunOrder);
     TypeRegistry::AddComponent<BackgroundSphereController>("BackgroundSphereController", CameraRunOrder);
     TypeRegistry::AddComponent<AdditionalLightController>("AdditionalLightController", CameraRunOrder);
+
+    // The street and its builder
+    TypeRegistry::AddComponent<WorldCreator>("WorldCreator");
+    TypeRegistry::AddComponent<Junction>("Junction");
+    TypeRegistry::AddData<RoadsTextures>("RoadsTextures");
+    TypeRegistry::AddData<BuildingPreset>("BuildingPreset");
+    TypeRegistry::AddComponent<PushableObstacle>("PushableObstacle");
+    TypeRegistry::AddComponent<RandomGraffitis>("RandomGraffitis");
+    TypeRegistry::AddData<FixedSceneryPreset>("FixedSceneryPreset");
+    TypeRegistry::AddComponent<FixedSceneryArea>("FixedSceneryArea");
+    TypeRegistry::AddComponent<FixedScenerySpawner>("FixedScenerySpawner");
+
+    // Traffic
+    TypeRegistry::AddComponent<VehicleSpawner>("VehicleSpawner", TrafficRunOrder);
 }

@@ -26,13 +26,19 @@ constexpr std::array<int, 36> FaceTriangles{
 };
 } // namespace
 
-void NavigationBox::CollectTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const
+void AppendBoxTriangles(const Matrix4& toWorld, Vector3 center, Vector3 size, std::vector<Vector3>& vertices,
+                        std::vector<int>& indices)
 {
     const int first = static_cast<int>(vertices.size());
     for (int corner = 0; corner < 8; ++corner)
-        vertices.push_back(Owner().TransformPoint(center + Scale(UnitCorner(corner), size)));
+        vertices.push_back(Vector3(toWorld * Vector4(center + Scale(UnitCorner(corner), size), 1)));
     for (const int corner : FaceTriangles)
         indices.push_back(first + corner);
+}
+
+void NavigationBox::CollectTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const
+{
+    AppendBoxTriangles(Owner().LocalToWorld(), center, size, vertices, indices);
 }
 
 } // namespace Engine

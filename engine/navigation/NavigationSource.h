@@ -19,4 +19,9 @@ public:
     virtual void CollectTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const = 0;
 };
 
+/// Appends a solid box, its `center` and `size` in the local space of `toWorld`, as twelve triangles: for the
+/// sources that are boxes.
+void AppendBoxTriangles(const Matrix4& toWorld, Vector3 center, Vector3 size, std::vector<Vector3>& vertices,
+                        std::vector<int>& indices);
+
 } // namespace Engine

@@ -85,3 +85,13 @@ void CapsuleCollider::SetAxis(Direction axis)
 }
 
 } // namespace Engine
+
+namespace Engine
+{
+
+void BoxCollider::CollectTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const
+{
+    AppendBoxTriangles(Owner().LocalToWorld(), center, size, vertices, indices);
+}
+
+} // namespace Engine

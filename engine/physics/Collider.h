@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Maths.h"
+#include "engine/navigation/NavigationSource.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -49,8 +50,8 @@ private:
     Detail::ColliderState* state = nullptr; ///< Owned by the world while the collider is enabled.
 };
 
-/// A box, `size` metres along the object's own axes.
-class BoxCollider final : public Collider
+/// A box, `size` metres along the object's own axes. Navigation-mesh surfaces bake it as solid ground.
+class BoxCollider final : public Collider, public NavigationSource
 {
 public:
     static void Describe(auto& fields)
@@ -62,6 +63,8 @@ public:
 
     const Vector3& Size() const { return size; }
     void SetSize(const Vector3& newSize);
+
+    void CollectTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override;
 
 private:
     Vector3 size{1, 1, 1};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
@@ -363,6 +364,8 @@ std::shared_ptr<Mesh> DecodeGlb(std::span<const std::uint8_t> bytes, const std::
 
 std::shared_ptr<Mesh> LoadMeshAsset(const std::string& path)
 {
+    if (auto primitive = Primitives::Find(path))
+        return primitive;
     const std::string file = path + ".glb";
     if (!Assets::Exists(file))
     {

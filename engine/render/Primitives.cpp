@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace Engine
 {
@@ -44,6 +45,7 @@ std::shared_ptr<Mesh> MakeCube()
     AddFace(positions, normals, uvs, indices, {Vector3{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}}, Vector3Down);
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Cube";
+    mesh->SetAssetPath(std::string(Primitives::Folder) + "Cube");
     mesh->SetVertices(positions);
     mesh->SetNormals(normals);
     mesh->SetUVs(uvs);
@@ -61,6 +63,7 @@ std::shared_ptr<Mesh> MakePlane()
     AddFace(positions, normals, uvs, indices, {Vector3{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}}, Vector3Up);
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Plane";
+    mesh->SetAssetPath(std::string(Primitives::Folder) + "Plane");
     mesh->SetVertices(positions);
     mesh->SetNormals(normals);
     mesh->SetUVs(uvs);
@@ -97,6 +100,7 @@ std::shared_ptr<Mesh> MakeSphere()
         }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Sphere";
+    mesh->SetAssetPath(std::string(Primitives::Folder) + "Sphere");
     mesh->SetVertices(positions);
     mesh->SetNormals(normals);
     mesh->SetUVs(uvs);
@@ -121,6 +125,14 @@ std::shared_ptr<Mesh> Primitives::Sphere()
 {
     static const std::shared_ptr<Mesh> sphere = MakeSphere();
     return sphere;
+}
+
+std::shared_ptr<Mesh> Primitives::Find(std::string_view path)
+{
+    for (const auto& primitive : {Cube(), Plane(), Sphere()})
+        if (primitive->AssetPath() == path)
+            return primitive;
+    return nullptr;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 // bake: runs the content code and writes the data folder that the game reads.
 
 #include "content/Bake.h"
+#include "content/levels/Levels.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
     settings.savesInMemory = true;
     Engine::Application application(device, settings);
 
-    const int errors = Content::BakeAll();
+    const int errors = level.empty() ? Content::BakeAll() : Content::BakeOneLevel(level);
     if (errors > 0)
     {
         fmt::print(stderr, "bake: {} errors\n", errors);

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationBox.h"
 #include "engine/navigation/NavigationSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
@@ -93,6 +94,22 @@ protected:
     static bool OverTheGap(Vector3 position) { return std::abs(position.x) < GapHalfWidth; }
 };
 } // namespace
+
+TEST_F(NavigationTest, ABoxColliderIsGroundToWalkOn)
+{
+    SceneObject& street = MakeObject("Street");
+    auto& surface = street.AddComponent<NavMeshSurface>();
+    SceneObject& sidewalk = SceneObject::Create("Sidewalk", &street);
+    sidewalk.SetPosition({0, -0.5f, 10});
+    sidewalk.SetLocalScale({5, 1, 20});
+    sidewalk.AddComponent<BoxCollider>();
+    surface.BuildNavMesh();
+
+    NavMeshAgent& agent = Walker({0, 0, 2});
+    ASSERT_TRUE(agent.SetDestination({0, 0, 18}));
+    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_TRUE(Warnings().empty());
+}
 
 TEST_F(NavigationTest, AnAgentWalksRoundTheGapOverTheBridge)
 {

@@ -2,7 +2,10 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 
 #include <string>
@@ -80,6 +83,21 @@ TEST_F(MeshTest, MeshesLoadFromTheDataFolderByPath)
     EXPECT_EQ(crate->TriangleCount(), 12);
     EXPECT_EQ(crate->GetBounds().Size(), Vector3(1, 1, 1));
     EXPECT_EQ(Assets::Load<Mesh>("models/Crate"), crate);
+}
+
+TEST_F(MeshTest, APrimitiveIsSavedByItsPathAndLoadsAsTheSameMesh)
+{
+    SceneObject& original = MakeObject("Kerb");
+    original.AddComponent<MeshRenderer>().mesh = Primitives::Cube();
+
+    const auto saved = SceneFile::Save(*Template::CopyOf(original, "templates/Kerb"));
+    const auto loaded = SceneFile::LoadTemplate(saved, "templates/Kerb");
+
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Root()->GetComponent<MeshRenderer>()->mesh, Primitives::Cube());
+    EXPECT_EQ(Assets::Load<Mesh>("primitives/Sphere"), Primitives::Sphere());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(MeshTest, ADamagedOrMissingFileLoadsAsNoneWithAnError)

@@ -1,0 +1,215 @@
+#include "content/levels/Levels.h"
+
+#include "content/Bake.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Console.h"
+#include "engine/core/Data.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TimeOfDay.h"
+#include "engine/render/WorldBendController.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/street/WorldCreator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Content
+{
+
+using Engine::SceneObject;
+
+namespace
+{
+constexpr float BendAmount = 0.0006f;
+
+/// Reads a design's settings: template fields name a template by its path ("templates/standin/Pole"), and
+/// the scene holds each template that it names.
+class DesignContext : public Engine::LoadContext
+{
+public:
+    Engine::ObjectHandle ResolveRef(const Engine::Data& saved) override
+    {
+        if (saved.IsNull())
+            return {};
+        if (!saved.IsString())
+        {
+            Error("expected the path of a template");
+            return {};
+        }
+        const auto loaded = Engine::Assets::Load<Engine::Template>(saved.AsString());
+        if (!loaded || !loaded->Root())
+        {
+            Error(fmt::format("names the template {}, which cannot be loaded", saved.AsString()));
+            return {};
+        }
+        Engine::Scenes::ActiveScene().Get()->Hold(loaded);
+        return loaded->Root()->Handle();
+    }
+};
+
+std::optional<Engine::Data> ReadDesign(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto design = in ? Engine::ParseJson(text.str(), &error) : std::nullopt;
+    if (!design || !design->IsObject())
+        Engine::Console::Error(fmt::format("The level design {} cannot be read: {}", file.string(),
+                                           error.empty() ? "expected a JSON object" : error));
+    return design;
+}
+
+Engine::DayTime TimeOfDayOf(const Engine::Data& design)
+{
+    const Engine::Data* time = design.Find("timeOfDay");
+    const std::string name = time ? time->AsString() : "Noon";
+    if (name == "Morning")
+        return Engine::DayTime::Morning;
+    if (name == "Dusk")
+        return Engine::DayTime::Dusk;
+    return Engine::DayTime::Noon;
+}
+
+void LightTheLevel(Engine::DayTime time)
+{
+    SceneObject& world = SceneObject::Create("World");
+    world.AddComponent<Engine::WorldBendController>().bendAmount = BendAmount;
+    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
+    auto& sun = SceneObject::Create("Sun").AddComponent<Engine::Light>();
+    sun.shadows = Engine::LightShadows::Soft;
+    auto& day = world.AddComponent<Engine::TimeOfDay>();
+    day.sun = &sun;
+    day.atmosphere = &atmosphere;
+    day.SetTime(time);
+}
+
+/// The street: the level builder with the design's settings, and the walkable ground of its sidewalks.
+WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file)
+{
+    SceneObject& street = SceneObject::Create("World Creator");
+    auto& builder = street.AddComponent<WorldCreator>();
+    auto& ground = street.AddComponent<Engine::NavMeshSurface>();
+    ground.layerMask = static_cast<int>(Engine::LayerMask::GetMask({"Sidewalk"}).value);
+
+    DesignContext context;
+    context.file = file;
+    context.object = street.Name();
+    context.typeName = "WorldCreator";
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Of<WorldCreator>();
+    if (!type)
+    {
+        Engine::Console::Error("The level builder's type is not registered: register the game's types first");
+        return nullptr;
+    }
+    type->load(builder, settings, context);
+    if (context.errors > 0)
+        return nullptr;
+
+    builder.Create_Roads();
+    builder.Create_Buildings();
+    builder.Create_Obstacles();
+    return &builder;
+}
+
+/// What a level holds beside its street: the rider, the gameplay camera, the level's panels and managers
+/// are added here. Until they are, a camera looks down the street from behind the start.
+void AddLevelPlay()
+{
+    SceneObject& view = SceneObject::Create("Camera");
+    view.SetTag("MainCamera");
+    view.SetPosition({0, 5.5f, -9});
+    view.SetEulerAngles({14, 0, 0});
+    view.AddComponent<Engine::Camera>();
+}
+} // namespace
+
+std::filesystem::path LevelDesignFolder()
+{
+    return std::filesystem::path(KERBSIDE_CONTENT_FOLDER) / "levels";
+}
+
+std::vector<std::filesystem::path> LevelDesigns()
+{
+    std::vector<std::filesystem::path> designs;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(LevelDesignFolder(), error))
+        if (entry.path().extension() == ".json" && entry.path().stem().string().starts_with("level-"))
+            designs.push_back(entry.path());
+    std::sort(designs.begin(), designs.end());
+    return designs;
+}
+
+std::vector<std::string> LevelSceneNames()
+{
+    std::vector<std::string> names;
+    for (const auto& design : LevelDesigns())
+        if (const auto data = ReadDesign(design))
+            names.push_back((*data)["scene"].AsString());
+    return names;
+}
+
+int BakeLevel(const std::filesystem::path& design)
+{
+    const int errorsBefore = Engine::Console::ErrorCount();
+    const auto data = ReadDesign(design);
+    if (!data)
+        return 1;
+    const std::string scene = (*data)["scene"].AsString();
+    const Engine::Data* settings = data->Find("worldCreator");
+    if (scene.empty() || !settings)
+    {
+        Engine::Console::Error(
+            fmt::format("The level design {} needs a \"scene\" name and \"worldCreator\" settings", design.string()));
+        return 1;
+    }
+
+    // The same design gives the same street every time it is baked.
+    const Engine::Data* seed = data->Find("seed");
+    Engine::Random::Seed(seed ? static_cast<std::uint64_t>(seed->AsInt()) : 1);
+
+    LightTheLevel(TimeOfDayOf(*data));
+    LayTheStreet(*settings, design.string());
+    AddLevelPlay();
+
+    const int errors = Engine::Console::ErrorCount() - errorsBefore;
+    if (errors > 0)
+    {
+        Engine::Console::Error(fmt::format("bake: {} is not saved; the last good scene stays", scene));
+        return errors + 1;
+    }
+    SaveScene(scene);
+    return 0;
+}
+
+void MakeLevels()
+{
+    for (const auto& design : LevelDesigns())
+    {
+        ClearActiveScene();
+        BakeLevel(design);
+    }
+}
+
+int BakeOneLevel(const std::filesystem::path& design)
+{
+    ReadBuildList();
+    ClearActiveScene();
+    const int errors = BakeLevel(design);
+    ClearActiveScene();
+    WriteBuildList();
+    return errors;
+}
+
+} // namespace Content

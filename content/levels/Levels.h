@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Content
+{
+
+/// The folder of the level designs: one JSON file for each level, "level-01.json" and on, played in the order
+/// of their names.
+std::filesystem::path LevelDesignFolder();
+
+/// The designs' files, in play order.
+std::vector<std::filesystem::path> LevelDesigns();
+
+/// The scene of each level, in play order: what the game's level list holds.
+std::vector<std::string> LevelSceneNames();
+
+/// Builds the level scene of one design into the active scene, by running the level builder's commands over
+/// the design's settings, and saves it unless that gave an error; the last good scene then stays. Gives the
+/// number of errors.
+int BakeLevel(const std::filesystem::path& design);
+
+/// The bake step of every level.
+void MakeLevels();
+
+/// What `bake --level FILE` does: bakes that design into the data folder that a whole bake wrote before (its
+/// templates must be there), keeping the other scenes listed. Gives the number of errors.
+int BakeOneLevel(const std::filesystem::path& design);
+
+} // namespace Content
