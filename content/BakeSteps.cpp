@@ -1,7 +1,10 @@
 #include "content/Bake.h"
+#include "content/bicycle/Bicycle.h"
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
+#include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/RiderPreview.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
 #include "content/street/Buildings.h"
@@ -26,6 +29,9 @@ const std::vector<BakeStep>& BakeSteps()
         {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
         {"the street preview", &MakeStreetPreview},
+        {"the bicycle", &MakeBicycle},
+        {"the rider", &MakeRider},
+        {"the rider preview", &MakeRiderPreview},
     };
     return steps;
 }
