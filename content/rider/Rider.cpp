@@ -576,7 +576,10 @@ void MakeRider()
 {
     const Rig rig = RiderRig();
     const Materials materials = WriteMaterials();
+    // The bones hang from "Armature" under the rider's root, where the animator is.
     const std::shared_ptr<Engine::Avatar> avatar = rig.MakeAvatar();
+    for (Engine::AvatarBone& bone : avatar->bones)
+        bone.path = "Armature/" + bone.path;
     Engine::Assets::SaveData(*avatar, "avatars/Rider");
 
     Engine::SceneObject& rider = Engine::SceneObject::Create("Rider");
