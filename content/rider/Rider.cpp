@@ -407,14 +407,14 @@ Engine::Mesh RiderBackpack(const Rig& rig)
     const Color bag = Engine::Palette::Sun;
 
     MeshBuilder backpack;
-    backpack.Paint(bag).Slab({0.26f, 0.3f, 0.12f}, 0.035f).At(Vector3{0, 1.0f, -0.172f} - chest);
+    backpack.Paint(bag).Slab({0.26f, 0.3f, 0.12f}, 0.035f).At(Vector3{0, 1.0f, -0.14f} - chest);
     backpack.Paint(Palette::Shaded(bag, 0.25f))
         .Slab({0.266f, 0.11f, 0.13f}, 0.035f)
-        .At(Vector3{0, 1.23f, -0.172f} - chest);
+        .At(Vector3{0, 1.23f, -0.14f} - chest);
     backpack.Paint(Palette::Lit(bag, 0.25f))
         .Slab({0.18f, 0.12f, 0.045f}, 0.015f)
-        .At(Vector3{0, 1.04f, -0.244f} - chest);
-    backpack.Paint(Engine::Palette::Ink).Box({0.12f, 0.008f, 0.006f}).At(Vector3{0, 1.15f, -0.268f} - chest);
+        .At(Vector3{0, 1.04f, -0.212f} - chest);
+    backpack.Paint(Engine::Palette::Ink).Box({0.12f, 0.008f, 0.006f}).At(Vector3{0, 1.15f, -0.236f} - chest);
     for (const float side : {-1.0f, 1.0f})
     {
         const std::array<Vector3, 5> strap{Vector3{side * 0.08f, 1.34f, -0.14f},
