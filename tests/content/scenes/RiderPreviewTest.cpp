@@ -1,22 +1,10 @@
-#include "content/Bake.h"
-#include "engine/EngineTypes.h"
-#include "engine/device/GraphicsContext.h"
-#include "engine/device/HeadlessDevice.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/FrameworkCore.h"
-#include "framework/services/FrameworkServices.h"
-#include "game/GameTypes.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/BakedSceneTest.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,19 +16,6 @@ using namespace Engine;
 
 namespace
 {
-/// The libraries that the driver loaded stay loaded until the process ends, so that the leak checker can name them.
-void KeepGraphicsDriverLoaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*)
-        {
-            if (info->dlpi_name && info->dlpi_name[0] != '\0')
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 /// How strong a colour is: 0 for a grey, up to 1 for a pure hue.
 float Saturation(Color32 pixel)
 {
@@ -49,49 +24,19 @@ float Saturation(Color32 pixel)
     return most == 0 ? 0 : static_cast<float>(most - least) / static_cast<float>(most);
 }
 
-/// The baked rider preview, opened as the game opens it and drawn offscreen at the ride's window size. With
-/// RIDER_PREVIEW_SHOTS naming a folder, each view is also written there as a PNG to look at.
-class RiderPreviewTest : public EngineTest
+/// The baked rider preview, opened as the game opens it and drawn offscreen at the ride's window size; each
+/// view is kept as a PNG under KERBSIDE_SHOTS.
+class RiderPreviewTest : public BakedSceneTest
 {
 protected:
-    static constexpr int Width = 540;
-    static constexpr int Height = 960;
+    static constexpr int Width = GameWidth;
+    static constexpr int Height = GameHeight;
 
     void SetUp() override
     {
-        RegisterEngineTypes();
-        Maldrek::RegisterFrameworkCoreTypes();
-        Maldrek::RegisterFrameworkServicesTypes();
-        RegisterGameTypes();
-        settings.authoring = true;
-        Relaunch();
-        ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());
-        settings.authoring = false;
-        Relaunch();
-
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string failure;
-        context = GraphicsContext::OpenOffscreen(Width, Height, failure);
-        if (!context)
-            GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-        KeepGraphicsDriverLoaded();
-        ScreenInfo screen;
-        screen.width = Width;
-        screen.height = Height;
-        screen.safeArea = {0, 0, static_cast<float>(Width), static_cast<float>(Height)};
-        Device().SetScreen(screen);
-        renderer = std::make_unique<RenderSystem>(*context);
-        App().AddSystem(*renderer);
-        ASSERT_TRUE(Scenes::LoadScene("RiderPreview").IsValid());
-        RunFrames(2);
-    }
-
-    void TearDown() override
-    {
-        if (renderer)
-            App().RemoveSystem(*renderer);
-        renderer.reset();
-        context.reset();
+        BakedSceneTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            OpenScene("RiderPreview");
     }
 
     static SceneObject& Named(std::string_view name)
@@ -114,17 +59,8 @@ protected:
 
     std::vector<Color32> Draw(const char* shot)
     {
-        RunFrame();
-        std::vector<Color32> pixels;
-        Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels);
-        if (const char* folder = std::getenv("RIDER_PREVIEW_SHOTS"))
-        {
-            const auto picture = Texture::Create(Width, Height);
-            picture->ReadPixels(Rect{0, 0, Width, Height}, 0, 0);
-            const auto png = picture->EncodeToPNG();
-            std::ofstream(std::filesystem::path(folder) / (std::string(shot) + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        std::vector<Color32> pixels = Frame();
+        Keep(pixels, std::string(shot) + ".png");
         return pixels;
     }
 
@@ -161,9 +97,6 @@ protected:
         const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-
-    std::unique_ptr<GraphicsContext> context;
-    std::unique_ptr<RenderSystem> renderer;
 };
 } // namespace
 
