@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/events/GlobalGameEvents.h"
+#include "framework/services/flow/IGameManager.h"
 #include "framework/services/panels/DefaultLevelNumberPanel.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
@@ -38,6 +39,9 @@ void SampleCanvas::OnComponentStarted()
 
 void SampleCanvas::ShowLevelNumber()
 {
+    // The number follows the saved level when a game runs the levels; the setting stands for a scene of its own.
+    if (IGameManager::IsValid())
+        currentLevelNumber = IGameManager::Instance()->GetLevelNumber() + 1;
     if (levelNumberPanel)
         levelNumberPanel->SetLevelNumber(currentLevelNumber);
 }
@@ -47,8 +51,9 @@ void SampleCanvas::LevelStart()
     currentState = ECurrentState::ePlaying;
     if (!levelPanel)
         levelPanel = Engine::Scenes::FindObjectOfType<DefaultLevelPanel>(true);
+    // The level panel counts from level 0 and shows the number one up, as the player reads it.
     if (levelPanel)
-        levelPanel->SetLevelNumber(currentLevelNumber);
+        levelPanel->SetLevelNumber(currentLevelNumber - 1);
     if (updateSlider && levelPanel)
         StartRoutine(FillSlider());
 }

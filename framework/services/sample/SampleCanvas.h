@@ -48,9 +48,10 @@ public:
     Engine::Key loseKey = Engine::Key::L;
     Engine::Key resetKey = Engine::Key::R;
     bool triggerFinishLevelOnWin = true; ///< The win key also finishes the level.
-    int currentLevelNumber = 1;          ///< The number shown on the panels.
-    bool updateSlider = true;            ///< Fill the level panel's bar when a level starts.
-    float updateDuration = 1;            ///< Seconds to fill it.
+    /// The number shown on the panels, 1 for the first level; it follows the game manager's level when there is one.
+    int currentLevelNumber = 1;
+    bool updateSlider = true; ///< Fill the level panel's bar when a level starts.
+    float updateDuration = 1; ///< Seconds to fill it.
     Engine::Ref<DefaultLevelPanel> levelPanel;
     Engine::Ref<DefaultLevelNumberPanel> levelNumberPanel;
 

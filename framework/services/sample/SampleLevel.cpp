@@ -122,15 +122,17 @@ void SampleLevel::GenerateLevel()
     levelSeed = Engine::Random::Range(0, LargestSeed);
     Engine::Random::Seed(static_cast<std::uint64_t>(levelSeed));
 
-    Engine::SceneObject& environment = Engine::SceneObject::Create("Environment");
+    // The level is built while another scene may still be the active one: what it makes belongs to its own.
+    Engine::Scene& scene = *Owner().OwningScene();
+    Engine::SceneObject& environment = Engine::SceneObject::Create("Environment", scene);
     Engine::SceneObject& ground = Engine::SceneObject::Create("Ground", &environment);
     ground.SetLocalScale({100, 1, 100});
     ground.SetPosition({0, -0.5f, 0});
     AddShape(ground, Engine::Primitives::Plane(), Painted(currentLevelColor));
 
     MakeBuildings(environment);
-    MakePlayer();
-    MakeFinish();
+    MakePlayer(scene);
+    MakeFinish(scene);
 }
 
 void SampleLevel::MakeBuildings(Engine::SceneObject& environment)
@@ -156,12 +158,12 @@ void SampleLevel::MakeBuildings(Engine::SceneObject& environment)
     }
 }
 
-void SampleLevel::MakePlayer()
+void SampleLevel::MakePlayer(Engine::Scene& scene)
 {
     SamplePlayerController* controller = Engine::Scenes::FindObjectOfType<SamplePlayerController>();
     if (!controller)
     {
-        Engine::SceneObject& cube = Engine::SceneObject::Create("Player");
+        Engine::SceneObject& cube = Engine::SceneObject::Create("Player", scene);
         AddShape(cube, Engine::Primitives::Cube(), Painted(Engine::Palette::Coral));
         cube.AddComponent<Engine::BoxCollider>();
         controller = &cube.AddComponent<SamplePlayerController>();
@@ -177,9 +179,9 @@ void SampleLevel::MakePlayer()
     playerStartZPosition = player.Position().z;
 }
 
-void SampleLevel::MakeFinish()
+void SampleLevel::MakeFinish(Engine::Scene& scene)
 {
-    Engine::SceneObject& finish = Engine::SceneObject::Create("Final");
+    Engine::SceneObject& finish = Engine::SceneObject::Create("Final", scene);
     finish.SetLocalScale({20, 20, 20});
     finish.SetEulerAngles({-90, 0, 0});
     Engine::Vector3 position = playerObject ? playerObject->Position() : Engine::Vector3(0, 0, 0);
@@ -250,6 +252,14 @@ void SampleLevel::Lose()
 
 void SampleLevel::LevelEnding()
 {
+    // A win told by someone else (the development keys) ends the ride as well: the player stops, and a building
+    // it touches afterwards cannot also lose the level.
+    if (currentLevelState == LevelState::ePlaying)
+    {
+        if (playerController)
+            playerController->SetPlayerActive(false);
+        currentLevelState = LevelState::eWon;
+    }
     if (Engine::Camera* camera = Engine::Camera::Main())
     {
         if (playerObject && camera->Owner().Parent() == playerObject.Get())

@@ -10,8 +10,9 @@
 
 namespace Engine
 {
+class Scene;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Maldrek
 {
@@ -91,8 +92,8 @@ private:
     Engine::Routine EndingAnimation();
 
     void MakeBuildings(Engine::SceneObject& environment);
-    void MakePlayer();
-    void MakeFinish();
+    void MakePlayer(Engine::Scene& scene);
+    void MakeFinish(Engine::Scene& scene);
 
     Engine::Ref<Engine::SceneObject> playerObject;
     Engine::Ref<SamplePlayerController> playerController;
