@@ -2,6 +2,7 @@
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/SampleScene.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
 #include "content/street/Buildings.h"
@@ -26,6 +27,8 @@ const std::vector<BakeStep>& BakeSteps()
         {"the chime", &MakeChime},
         {"the persistent scene", &MakeMainScene},
         {"the street preview", &MakeStreetPreview},
+        {"the sample game's managers", &MakeSampleScene},
+        {"the sample game's level", &MakeSampleLevelScene},
     };
     return steps;
 }

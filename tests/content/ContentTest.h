@@ -2,7 +2,7 @@
 
 #include "tests/support/EngineTest.h"
 
-/// Runs each test as the bake tool runs: the engine's and the framework's types known, and no hooks.
+/// Runs each test as the bake tool runs: every layer's types known, and no hooks.
 class ContentTest : public EngineTest
 {
 protected:

@@ -15,6 +15,8 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Utf8.h"
 #include "framework/core/FrameworkCore.h"
+#include "framework/services/FrameworkServices.h"
+#include "game/GameTypes.h"
 #include "tests/support/EngineTest.h"
 
 #include <dlfcn.h>
@@ -61,6 +63,8 @@ protected:
         // As the bake tool runs, and then as the game runs.
         RegisterEngineTypes();
         Maldrek::RegisterFrameworkCoreTypes();
+        Maldrek::RegisterFrameworkServicesTypes();
+        RegisterGameTypes();
         settings.authoring = true;
         Relaunch();
         ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());
