@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -123,9 +122,8 @@ void PlaceAudio()
 
 void LightTheWorld()
 {
-    constexpr float bendAmount = 0.0008f;
+    // No bend of the world: the level's ground and finish are single broad quads, which a bend would sink whole.
     Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    world.AddComponent<Engine::WorldBendController>().bendAmount = bendAmount;
     auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
 
     Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
@@ -288,6 +286,11 @@ void SettingsPanels(Engine::RectTransform& safe)
 {
     auto& menu = MakePanel<Maldrek::DefaultSettingsMenuPanel>(safe, "SettingsMenu");
     Engine::RectTransform& rect = *menu.Owner().GetComponent<Engine::RectTransform>();
+    // A shade over the whole window, past the safe area's margins, that hides the screen below and takes its
+    // touches while the menu is open.
+    constexpr float beyondTheWindow = -4000;
+    auto& shade = Ui::Stretch(rect, "Shade", Ui::Margins::All(beyondTheWindow)).Owner().AddComponent<Engine::Image>();
+    shade.color = Engine::Color(Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, 0.6f);
     Engine::RectTransform& card =
         *Ui::Card(Ui::Place(rect, "Card", Ui::Anchor::Center, {800, 640}, {0, 80})).GetRectTransform();
     Ui::Label(Ui::Place(card, "Head", Ui::Anchor::Top, {520, 110}, {0, -40}), "SETTINGS", Ui::LabelStyle::OnCard, 84);

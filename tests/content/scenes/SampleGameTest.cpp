@@ -1,4 +1,5 @@
 #include "content/Bake.h"
+#include "content/paint/Palette.h"
 #include "content/scenes/SampleScene.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioMixer.h"
@@ -6,6 +7,7 @@
 #include "engine/device/EngineSystems.h"
 #include "engine/device/GraphicsContext.h"
 #include "engine/device/HeadlessDevice.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -303,10 +305,88 @@ protected:
         return volume;
     }
 
+    /// The frame as drawn, written as a PNG into the folder that KERBSIDE_SAMPLE_SHOTS names, when it names one.
+    static std::vector<Color32> Shoot(const std::string& name)
+    {
+        std::vector<Color32> pixels;
+        Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels);
+        if (const char* folder = std::getenv("KERBSIDE_SAMPLE_SHOTS"); folder && !pixels.empty())
+        {
+            auto shot = Texture::Create(Width, Height, TextureFormat::RGBA32, false);
+            shot->SetPixels32(pixels);
+            const auto png = shot->EncodeToPNG();
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        return pixels;
+    }
+
+    static Color32 PixelOf(const std::vector<Color32>& pixels, Vector2 at)
+    {
+        const auto x = static_cast<std::size_t>(std::clamp(static_cast<int>(at.x), 0, Width - 1));
+        const auto y = static_cast<std::size_t>(std::clamp(static_cast<int>(at.y), 0, Height - 1));
+        return pixels[y * Width + x];
+    }
+
+    static int Difference(Color32 a, Color color)
+    {
+        const Color32 b = color.ToColor32();
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+
     std::unique_ptr<GraphicsContext> context;
     std::unique_ptr<EngineSystems> systems;
+    bool shotWhilePlaying = false;
 };
 } // namespace
+
+TEST_F(SampleGameTest, EachScreenIsDrawnOverTheLevelsStreet)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string failure;
+    context = GraphicsContext::OpenOffscreen(Width, Height, failure);
+    if (!context)
+        GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
+    Launch(true);
+    ASSERT_TRUE(WaitFor([] { return Shows("PlayButton"); }));
+    RunSeconds(0.5, StepSeconds);
+    const std::vector<Color32> start = Shoot("start");
+    EXPECT_LT(Difference(PixelOf(start, *CentreOf("PlayButton") + Vector2{-60, 0}), Content::Palette::Coral), 60)
+        << "the coral button";
+    const Vector3 ground = Camera::Main()->WorldToScreenPoint({4, -0.5f, 2});
+    EXPECT_LT(Difference(PixelOf(start, {ground.x, ground.y}), Color::FromRgb24(0xA8DDA0)), 120)
+        << "the first level's ground, in its colour and light";
+
+    ASSERT_TRUE(TapWhenShown("PlayButton"));
+    ASSERT_TRUE(WaitFor([] { return Shows("Bar"); }));
+    Steer(
+        &ClearLane,
+        [this]
+        {
+            if (Find("Player")->Position().z > 20 && !shotWhilePlaying)
+                shotWhilePlaying = !Shoot("playing").empty();
+            return Shows("NextButton") || Shows("RetryButton");
+        },
+        12);
+    ASSERT_TRUE(WaitFor([] { return Shows("NextButton"); }));
+    RunSeconds(0.5, StepSeconds);
+    Shoot("end");
+
+    ASSERT_TRUE(TapWhenShown("NextButton"));
+    ASSERT_TRUE(TapWhenShown("PlayButton"));
+    ASSERT_TRUE(WaitFor([] { return Shows("Bar"); }));
+    Steer(&NearestBlockAhead, [] { return Shows("RetryButton"); }, 12);
+    RunSeconds(0.5, StepSeconds);
+    Shoot("lose");
+
+    ASSERT_TRUE(TapWhenShown("RetryButton"));
+    ASSERT_TRUE(TapWhenShown("SettingsButton"));
+    RunSeconds(0.5, StepSeconds);
+    const std::vector<Color32> settings = Shoot("settings");
+    EXPECT_LT(Difference(PixelOf(settings, *CentreOf("Music/Switch") + Vector2{-20, 0}), Content::Palette::Teal), 90)
+        << "the music is on";
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
 
 TEST_F(SampleGameTest, APlayerWinsLosesTurnsTheMusicOffAndFindsBothKeptAfterARelaunch)
 {
