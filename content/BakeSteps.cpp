@@ -8,6 +8,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RiderPreview.h"
 #include "content/scenes/StreetKit.h"
+#include "content/scenes/SampleScene.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
 #include "content/settings/RideTuningFile.h"
@@ -42,6 +43,8 @@ const std::vector<BakeStep>& BakeSteps()
         {"the bicycle", &MakeBicycle},
         {"the rider", &MakeRider},
         {"the rider preview", &MakeRiderPreview},
+        {"the sample game's managers", &MakeSampleScene},
+        {"the sample game's level", &MakeSampleLevelScene},
     };
     return steps;
 }

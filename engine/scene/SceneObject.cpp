@@ -42,6 +42,13 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent)
     return *object;
 }
 
+SceneObject& SceneObject::Create(std::string name, Scene& scene)
+{
+    SceneObject& object = scene.Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+    scene.AddRoot(object);
+    return object;
+}
+
 void SceneObject::SetLayer(int newLayer)
 {
     if (layer == newLayer)

@@ -37,6 +37,9 @@ class SceneObject final : public Object
 public:
     /// Makes an object at the top of the active scene (or of `parent`'s scene, under it).
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    /// Makes an object at the top of `scene`, whichever scene is active: a scene's component that builds
+    /// objects before its scene is the active one keeps them in its own.
+    static SceneObject& Create(std::string name, Scene& scene);
 
     /// An object that belongs to nothing yet, for the loaders of scenes and templates to place.
     static std::unique_ptr<SceneObject> MakeDetached(std::string name);

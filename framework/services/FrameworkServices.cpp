@@ -27,6 +27,10 @@
 #include "framework/services/ragdoll/PartialRagdollRiggedCharacter.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "framework/services/sample/SampleCanvas.h"
+#include "framework/services/sample/SampleLevel.h"
+#include "framework/services/sample/SamplePlayerController.h"
+#include "framework/services/sample/SampleSceneGameManager.h"
 #include "framework/services/ui/IToggle.h"
 #include "framework/services/ui/ToggleButton.h"
 #include "framework/services/ui/ToggleCheckbox.h"
@@ -81,6 +85,11 @@ void RegisterFrameworkServicesTypes()
     Engine::TypeRegistry::AddComponent<PartialRagdollRiggedCharacter>("PartialRagdollRiggedCharacter");
     Engine::TypeRegistry::AddComponent<RiggedBodyPart>("RiggedBodyPart");
     Engine::TypeRegistry::AddComponent<DefaultCharacterController>("DefaultCharacterController");
+
+    Engine::TypeRegistry::AddComponent<Sample::SampleSceneGameManager>("SampleSceneGameManager");
+    Engine::TypeRegistry::AddComponent<Sample::SampleLevel>("SampleLevel");
+    Engine::TypeRegistry::AddComponent<Sample::SamplePlayerController>("SamplePlayerController");
+    Engine::TypeRegistry::AddComponent<Sample::SampleCanvas>("SampleCanvas");
 }
 
 void StartFrameworkServices()

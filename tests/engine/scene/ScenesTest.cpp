@@ -6,6 +6,7 @@
 #include "engine/scene/Schedule.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,26 @@ TEST_F(ScenesTest, UnloadingRunsDestroyHooksAndTheLastSceneCannotBeUnloaded)
     EXPECT_FALSE(Scenes::GetSceneByName("Level").IsValid());
 
     EXPECT_FALSE(Scenes::UnloadSceneAsync(Scenes::ActiveScene())) << "the last scene stays";
+}
+
+TEST_F(ScenesTest, AnObjectMadeInAGivenSceneGoesWithThatSceneAndNotWithTheActiveOne)
+{
+    Scenes::LoadScene("Level", LoadSceneMode::Additive);
+    Scene& level = *Scenes::GetSceneByName("Level").Get();
+    ASSERT_NE(Scenes::ActiveScene().Name(), "Level");
+
+    SceneObject& made = SceneObject::Create("Made", level);
+    made.AddComponent<Marker>().label = "Made";
+    EXPECT_EQ(made.OwningScene(), &level);
+    EXPECT_EQ(made.Parent(), nullptr);
+    EXPECT_EQ(level.Roots().back(), &made);
+
+    Take();
+    Scenes::UnloadSceneAsync(Scenes::GetSceneByName("Level"));
+    RunFrame();
+    const Events gone = Take();
+    EXPECT_NE(std::find(gone.begin(), gone.end(), "Made destroyed"), gone.end());
+    EXPECT_TRUE(Scenes::FindObjectsOfType<Marker>().empty());
 }
 
 TEST_F(ScenesTest, AMissingOrBrokenSceneIsAnErrorAndLoadsNothing)
