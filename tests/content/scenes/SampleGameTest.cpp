@@ -305,12 +305,12 @@ protected:
         return volume;
     }
 
-    /// The frame as drawn, written as a PNG into the folder that KERBSIDE_SAMPLE_SHOTS names, when it names one.
+    /// The frame as drawn, written as a PNG into the folder that KERBSIDE_SHOTS names, when it names one.
     static std::vector<Color32> Shoot(const std::string& name)
     {
         std::vector<Color32> pixels;
         Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels);
-        if (const char* folder = std::getenv("KERBSIDE_SAMPLE_SHOTS"); folder && !pixels.empty())
+        if (const char* folder = std::getenv("KERBSIDE_SHOTS"); folder && !pixels.empty())
         {
             auto shot = Texture::Create(Width, Height, TextureFormat::RGBA32, false);
             shot->SetPixels32(pixels);
