@@ -165,7 +165,7 @@ private:
     bool OpenGraphics();
     void ListenToTheFlow();
     bool StartTheGame();
-    void StepOneFrame();
+    void StepOneFrame(bool piloted);
     /// Ends the attempt when it is over or stuck; true when the run is over.
     bool FollowTheAttempt();
     void Finish(Outcome outcome);
@@ -305,9 +305,10 @@ int Session::Run()
     if (StartTheGame())
     {
         while (!FollowTheAttempt())
-            StepOneFrame();
+            StepOneFrame(true);
+        // The pilot's hands are off now: the game only finishes what the last press started.
         for (double after = 0; after < AfterLastPress && !stuck; after += 1 / options.fps)
-            StepOneFrame();
+            StepOneFrame(false);
     }
     WriteSound();
 
@@ -318,12 +319,13 @@ int Session::Run()
     return stuck || errors ? FailureStatus : 0;
 }
 
-void Session::StepOneFrame()
+void Session::StepOneFrame(bool piloted)
 {
     const double now = device->Now();
     const auto frameSeconds = static_cast<float>(1 / options.fps);
-    pilot.Act(*device, now, frameSeconds);
-    if (pilot.LastPressTime() != lastPressSeen)
+    if (piloted)
+        pilot.Act(*device, now, frameSeconds);
+    if (piloted && pilot.LastPressTime() != lastPressSeen)
     {
         // The screen as the pilot saw it when it pressed: the frame drawn last.
         KeepShot(ScreenName(pilot.LastPressed()));

@@ -4,10 +4,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Data.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/device/GraphicsContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/SceneFile.h"
@@ -42,9 +45,14 @@
 #include "game/rider/SidewalkClimber.h"
 #include "game/time/TimeScaleController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GraphicsDriver.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/playtest/Sight.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -154,13 +162,23 @@ protected:
         managers.AddComponent<Maldrek::SceneManager>();
     }
 
-    static SceneObject& Box(const std::string& name, const std::string& layer, Vector3 centre, Vector3 size)
+    static std::shared_ptr<Material> Paint(Color colour)
+    {
+        auto material = std::make_shared<Material>("Standard");
+        material->SetMainColor(colour);
+        return material;
+    }
+
+    static SceneObject& Box(const std::string& name, const std::string& layer, Vector3 centre, Vector3 size,
+                            Color colour)
     {
         SceneObject& box = MakeObject(name);
         box.SetLayer(LayerMask::NameToLayer(layer));
         box.SetPosition(centre);
         box.SetLocalScale(size);
-        box.AddComponent<MeshRenderer>().mesh = Primitives::Cube();
+        auto& renderer = box.AddComponent<MeshRenderer>();
+        renderer.mesh = Primitives::Cube();
+        renderer.sharedMaterials = {Paint(colour)};
         box.AddComponent<BoxCollider>();
         return box;
     }
@@ -170,15 +188,16 @@ protected:
         constexpr float roadWidth = 12;
         constexpr float sidewalkWidth = 3;
         const float end = street.length + 60;
-        Box("Road", "Road", {0, -0.1f, end / 2}, {roadWidth, 0.2f, end});
+        Box("Road", "Road", {0, -0.1f, end / 2}, {roadWidth, 0.2f, end}, {0.35f, 0.36f, 0.4f, 1});
         for (const float side : {-1.0f, 1.0f})
             Box("Sidewalk", "Sidewalk", {side * (roadWidth + sidewalkWidth) / 2, 0.1f, end / 2},
-                {sidewalkWidth, 0.2f, end});
+                {sidewalkWidth, 0.2f, end}, {0.8f, 0.76f, 0.7f, 1});
         SceneObject& levelObject = MakeObject("Level");
         Level& level = levelObject.AddComponent<Level>();
         for (const Vector2 car : street.parkedCars)
         {
-            SceneObject& parked = Box("Parked car", "Obstacle", {car.x, 0.75f, car.y}, {1.8f, 1.5f, 4.2f});
+            SceneObject& parked =
+                Box("Parked car", "Obstacle", {car.x, 0.75f, car.y}, {1.8f, 1.5f, 4.2f}, {0.9f, 0.35f, 0.3f, 1});
             parked.GetComponent<BoxCollider>()->SetIsTrigger(true);
             parked.AddComponent<Crash>().level = &level;
         }
@@ -206,6 +225,9 @@ protected:
         view.SetPosition({0, 5.5f, -45});
         view.SetEulerAngles({14, 0, 0});
         view.AddComponent<Camera>();
+        SceneObject& sun = MakeObject("Sun");
+        sun.SetEulerAngles({50, 30, 0});
+        sun.AddComponent<Light>();
 
         MakePanels(street.startButton);
     }
@@ -238,7 +260,9 @@ protected:
         SceneObject& model = SceneObject::Create("Model", &heading);
         model.SetLocalPosition({0, 0.9f, 0});
         model.SetLocalScale({0.5f, 1.8f, 1.6f});
-        model.AddComponent<MeshRenderer>().mesh = Primitives::Cube();
+        auto& renderer = model.AddComponent<MeshRenderer>();
+        renderer.mesh = Primitives::Cube();
+        renderer.sharedMaterials = {Paint({0.2f, 0.45f, 0.85f, 1})};
     }
 
     static RectTransform& Rect(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size)
@@ -351,6 +375,40 @@ TEST_F(PlaytestTest, AStartScreenWithoutAWayOnIsStuck)
     ASSERT_EQ(attempts.size(), 1u);
     EXPECT_EQ(attempts[0].outcome, Playtest::Outcome::Stuck);
     EXPECT_NE(lines[0].find("\"outcome\":\"stuck\""), std::string::npos) << lines[0];
+}
+
+TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string failure;
+    if (!GraphicsContext::OpenOffscreen(64, 64, failure))
+        GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
+    KeepGraphicsDriverLoaded();
+
+    // A short street at a low frame rate: the software renderer draws every frame.
+    StreetSettings street;
+    street.length = 40;
+    street.parkedCars = {};
+    WriteGame(street);
+    const char* keep = std::getenv("KERBSIDE_SHOTS");
+    const TemporaryFolder output;
+    Playtest::Options options;
+    options.draw = true;
+    options.fps = 30;
+    options.shotsFolder = keep ? std::filesystem::path(keep) : output.Path();
+    options.wavFile = output.Path() / "ride.wav";
+    EXPECT_EQ(Play(options), 0);
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0].outcome, Playtest::Outcome::Won);
+    EXPECT_GT(attempts[0].drawCalls, 0);
+    EXPECT_GE(attempts[0].triangles, 12 * 4) << "the road, the sidewalks and the rider are boxes";
+    for (const char* moment : {"start", "ride", "win", "end"})
+        EXPECT_TRUE(std::filesystem::exists(options.shotsFolder / fmt::format("attempt-01-level-00-{}.png", moment)))
+            << moment;
+
+    // Stereo 16-bit samples at 48 kHz for at least the ride's length.
+    const auto bytes = std::filesystem::file_size(options.wavFile);
+    EXPECT_GT(static_cast<double>(bytes), attempts[0].seconds * 48000 * 4);
 }
 
 TEST(PlaytestSightTest, TheSeenLeanIsTheBicyclesRollToTheRight)
