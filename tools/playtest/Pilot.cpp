@@ -1,0 +1,279 @@
+#include "tools/playtest/Pilot.h"
+
+#include "engine/device/HeadlessDevice.h"
+#include "engine/scene/Scenes.h"
+#include "framework/services/input/OneAxisAnalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Playtest
+{
+
+namespace
+{
+constexpr int StickFinger = 0;
+/// Seconds a hand takes from reading a screen to pressing its button, on top of the reaction.
+constexpr double ReachSeconds = 0.35;
+/// A second press comes no sooner than this after the one before, in seconds.
+constexpr double PressInterval = 1;
+/// How fast a finger slides on the glass, in screen widths per second.
+constexpr float FingerSpeed = 2;
+/// Where the finger rests on the stick, as a fraction of the screen: low in the middle, under the rider.
+constexpr Engine::Vector2 StickHome{0.5f, 0.2f};
+/// Half the stick's travel as a fraction of the screen's width, as a player learns it, when no stick is found.
+constexpr float UsualStickSize = 0.3f;
+
+constexpr float RiderHalfWidth = 0.4f; ///< Metres from the rider's middle to the end of the handlebar.
+
+// The steering law, from a simulation of the bicycle's motion: aim for the target's side, then damp the
+// lateral motion, the lean and its turning.
+constexpr float AimPerMetre = 0.09f;
+constexpr float MaxAim = 0.8f;
+constexpr float LateralSpeedDamping = 0.07f;
+constexpr float LeanGain = 0.02f;
+constexpr float LeanTurnDamping = 0.007f;
+
+/// How each style looks ahead and how much room it leaves.
+struct Caution
+{
+    float secondsAhead; ///< Looks this many seconds of riding ahead.
+    float leastReach;   ///< Metres, however slowly it rides.
+    float margin;       ///< Metres kept between the handlebar and an obstacle.
+    float switchGain;   ///< Metres of more room that a new line must give before the pilot takes it.
+};
+
+Caution CautionOf(PilotStyle style)
+{
+    if (style == PilotStyle::Daring)
+        return {1.8f, 12, 0.3f, 2};
+    return {3, 20, 0.9f, 4};
+}
+
+/// Metres from the rider to the first obstacle in the corridor round `x`; `reach` when it is free.
+float Clearance(const Glimpse& seen, float x, float halfWidth, float reach)
+{
+    float clearance = reach;
+    for (const SeenObstacle& obstacle : seen.obstacles)
+        if (obstacle.right > x - halfWidth && obstacle.left < x + halfWidth)
+            clearance = std::min(clearance, std::max(obstacle.nearZ - seen.riderZ, 0.0f));
+    return clearance;
+}
+
+std::vector<float> LaneCentres(const Glimpse& seen)
+{
+    std::vector<float> centres;
+    const float width = (seen.roadRight - seen.roadLeft) / static_cast<float>(seen.laneCount);
+    for (int lane = 0; lane < seen.laneCount; ++lane)
+        centres.push_back(seen.roadLeft + width * (static_cast<float>(lane) + 0.5f));
+    return centres;
+}
+
+/// The middles of the gaps between obstacles across the road that a rider fits through.
+std::vector<float> GapCentres(const Glimpse& seen, float halfWidth)
+{
+    std::vector<std::pair<float, float>> blocked;
+    for (const SeenObstacle& obstacle : seen.obstacles)
+        blocked.emplace_back(obstacle.left, obstacle.right);
+    std::sort(blocked.begin(), blocked.end());
+
+    std::vector<float> gaps;
+    float from = seen.roadLeft;
+    for (const auto& [left, right] : blocked)
+    {
+        if (left - from >= 2 * halfWidth)
+            gaps.push_back((from + left) / 2);
+        from = std::max(from, right);
+    }
+    if (seen.roadRight - from >= 2 * halfWidth)
+        gaps.push_back((from + seen.roadRight) / 2);
+    return gaps;
+}
+} // namespace
+
+bool ParsePilotStyle(std::string_view name, PilotStyle& style)
+{
+    if (name == "careful")
+        style = PilotStyle::Careful;
+    else if (name == "daring")
+        style = PilotStyle::Daring;
+    else if (name == "hands-off")
+        style = PilotStyle::HandsOff;
+    else
+        return false;
+    return true;
+}
+
+Pilot::Pilot(PilotStyle style, float reaction) : style(style), reaction(std::max(reaction, 0.0f)) {}
+
+void Pilot::Act(Engine::HeadlessDevice& device, double now, float frameSeconds)
+{
+    // A tap lasts one frame: the finger that went down last frame comes up now.
+    if (tapping)
+    {
+        device.TouchUp(StickFinger, tapAt);
+        tapping = false;
+        return;
+    }
+
+    const ButtonInSight button = screens.ButtonToPress(now);
+    if (button.screen != screenInSight)
+    {
+        screenInSight = button.screen;
+        screenSince = now;
+    }
+    if (button.screen != Screen::None)
+    {
+        riding = false;
+        PressButton(device, button, now);
+        return;
+    }
+
+    if (!riding && lastPressed == Screen::Start)
+    {
+        riding = true;
+        ridingSince = now;
+        hasTarget = false;
+        memory.clear();
+    }
+    if (riding)
+        Ride(device, now, frameSeconds);
+}
+
+void Pilot::PressButton(Engine::HeadlessDevice& device, const ButtonInSight& button, double now)
+{
+    if (fingerOnStick)
+    {
+        LiftFinger(device);
+        return;
+    }
+    if (now - screenSince < reaction + ReachSeconds)
+        return;
+    if (lastPressTime >= 0 && now - lastPressTime < PressInterval)
+        return;
+
+    device.TouchDown(StickFinger, button.at);
+    tapping = true;
+    tapAt = button.at;
+    lastPressed = button.screen;
+    lastPressTime = now;
+}
+
+void Pilot::LiftFinger(Engine::HeadlessDevice& device)
+{
+    device.TouchUp(StickFinger, finger);
+    fingerOnStick = false;
+}
+
+void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
+{
+    const Caution caution = CautionOf(style);
+    memory.push_back(eyes.Look(now, caution.leastReach * 3));
+    while (memory.size() > 2 && memory[1].time <= now - reaction - 0.5)
+        memory.pop_front();
+
+    if (style == PilotStyle::HandsOff || now - ridingSince < reaction)
+        return;
+
+    const Engine::ScreenInfo screen = device.Screen();
+    const float width = static_cast<float>(screen.width);
+    if (!fingerOnStick)
+    {
+        // The stick centres itself where the finger goes down, so the pilot puts it down where it rests.
+        const auto* stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
+        stickTravel = (stick ? stick->analogSize : UsualStickSize) * width;
+        finger = {StickHome.x * width, StickHome.y * static_cast<float>(screen.height)};
+        device.TouchDown(StickFinger, finger);
+        fingerOnStick = true;
+        return;
+    }
+
+    const float wanted = StickHome.x * width + StickFor(now) * stickTravel;
+    const float step = FingerSpeed * width * frameSeconds;
+    const float moved = finger.x + std::clamp(wanted - finger.x, -step, step);
+    if (moved == finger.x)
+        return;
+    finger.x = moved;
+    device.TouchMove(StickFinger, finger);
+}
+
+const Glimpse* Pilot::SeenAt(double time, std::size_t& index) const
+{
+    const Glimpse* seen = nullptr;
+    for (std::size_t i = 0; i < memory.size() && memory[i].time <= time + 1e-9; ++i)
+    {
+        seen = &memory[i];
+        index = i;
+    }
+    return seen;
+}
+
+float Pilot::StickFor(double now)
+{
+    std::size_t index = 0;
+    const Glimpse* late = SeenAt(now - reaction, index);
+    if (!late || !late->riderSeen || index == 0)
+        return 0;
+    const Glimpse& before = memory[index - 1];
+    const auto seconds = static_cast<float>(late->time - before.time);
+    if (seconds <= 0)
+        return 0;
+
+    const float lateralSpeed = (late->riderX - before.riderX) / seconds;
+    const float forwardSpeed = (late->riderZ - before.riderZ) / seconds;
+    const float leanTurn = (late->lean - before.lean) / seconds;
+    const float target = late->roadSeen ? ChooseTarget(*late, forwardSpeed) : late->riderX;
+
+    const float aim = std::clamp(AimPerMetre * (target - late->riderX), -MaxAim, MaxAim);
+    const float stick = aim - LateralSpeedDamping * lateralSpeed + LeanGain * late->lean - LeanTurnDamping * leanTurn;
+    return std::clamp(stick, -1.0f, 1.0f);
+}
+
+float Pilot::ChooseTarget(const Glimpse& seen, float forwardSpeed)
+{
+    const Caution caution = CautionOf(style);
+    const float reach = std::max(caution.leastReach, caution.secondsAhead * std::abs(forwardSpeed));
+    const float halfWidth = RiderHalfWidth + caution.margin;
+
+    std::vector<float> candidates = LaneCentres(seen);
+    if (!hasTarget)
+    {
+        // The lane under the rider; between two, the right-hand one.
+        targetX = *std::min_element(candidates.begin(), candidates.end(),
+                                    [&](float a, float b)
+                                    {
+                                        const float da = std::abs(a - seen.riderX);
+                                        const float db = std::abs(b - seen.riderX);
+                                        return da < db - 1e-3f || (std::abs(da - db) <= 1e-3f && a > b);
+                                    });
+        hasTarget = true;
+    }
+    if (style == PilotStyle::Daring)
+        for (const float gap : GapCentres(seen, halfWidth))
+            candidates.push_back(gap);
+
+    const float room = Clearance(seen, targetX, halfWidth, reach);
+    if (room >= reach)
+        return targetX;
+
+    float best = targetX;
+    float bestRoom = room;
+    for (const float candidate : candidates)
+    {
+        const float candidateRoom = Clearance(seen, candidate, halfWidth, reach);
+        const bool roomier = candidateRoom > bestRoom;
+        const bool asRoomyAndNearer =
+            candidateRoom == bestRoom && std::abs(candidate - seen.riderX) < std::abs(best - seen.riderX);
+        if (roomier || asRoomyAndNearer)
+        {
+            best = candidate;
+            bestRoom = candidateRoom;
+        }
+    }
+    if (bestRoom >= room + caution.switchGain)
+        targetX = best;
+    return targetX;
+}
+
+} // namespace Playtest

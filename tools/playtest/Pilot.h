@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Maths.h"
+#include "tools/playtest/Screens.h"
+#include "tools/playtest/Sight.h"
+
+#include <deque>
+#include <string_view>
+
+namespace Engine
+{
+class HeadlessDevice;
+}
+
+namespace Playtest
+{
+
+enum class PilotStyle
+{
+    Careful,  ///< Keeps to a lane, and changes lanes early, well clear of what it sees ahead.
+    Daring,   ///< Looks less far, and takes gaps between obstacles with little room to spare.
+    HandsOff, ///< Presses through the screens but never touches the stick.
+};
+
+/// "careful", "daring" or "hands-off"; false for any other name.
+bool ParsePilotStyle(std::string_view name, PilotStyle& style);
+
+/// A player with one finger. It sees only the screen, learns of what it shows `reaction` seconds late, presses
+/// the button that leads on from each screen once it has read it, and rides by holding the touch stick and
+/// sliding the finger at a human speed. It never moves the rider or reads the ride's numbers.
+class Pilot
+{
+public:
+    Pilot(PilotStyle style, float reaction);
+
+    /// Looks at the screen and moves the finger for the coming frame. `frameSeconds` is the frame's real time.
+    void Act(Engine::HeadlessDevice& device, double now, float frameSeconds);
+
+    /// The last screen with a button that the pilot pressed; `None` before the first press.
+    Screen LastPressed() const { return lastPressed; }
+    /// The frame in which the pilot pressed a button for the last time, in seconds of the run; -1 before.
+    double LastPressTime() const { return lastPressTime; }
+
+private:
+    /// The stick value that the pilot wants, from what it saw `reaction` seconds ago.
+    float StickFor(double now);
+    /// The x that the pilot rides toward: the centre of a free lane, or (daring) of a gap.
+    float ChooseTarget(const Glimpse& seen, float forwardSpeed);
+    const Glimpse* SeenAt(double time, std::size_t& index) const;
+
+    void PressButton(Engine::HeadlessDevice& device, const ButtonInSight& button, double now);
+    void Ride(Engine::HeadlessDevice& device, double now, float frameSeconds);
+    void LiftFinger(Engine::HeadlessDevice& device);
+
+    PilotStyle style;
+    float reaction;
+    Eyes eyes;
+    ScreenReader screens;
+    std::deque<Glimpse> memory; ///< Oldest first, back to a little more than the reaction time.
+
+    Screen screenInSight = Screen::None;
+    double screenSince = 0;
+    Screen lastPressed = Screen::None;
+    double lastPressTime = -1;
+    bool tapping = false;
+    Engine::Vector2 tapAt{0, 0};
+
+    bool riding = false; ///< The start was pressed and the start screen has gone.
+    double ridingSince = 0;
+    bool fingerOnStick = false;
+    Engine::Vector2 finger{0, 0};
+    float stickTravel = 0; ///< Pixels of finger travel from the stick's centre to its end.
+    bool hasTarget = false;
+    float targetX = 0;
+};
+
+} // namespace Playtest

@@ -1,0 +1,492 @@
+#include "tools/playtest/Playtest.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Console.h"
+#include "engine/device/Application.h"
+#include "engine/device/EngineSystems.h"
+#include "engine/device/GraphicsContext.h"
+#include "engine/device/HeadlessDevice.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/core/FrameworkCore.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/services/FrameworkServices.h"
+#include "framework/services/flow/IGameManager.h"
+#include "game/GameTypes.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelSceneSettings.h"
+#include "game/rider/PlayerController.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Playtest
+{
+
+namespace
+{
+namespace GameEvent = Maldrek::Game::GlobalEvent;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* FirstScene = "MainScene";
+/// The exit status of a run in which the game stuck or logged an error.
+constexpr int FailureStatus = 1;
+
+// The longest that each stretch of an attempt may take on the run's clock before the game counts as stuck.
+constexpr double LoadLimit = 30;         ///< From the request of a level to its scene having loaded.
+constexpr double ScreenLimit = 30;       ///< From a scene or a win or fall to the press that leads on.
+constexpr double RideLimit = 900;        ///< From the start of the level to its win or fall.
+constexpr double StandstillLimit = 10;   ///< Riding without getting a metre further.
+constexpr double AfterLastPress = 1;     ///< The run goes on this long after the last press, for what it starts.
+constexpr double RideShotAfter = 3;      ///< Seconds into the ride of its screenshot.
+constexpr double OutcomeShotAfter = 0.5; ///< Seconds after the win or the fall of its screenshot.
+
+/// The headless device's calendar day, so that what reads the date reads the same one every run.
+constexpr std::chrono::sys_days WallClockDay{std::chrono::year{2024} / 6 / 1};
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The software renderer allocates and frees large blocks every frame; keeping them costs less than returning
+/// them to the system each time.
+void KeepLargeAllocations()
+{
+    constexpr int trimThreshold = 256 * 1024 * 1024;
+    constexpr int mmapThreshold = 32 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, trimThreshold);
+    mallopt(M_MMAP_THRESHOLD, mmapThreshold);
+}
+
+/// The process's peak resident memory, in megabytes; 0 where the system does not tell.
+double PeakResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmHWM: %ld kB", &kilobytes) == 1)
+            return static_cast<double>(kilobytes) / 1024;
+    }
+    return 0;
+}
+
+/// The value below which `share` of the samples lie (nearest rank); 0 for none.
+double Percentile(std::vector<double> samples, double share)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+const char* OutcomeName(Outcome outcome)
+{
+    switch (outcome)
+    {
+    case Outcome::Won:
+        return "won";
+    case Outcome::Lost:
+        return "lost";
+    case Outcome::Stuck:
+        break;
+    }
+    return "stuck";
+}
+
+/// A folder of its own under the system's temporary folder, removed when the run ends.
+class TemporarySaveFolder
+{
+public:
+    TemporarySaveFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kerbside-playtest-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~TemporarySaveFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    TemporarySaveFolder(const TemporarySaveFolder&) = delete;
+    TemporarySaveFolder& operator=(const TemporarySaveFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+/// What the game flow has told so far of the attempt under way; the bus's handlers fill it in.
+struct Flow
+{
+    std::optional<double> loadedAt;
+    std::optional<double> startedAt;
+    std::optional<double> endedAt;
+    Outcome outcome = Outcome::Stuck;
+    int level = 0;
+};
+
+/// One run of the game under the pilot: the device, the engine, the game's scenes, and the attempts' figures.
+class Session
+{
+public:
+    Session(const Options& options, const std::function<void(const Attempt&)>& report)
+        : options(options)
+        , report(report)
+        , pilot(options.pilot, options.reaction)
+    {
+        flow.level = options.level;
+    }
+
+    int Run();
+
+private:
+    bool OpenGraphics();
+    void ListenToTheFlow();
+    bool StartTheGame();
+    void StepOneFrame(bool piloted);
+    /// Ends the attempt when it is over or stuck; true when the run is over.
+    bool FollowTheAttempt();
+    void Finish(Outcome outcome);
+    void BeginAttempt();
+    bool IsStuck(double now);
+    void KeepShot(const std::string& moment);
+    void WriteSound() const;
+
+    const Options& options;
+    const std::function<void(const Attempt&)>& report;
+    Pilot pilot;
+
+    std::unique_ptr<Engine::GraphicsContext> graphics;
+    std::unique_ptr<Engine::HeadlessDevice> device;
+    std::unique_ptr<Engine::Application> application;
+    std::unique_ptr<Engine::EngineSystems> systems;
+    Engine::MemoryAudioOutput* sound = nullptr;
+
+    Flow flow;
+    int attempts = 0;
+    bool stuck = false;
+    double attemptStartedAt = 0;
+    Clock::time_point attemptWallStart;
+    Attempt current;
+    std::vector<double> rideFrameMs;
+    double lastPressSeen = -1;
+    Engine::Ref<PlayerController> rider;
+    bool movingSeen = false;
+    double furthestZ = 0;
+    double furthestAt = 0;
+    bool rideShotTaken = false;
+    bool outcomeShotTaken = false;
+};
+
+bool Session::OpenGraphics()
+{
+    if (!options.draw && options.shotsFolder.empty())
+        return true;
+    KeepLargeAllocations();
+    // The headless run draws into a surface of SDL's offscreen driver, whatever display there is.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string failure;
+    graphics = Engine::GraphicsContext::OpenOffscreen(options.width, options.height, failure);
+    if (!graphics)
+        fmt::print(stderr, "playtest: cannot draw: {}\n", failure);
+    return graphics != nullptr;
+}
+
+void Session::ListenToTheFlow()
+{
+    using Maldrek::Game::GlobalGameEvents;
+    GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelLoaded,
+                                    Engine::Callback<>(
+                                        [this]
+                                        {
+                                            flow.loadedAt = device->Now();
+                                            current.loadMs = MillisecondsSince(attemptWallStart);
+                                            if (Maldrek::IGameManager::IsValid())
+                                                flow.level = Maldrek::IGameManager::Instance()->GetLevelNumber();
+                                        }));
+    GlobalGameEvents::RegisterEvent(GameEvent::Game::StartLevel,
+                                    Engine::Callback<>([this] { flow.startedAt = device->Now(); }));
+    GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelWin, Engine::Callback<>(
+                                                                   [this]
+                                                                   {
+                                                                       flow.endedAt = device->Now();
+                                                                       flow.outcome = Outcome::Won;
+                                                                   }));
+    GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelLose, Engine::Callback<>(
+                                                                    [this]
+                                                                    {
+                                                                        flow.endedAt = device->Now();
+                                                                        flow.outcome = Outcome::Lost;
+                                                                    }));
+}
+
+bool Session::StartTheGame()
+{
+    Engine::Console::Capture(true);
+    // The run's own lines stay quiet; what is wrong still shows.
+    Engine::Console::SetListener(
+        [](const Engine::ConsoleEntry& entry)
+        {
+            if (entry.level != Engine::LogLevel::Info)
+                fmt::print(stderr, "{}\n", entry.text);
+        });
+
+    Maldrek::StartFrameworkCore();
+    LevelSceneSettings::SetKeyboardInput(false);
+    ListenToTheFlow();
+    if (Engine::Scenes::BuildIndexOf(FirstScene) < 0)
+    {
+        Engine::Console::Error(fmt::format("playtest: the data folder {} holds no {}: is it baked?",
+                                           Engine::Assets::DataFolder().string(), FirstScene));
+        return false;
+    }
+
+    // The level to start from is the saved level, as a player who had come that far would have it.
+    Engine::Preferences::SetInt(GameManager::currentLevelKey, options.level);
+    Engine::Preferences::Save();
+    BeginAttempt();
+    if (!Engine::Scenes::LoadScene(FirstScene, Engine::LoadSceneMode::Single).IsValid())
+        return false;
+    Maldrek::StartFrameworkServices();
+    return true;
+}
+
+int Session::Run()
+{
+    if (!OpenGraphics())
+        return FailureStatus;
+
+    TemporarySaveFolder temporary;
+    Engine::ApplicationSettings settings;
+    settings.dataFolder = options.dataFolder.empty() ? Engine::Assets::DefaultDataFolder() : options.dataFolder;
+    settings.saveFolder = options.saveFolder.empty() ? temporary.path : options.saveFolder;
+    settings.seed = options.seed;
+
+    device = std::make_unique<Engine::HeadlessDevice>();
+    Engine::ScreenInfo screen;
+    screen.width = options.width;
+    screen.height = options.height;
+    screen.safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
+    device->SetScreen(screen);
+    device->SetWallClock(WallClockDay);
+
+    Engine::RegisterEngineTypes();
+    Maldrek::RegisterFrameworkCoreTypes();
+    Maldrek::RegisterFrameworkServicesTypes();
+    RegisterGameTypes();
+    application = std::make_unique<Engine::Application>(*device, settings);
+    auto output = std::make_unique<Engine::MemoryAudioOutput>();
+    sound = output.get();
+    sound->KeepSamples(!options.wavFile.empty());
+    systems = std::make_unique<Engine::EngineSystems>(*application, graphics.get(), std::move(output));
+
+    if (StartTheGame())
+    {
+        while (!FollowTheAttempt())
+            StepOneFrame(true);
+        // The pilot's hands are off now: the game only finishes what the last press started.
+        for (double after = 0; after < AfterLastPress && !stuck; after += 1 / options.fps)
+            StepOneFrame(false);
+    }
+    WriteSound();
+
+    const bool errors = Engine::Console::ErrorCount() > 0;
+    Engine::Console::SetListener({});
+    systems.reset();
+    application.reset();
+    return stuck || errors ? FailureStatus : 0;
+}
+
+void Session::StepOneFrame(bool piloted)
+{
+    const double now = device->Now();
+    const auto frameSeconds = static_cast<float>(1 / options.fps);
+    if (piloted)
+        pilot.Act(*device, now, frameSeconds);
+    if (piloted && pilot.LastPressTime() != lastPressSeen)
+    {
+        // The screen as the pilot saw it when it pressed: the frame drawn last.
+        KeepShot(ScreenName(pilot.LastPressed()));
+    }
+
+    device->Advance(frameSeconds);
+    const Clock::time_point frameStart = Clock::now();
+    application->StepFrame();
+    const double frameMs = MillisecondsSince(frameStart);
+    Engine::Console::ClearCaptured();
+
+    if (!flow.startedAt || flow.endedAt)
+        return;
+    rideFrameMs.push_back(frameMs);
+    if (const Engine::RenderSystem* render = systems->Render())
+    {
+        const Engine::FrameStats stats = render->LastFrame();
+        current.drawCalls = std::max(current.drawCalls, stats.drawCalls);
+        current.triangles = std::max(current.triangles, stats.triangles);
+    }
+}
+
+void Session::BeginAttempt()
+{
+    const int lastLevel = flow.level;
+    flow = {};
+    flow.level = lastLevel;
+    current = {};
+    movingSeen = false;
+    rideFrameMs.clear();
+    attemptStartedAt = device->Now();
+    attemptWallStart = Clock::now();
+    rideShotTaken = false;
+    outcomeShotTaken = false;
+}
+
+bool Session::FollowTheAttempt()
+{
+    const double now = device->Now();
+    if (flow.startedAt && !flow.endedAt && !rideShotTaken && now - *flow.startedAt >= RideShotAfter)
+    {
+        KeepShot("ride");
+        rideShotTaken = true;
+    }
+    if (flow.endedAt && !outcomeShotTaken && now - *flow.endedAt >= OutcomeShotAfter)
+    {
+        KeepShot(flow.outcome == Outcome::Won ? "win" : "fall");
+        outcomeShotTaken = true;
+    }
+
+    // The attempt is over when the pilot has pressed on from the end or the lose screen.
+    const bool pressed = pilot.LastPressTime() != lastPressSeen;
+    lastPressSeen = pilot.LastPressTime();
+    const bool pressedOn = pressed && (pilot.LastPressed() == Screen::End || pilot.LastPressed() == Screen::Lose);
+    if (pressedOn && flow.endedAt)
+    {
+        Finish(flow.outcome);
+        return attempts >= options.levels;
+    }
+    if (IsStuck(now) || application->QuitRequested())
+    {
+        Finish(Outcome::Stuck);
+        stuck = true;
+        return true;
+    }
+    return false;
+}
+
+bool Session::IsStuck(double now)
+{
+    if (!flow.loadedAt)
+        return now - attemptStartedAt > LoadLimit;
+    if (!flow.startedAt)
+        return now - *flow.loadedAt > ScreenLimit;
+    if (flow.endedAt)
+        return now - *flow.endedAt > ScreenLimit;
+    if (now - *flow.startedAt > RideLimit)
+        return true;
+
+    // A ride that gets nowhere: the rider stands still, or is held back without end.
+    if (!rider)
+        rider = Engine::Scenes::FindObjectOfType<PlayerController>();
+    const double z = rider ? rider->Owner().Position().z : furthestZ;
+    if (!movingSeen || z > furthestZ + 1)
+    {
+        movingSeen = true;
+        furthestZ = z;
+        furthestAt = now;
+    }
+    return now - furthestAt > StandstillLimit;
+}
+
+void Session::Finish(Outcome outcome)
+{
+    current.level = flow.level;
+    current.outcome = outcome;
+    if (flow.startedAt)
+        current.seconds = (flow.endedAt ? *flow.endedAt : device->Now()) - *flow.startedAt;
+    // The score and the tricks are the score keeper's, which the level scenes do not hold yet: none to count.
+    current.frameMsMedian = Percentile(rideFrameMs, 0.5);
+    current.frameMsP99 = Percentile(rideFrameMs, 0.99);
+    current.rssMb = PeakResidentMegabytes();
+    report(current);
+    ++attempts;
+    BeginAttempt();
+}
+
+void Session::KeepShot(const std::string& moment)
+{
+    if (options.shotsFolder.empty() || !systems->Render())
+        return;
+    std::vector<Engine::Color32> pixels;
+    const Engine::Rect whole{0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
+    if (!Engine::Graphics::ReadPixels(nullptr, whole, pixels))
+        return;
+    auto shot = Engine::Texture::Create(options.width, options.height, Engine::TextureFormat::RGBA32, false);
+    shot->SetPixels32(pixels);
+    const std::vector<std::uint8_t> png = shot->EncodeToPNG();
+
+    std::error_code ignored;
+    std::filesystem::create_directories(options.shotsFolder, ignored);
+    const auto file =
+        options.shotsFolder / fmt::format("attempt-{:02}-level-{:02}-{}.png", attempts + 1, flow.level, moment);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out)
+        Engine::Console::Error(fmt::format("playtest: cannot write {}", file.string()));
+}
+
+void Session::WriteSound() const
+{
+    if (options.wavFile.empty() || !sound)
+        return;
+    const auto clip = Engine::AudioClip::Create("playtest", 2, sound->SampleRate(), sound->Samples());
+    if (!clip)
+        return;
+    const std::vector<std::uint8_t> wav = Engine::EncodeWav(*clip);
+    std::ofstream out(options.wavFile, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    if (!out)
+        Engine::Console::Error(fmt::format("playtest: cannot write {}", options.wavFile.string()));
+}
+} // namespace
+
+std::string JsonLine(const Attempt& attempt)
+{
+    std::string tricks;
+    for (const auto& [kind, count] : attempt.tricks)
+        tricks += fmt::format("{}\"{}\":{}", tricks.empty() ? "" : ",", kind, count);
+    return fmt::format("{{\"level\":{},\"outcome\":\"{}\",\"seconds\":{:.2f},\"score\":{},\"tricks\":{{{}}},"
+                       "\"loadMs\":{:.1f},\"frameMsMedian\":{:.2f},\"frameMsP99\":{:.2f},\"drawCalls\":{},"
+                       "\"triangles\":{},\"rssMb\":{:.1f}}}",
+                       attempt.level, OutcomeName(attempt.outcome), attempt.seconds, attempt.score, tricks,
+                       attempt.loadMs, attempt.frameMsMedian, attempt.frameMsP99, attempt.drawCalls, attempt.triangles,
+                       attempt.rssMb);
+}
+
+int Run(const Options& options, const std::function<void(const Attempt&)>& report)
+{
+    Session session(options, report);
+    return session.Run();
+}
+
+} // namespace Playtest

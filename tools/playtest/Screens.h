@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Maths.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace Maldrek
+{
+class Panel;
+}
+
+namespace Playtest
+{
+
+/// The screens that a player moves through between rides, each with the one button that leads on.
+enum class Screen
+{
+    None,  ///< Nothing to press: the ride, or a screen still on its way.
+    Start, ///< The start panel, whose button starts the level.
+    End,   ///< The end panel after a win, whose button continues to the next level.
+    Lose,  ///< The lose panel after a fall, whose button restarts the level.
+};
+
+const char* ScreenName(Screen screen);
+
+/// The button on the screen that leads on, and where a finger presses it, in pixels from the bottom left.
+struct ButtonInSight
+{
+    Screen screen = Screen::None;
+    Engine::Vector2 at{0, 0};
+};
+
+/// Reads which screen is up from the panels that are open and the buttons that can be pressed on them, as a
+/// player reads it from what is shown. The panels of the loaded scenes are looked for again every few glances.
+class ScreenReader
+{
+public:
+    ButtonInSight ButtonToPress(double time);
+
+private:
+    void GatherPanels();
+
+    std::vector<Engine::Ref<Maldrek::Panel>> panels;
+    double gatheredAt = -1;
+};
+
+} // namespace Playtest
