@@ -496,7 +496,7 @@ void SceneRenderer::RenderCamera(Camera& camera)
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     std::sort(opaqueItems.begin(), opaqueItems.end(), BatchOrder);
-    DrawItems(opaqueItems, false);
+    DrawItems(opaqueItems, false, BatchOrdering::NearestFirst);
     if (camera.clearFlags == CameraClearFlags::Sky)
         DrawSky();
 
@@ -665,26 +665,33 @@ void SceneRenderer::UploadInstances(const std::vector<DrawItem>& items)
                  GL_STREAM_DRAW);
 }
 
-void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
+void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, BatchOrdering order)
 {
     if (items.empty())
         return;
     UploadInstances(items);
-    const Program* current = nullptr;
-    const Material* currentMaterial = nullptr;
-    bool currentReceive = true;
+    batches.clear();
     for (std::size_t first = 0; first < items.size();)
     {
         std::size_t end = first + 1;
         while (end < items.size() && SameBatch(items[first], items[end], shadowPass))
             ++end;
+        batches.push_back({first, end});
+        first = end;
+    }
+    // Batches whose nearest item is nearer go first, so that what they cover fails the depth test unshaded.
+    if (order == BatchOrdering::NearestFirst)
+        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b)
+                         { return items[a.first].distance < items[b.first].distance; });
+    const Program* current = nullptr;
+    const Material* currentMaterial = nullptr;
+    bool currentReceive = true;
+    for (const auto [first, end] : batches)
+    {
         const DrawItem& item = items[first];
         Program& program = SceneProgramFor(item, shadowPass);
         if (program.failed)
-        {
-            first = end;
             continue;
-        }
         if (&program != current)
         {
             glUseProgram(program.id);
@@ -731,7 +738,6 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
             ++stats.shadowDrawCalls;
             stats.shadowTriangles += triangles;
         }
-        first = end;
     }
     glBindVertexArray(0);
 }
