@@ -1,6 +1,7 @@
 #include "content/levels/Levels.h"
 
 #include "content/Bake.h"
+#include "content/street/StreetTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/core/Data.h"
@@ -33,7 +34,7 @@ namespace
 {
 constexpr float BendAmount = 0.0006f;
 
-/// Reads a design's settings: template fields name a template by its path ("templates/standin/Pole"), and
+/// Reads a design's settings: template fields name a template by its path ("templates/street/ElectricPole"), and
 /// the scene holds each template that it names.
 class DesignContext : public Engine::LoadContext
 {
@@ -116,6 +117,10 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
     type->load(builder, settings, context);
     if (context.errors > 0)
         return nullptr;
+    // The finish spans the road, so each width has its own; a design names one only to differ.
+    if (!builder.templateEnd && !builder.lanes.empty() && builder.lanes.size() <= 4)
+        builder.templateEnd = Engine::Ref<SceneObject>::FromHandle(
+            context.ResolveRef(Engine::Data(StreetKit::EndingTemplate(static_cast<int>(builder.lanes.size())))));
 
     builder.Create_Roads();
     builder.Create_Buildings();
