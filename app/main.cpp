@@ -11,6 +11,8 @@
 #include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
 #include "game/level/LevelSceneSettings.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -102,6 +104,8 @@ int main(int argc, char** argv)
     }
 
     Engine::RegisterEngineTypes();
+    Partners::RegisterPartnerTypes();
+    VorlaInternal::RegisterSdkTypes();
     Maldrek::RegisterFrameworkCoreTypes();
     Maldrek::RegisterFrameworkServicesTypes();
     RegisterGameTypes();

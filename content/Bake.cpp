@@ -7,6 +7,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
+#include "engine/scene/Template.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +46,12 @@ void SaveScene(const std::string& name)
     Engine::Assets::WriteText("scenes/" + name + ".json", Engine::ToJson(Engine::SceneFile::Save(scene)) + "\n");
     if (std::find(sBuildList->begin(), sBuildList->end(), name) == sBuildList->end())
         sBuildList->push_back(name);
+}
+
+void SaveTemplate(const Engine::SceneObject& root, const std::string& path)
+{
+    const std::shared_ptr<Engine::Template> saved = Engine::Template::CopyOf(root, path);
+    Engine::Assets::WriteText(path + ".json", Engine::ToJson(Engine::SceneFile::Save(*saved)) + "\n");
 }
 
 void WriteBuildList()

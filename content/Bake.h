@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class SceneObject;
+}
+
 namespace Content
 {
 
@@ -22,6 +27,9 @@ int BakeAll();
 
 /// Saves the active scene under "scenes/<name>.json" and adds it to the build list.
 void SaveScene(const std::string& name);
+
+/// Saves a copy of the object and everything under it as the template "path.json" ("templates/Bicycle").
+void SaveTemplate(const Engine::SceneObject& root, const std::string& path);
 
 /// Writes "scenes/build.json" with the scenes saved so far, in the order they were saved.
 void WriteBuildList();

@@ -1,9 +1,12 @@
 #include "content/Bake.h"
+#include "content/bicycle/Bicycle.h"
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
 #include "content/levels/StandIns.h"
+#include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/RiderPreview.h"
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
@@ -36,6 +39,9 @@ const std::vector<BakeStep>& BakeSteps()
         {"the street kit", &MakeStreetKit},
         {"the street's stand-in pieces", &MakeStreetStandIns},
         {"the levels", &MakeLevels},
+        {"the bicycle", &MakeBicycle},
+        {"the rider", &MakeRider},
+        {"the rider preview", &MakeRiderPreview},
     };
     return steps;
 }

@@ -9,6 +9,8 @@
 #include "framework/core/FrameworkCore.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 #include "tests/support/GraphicsDriver.h"
 
 #include <cstdlib>
@@ -19,6 +21,8 @@ using namespace Engine;
 void BakedSceneTest::SetUp()
 {
     RegisterEngineTypes();
+    Partners::RegisterPartnerTypes();
+    VorlaInternal::RegisterSdkTypes();
     Maldrek::RegisterFrameworkCoreTypes();
     Maldrek::RegisterFrameworkServicesTypes();
     RegisterGameTypes();

@@ -19,7 +19,8 @@ bool IsClosedAndConsistent(const Engine::Mesh& mesh);
 /// How many triangles face away from `inside` (their face against the line from it to their middle).
 int FacesTowards(const Engine::Mesh& mesh, Engine::Vector3 inside);
 
-/// Where each vertex goes with these bone matrices (bone pose times bind pose), weighted.
+/// Where each vertex goes with the bones at these poses (from each bone's space into the model's); the mesh's
+/// bind poses are applied here, and the weights blend the results.
 std::vector<Engine::Vector3> Skinned(const Engine::Mesh& mesh, const std::vector<Engine::Matrix4>& bones);
 
 } // namespace MeshChecks

@@ -10,6 +10,8 @@
 #include "framework/core/FrameworkCore.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -34,6 +36,8 @@ int main(int argc, char** argv)
     }
 
     Engine::RegisterEngineTypes();
+    Partners::RegisterPartnerTypes();
+    VorlaInternal::RegisterSdkTypes();
     Maldrek::RegisterFrameworkCoreTypes();
     Maldrek::RegisterFrameworkServicesTypes();
     RegisterGameTypes();

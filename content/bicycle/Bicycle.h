@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Maths.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine
+{
+class SceneObject;
+}
+
+namespace Content
+{
+
+/// The bicycle's measurements, in metres, as it stands upright on the ground: y up, z forward, the origin on the
+/// ground halfway between the two tyres' contacts, so that the bicycle leans about the line they stand on.
+namespace Bike
+{
+inline constexpr float WheelRadius = 0.34f; ///< To the outside of the tyre.
+inline constexpr float TyreThickness = 0.05f;
+inline constexpr float Wheelbase = 1.04f;
+inline constexpr Engine::Vector3 RearAxle{0, WheelRadius, -Wheelbase / 2};
+inline constexpr Engine::Vector3 FrontAxle{0, WheelRadius, Wheelbase / 2};
+inline constexpr Engine::Vector3 BottomBracket{0, 0.30f, -0.09f};
+inline constexpr Engine::Vector3 SeatCluster{0, 0.76f, -0.245f};
+inline constexpr Engine::Vector3 SaddleTop{0, 0.925f, -0.29f};
+inline constexpr Engine::Vector3 HeadTop{0, 0.84f, 0.335f};
+inline constexpr Engine::Vector3 HeadBottom{0, 0.72f, 0.375f};
+inline constexpr float CrankLength = 0.17f;
+inline constexpr float PedalOut = 0.135f; ///< From the middle of the bicycle to the middle of a pedal.
+inline constexpr Engine::Vector3 RightGrip{0.27f, 0.975f, 0.25f};
+inline constexpr Engine::Vector3 AnkleOverPedal{0, 0.085f, -0.035f}; ///< Where the ankle rides, from a pedal.
+inline constexpr float ToesDown = 27.5f; ///< Degrees: a foot on a pedal points its toes down as it does standing.
+/// Where a closed hand holds a bar, from the wrist, in the hand's own axes (z toward the fingers, y the back).
+inline constexpr Engine::Vector3 GripInHand{0, -0.033f, 0.05f};
+} // namespace Bike
+
+/// The eleven parts that the customisation swaps, and what holds them. The frame and the chain are built in the
+/// bicycle's space above; every other part about the point it is mounted at (an axle, a spindle, the saddle's top,
+/// the head tube's top), in the same axes.
+Engine::Mesh BicycleFrame();           ///< Frame and fork: one material, which gives the frame its colour.
+Engine::Mesh BicycleWheel();           ///< Slot 0 the tyre, slot 1 rim, spokes and hub; about its own axle.
+Engine::Mesh BicycleCrank();           ///< Chain ring, spindle and both crank arms, the right one pointing forward.
+Engine::Mesh BicyclePedal(float side); ///< The right pedal for 1, the left for -1, about its spindle.
+Engine::Mesh BicycleChain();           ///< The chain and the rear sprocket.
+Engine::Mesh BicycleBrake(bool front);
+Engine::Mesh BicycleSaddle();    ///< Saddle and seat post.
+Engine::Mesh BicycleHandlebar(); ///< Stem, riser bar, grips, brake levers and bell.
+Engine::Mesh BicyclePegs();
+
+/// Writes the models, the materials and "templates/Bicycle".
+void MakeBicycle();
+
+} // namespace Content

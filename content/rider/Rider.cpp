@@ -1,0 +1,698 @@
+#include "content/rider/Rider.h"
+
+#include "content/Bake.h"
+#include "content/bicycle/Bicycle.h"
+#include "content/export/JsonFile.h"
+#include "content/export/ModelFile.h"
+#include "content/paint/Palette.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/services/ragdoll/RiggedBodyPart.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Content
+{
+
+using Engine::Color;
+using Engine::HumanBone;
+using Engine::Quaternion;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace
+{
+// Where the joints stand, in metres; the right side, which the left mirrors.
+constexpr Vector3 Hips{0, 0.95f, 0};
+constexpr Vector3 Spine{0, 1.05f, -0.005f};
+constexpr Vector3 Chest{0, 1.22f, -0.01f};
+constexpr Vector3 Neck{0, 1.41f, -0.005f};
+constexpr Vector3 Head{0, 1.47f, 0};
+constexpr Vector3 Shoulder{0.06f, 1.37f, -0.01f};
+constexpr Vector3 UpperArm{0.185f, 1.365f, -0.015f};
+constexpr Vector3 Elbow{0.235f, 1.09f, -0.035f};
+constexpr Vector3 Wrist{0.265f, 0.845f, -0.01f};
+constexpr Vector3 Fingertips{0.275f, 0.755f, 0};
+constexpr Vector3 Hip{0.095f, 0.895f, 0};
+constexpr Vector3 Knee{0.1f, 0.49f, 0.015f};
+constexpr Vector3 Ankle{0.1f, 0.085f, -0.01f};
+constexpr Vector3 Toes{0.1f, 0.02f, 0.115f};
+
+constexpr float HeadRadius = 0.13f;
+constexpr Vector3 HeadMiddle = Head + Vector3{0, 0.12f, 0.015f};
+constexpr float ArmRadius = 0.042f;
+constexpr float LegRadius = 0.056f;
+constexpr float NeckRadius = 0.05f;
+constexpr int LimbSides = 8;
+
+constexpr Vector3 Backward{0, 0, -1};
+constexpr Vector3 Forward{0, 0, 1};
+constexpr Vector3 Up{0, 1, 0};
+
+/// The slots of the "Character" shader, carried in a vertex colour's alpha.
+enum class Slot : std::uint8_t
+{
+    Skin = 1,
+    Eyes = 2,
+    Hair = 3,
+    Top = 4,
+    Bottom = 5,
+    Own = 255, ///< The vertex colour alone.
+};
+
+/// A paint for a slot whose colour the material or the avatar gives: `shade` darkens or tints it.
+Color InSlot(Slot slot, Color shade = Color::White)
+{
+    shade.a = static_cast<float>(slot) / 255.0f;
+    return shade;
+}
+
+const Color Skin = InSlot(Slot::Skin);
+const Color Blush = InSlot(Slot::Skin, Color{1, 0.86f, 0.82f, 1});
+const Color SkinShade = InSlot(Slot::Skin, Color{0.9f, 0.84f, 0.84f, 1});
+const Color Hair = InSlot(Slot::Hair);
+const Color Eyes = InSlot(Slot::Eyes);
+const Color Top = InSlot(Slot::Top);
+const Color TopShade = InSlot(Slot::Top, Color{0.8f, 0.78f, 0.86f, 1});
+const Color Bottom = InSlot(Slot::Bottom);
+const Color BottomShade = InSlot(Slot::Bottom, Color{0.8f, 0.8f, 0.88f, 1});
+
+const Color Mouth = Color::FromRgb24(0x8E3B46);
+const Color Navy = Color::FromRgb24(0x3A4478);
+const Color Helmet = Engine::Palette::Teal;
+const Color Sock = Engine::Palette::Cream;
+
+Vector3 Side(Vector3 right, float side)
+{
+    return {right.x * side, right.y, right.z};
+}
+
+std::string Sided(const char* name, float side)
+{
+    return (side > 0 ? std::string("Right") : std::string("Left")) + name;
+}
+
+HumanBone Pick(float side, HumanBone right, HumanBone left)
+{
+    return side > 0 ? right : left;
+}
+
+/// A tube along `path` whose vertices move from one bone to the next across `blend` metres about `joint`.
+Part Sleeve(MeshBuilder& builder, std::span<const Vector3> path, float radius, int before, int after, Vector3 joint,
+            Vector3 along, float blend)
+{
+    Part tube = builder.Tube(path, radius, LimbSides);
+    tube.Bent(before, after, joint, along, blend);
+    return tube;
+}
+
+/// Lays a shape that was made about a bone's joint, in the bone's own axes, where the bone stands.
+Part& OnBoneAxes(Part& part, const Rig& rig, int bone)
+{
+    return part.Rotated(rig.Rotation(bone)).At(rig.Position(bone));
+}
+
+int BoneOf(const Rig& rig, HumanBone bone)
+{
+    return rig.Find(bone);
+}
+} // namespace
+
+Rig RiderRig()
+{
+    Rig rig;
+    const int hips = rig.AddBone("Hips", Hips, Rig::NoBone, HumanBone::Hips);
+    const int spine = rig.AddBone("Spine", Spine, hips, HumanBone::Spine);
+    const int chest = rig.AddBone("Chest", Chest, spine, HumanBone::Chest);
+    const int neck = rig.AddBone("Neck", Neck, chest, HumanBone::Neck);
+    rig.AddBone("Head", Head, neck, HumanBone::Head);
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const Vector3 out{side, 0, 0};
+        const int shoulder = rig.AddBone(Sided("Shoulder", side), Side(Shoulder, side), chest,
+                                         Pick(side, HumanBone::RightShoulder, HumanBone::LeftShoulder));
+        const int upper = rig.AddBone(Sided("UpperArm", side), Side(UpperArm, side), shoulder,
+                                      Pick(side, HumanBone::RightUpperArm, HumanBone::LeftUpperArm),
+                                      Engine::LookRotation(Side(Elbow, side) - Side(UpperArm, side), Backward));
+        const int lower = rig.AddBone(Sided("LowerArm", side), Side(Elbow, side), upper,
+                                      Pick(side, HumanBone::RightLowerArm, HumanBone::LeftLowerArm),
+                                      Engine::LookRotation(Side(Wrist, side) - Side(Elbow, side), Backward));
+        rig.AddBone(Sided("Hand", side), Side(Wrist, side), lower,
+                    Pick(side, HumanBone::RightHand, HumanBone::LeftHand),
+                    Engine::LookRotation(Side(Fingertips, side) - Side(Wrist, side), out));
+    }
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const int upper = rig.AddBone(Sided("UpperLeg", side), Side(Hip, side), hips,
+                                      Pick(side, HumanBone::RightUpperLeg, HumanBone::LeftUpperLeg),
+                                      Engine::LookRotation(Knee - Hip, Forward));
+        const int lower = rig.AddBone(Sided("LowerLeg", side), Side(Knee, side), upper,
+                                      Pick(side, HumanBone::RightLowerLeg, HumanBone::LeftLowerLeg),
+                                      Engine::LookRotation(Ankle - Knee, Forward));
+        const int foot =
+            rig.AddBone(Sided("Foot", side), Side(Ankle, side), lower,
+                        Pick(side, HumanBone::RightFoot, HumanBone::LeftFoot), Engine::LookRotation(Toes - Ankle, Up));
+        rig.AddBone(Sided("Toes", side), Side(Toes, side), foot, Pick(side, HumanBone::RightToes, HumanBone::LeftToes),
+                    Engine::LookRotation(Forward, Up));
+    }
+    return rig;
+}
+
+Engine::Mesh RiderBody(const Rig& rig)
+{
+    const int neck = BoneOf(rig, HumanBone::Neck);
+    const int head = BoneOf(rig, HumanBone::Head);
+
+    MeshBuilder body;
+    body.Shade(MeshBuilder::Shading::Smooth).OnBone(head);
+    body.Paint(Skin).Sphere(HeadRadius, 2).Scaled({0.94f, 1, 0.96f}).At(HeadMiddle);
+    body.Paint(SkinShade)
+        .Sphere(0.03f, 1)
+        .Scaled({0.5f, 1, 0.8f})
+        .At(HeadMiddle + Vector3{0.122f, -0.01f, -0.005f})
+        .MirroredInX();
+    body.Paint(Blush).Sphere(0.024f, 1).Scaled({0.9f, 0.8f, 0.9f}).At(HeadMiddle + Vector3{0, -0.022f, 0.122f});
+    body.Paint(Blush)
+        .Sphere(0.03f, 1)
+        .Scaled({1, 0.6f, 0.4f})
+        .At(HeadMiddle + Vector3{0.068f, -0.035f, 0.098f})
+        .MirroredInX();
+
+    // The face: eyes with a glint, brows, and a small smile.
+    body.Paint(Eyes)
+        .Sphere(0.02f, 1)
+        .Scaled({0.75f, 1.05f, 0.45f})
+        .At(HeadMiddle + Vector3{0.045f, 0.008f, 0.118f})
+        .MirroredInX();
+    body.Paint(Engine::Palette::Cream).Sphere(0.006f, 0).At(HeadMiddle + Vector3{0.05f, 0.016f, 0.127f}).MirroredInX();
+    body.Shade(MeshBuilder::Shading::Flat);
+    body.Paint(Hair)
+        .Box({0.042f, 0.011f, 0.012f}, 0.004f)
+        .Rotated({0, 0, -8})
+        .At(HeadMiddle + Vector3{0.047f, 0.04f, 0.118f})
+        .MirroredInX();
+    const std::array<Vector3, 3> smile{HeadMiddle + Vector3{-0.022f, -0.05f, 0.112f},
+                                       HeadMiddle + Vector3{0, -0.06f, 0.119f},
+                                       HeadMiddle + Vector3{0.022f, -0.05f, 0.112f}};
+    body.Paint(Mouth).Tube(smile, 0.0055f, 5);
+
+    // Hair under the helmet: over the back of the head and the nape, with sideburns in front of the ears.
+    body.Shade(MeshBuilder::Shading::Smooth);
+    body.Paint(Hair).Sphere(0.138f, 2).Scaled({0.97f, 0.95f, 0.98f}).At(HeadMiddle + Vector3{0, 0.018f, -0.03f});
+    body.Shade(MeshBuilder::Shading::Flat);
+    body.Paint(Hair).Box({0.018f, 0.06f, 0.035f}, 0.006f).At(HeadMiddle + Vector3{0.113f, 0.005f, 0.05f}).MirroredInX();
+    body.Paint(Hair)
+        .Box({0.16f, 0.035f, 0.03f}, 0.01f)
+        .Rotated({-20, 0, 0})
+        .At(HeadMiddle + Vector3{0, 0.075f, 0.105f});
+
+    const std::array<Vector3, 3> neckPath{Chest + Vector3{0, 0.14f, 0}, Neck, HeadMiddle - Vector3{0, 0.04f, 0}};
+    Sleeve(body, neckPath, NeckRadius, neck, head, Head, Up, 0.08f);
+
+    for (const float side : {-1.0f, 1.0f})
+    {
+        body.Paint(Skin);
+        rig.Limb(body, BoneOf(rig, Pick(side, HumanBone::RightUpperArm, HumanBone::LeftUpperArm)),
+                 BoneOf(rig, Pick(side, HumanBone::RightLowerArm, HumanBone::LeftLowerArm)), Side(Wrist, side),
+                 ArmRadius, LimbSides);
+        rig.Limb(body, BoneOf(rig, Pick(side, HumanBone::RightUpperLeg, HumanBone::LeftUpperLeg)),
+                 BoneOf(rig, Pick(side, HumanBone::RightLowerLeg, HumanBone::LeftLowerLeg)),
+                 Side(Ankle, side) + Vector3{0, 0.03f, 0}, LegRadius, LimbSides);
+    }
+    return rig.Skin(body, "RiderBody");
+}
+
+Engine::Mesh RiderTop(const Rig& rig)
+{
+    const int spine = BoneOf(rig, HumanBone::Spine);
+    const int chest = BoneOf(rig, HumanBone::Chest);
+    constexpr Vector3 torsoShape{1.2f, 1, 0.75f};
+
+    // Up the body from the hem to the neck, as radii about the spine.
+    const std::array<Vector2, 9> torso{Vector2{0, 0.92f}, {0.152f, 0.92f}, {0.158f, 1.0f},
+                                       {0.15f, 1.12f},    {0.153f, 1.24f}, {0.155f, 1.32f},
+                                       {0.132f, 1.38f},   {0.07f, 1.425f}, {0, 1.43f}};
+    MeshBuilder top;
+    top.Shade(MeshBuilder::Shading::Smooth).Paint(Top);
+    top.Lathe(torso, 12).Scaled(torsoShape).Bent(spine, chest, Chest, Up, 0.16f);
+    top.Shade(MeshBuilder::Shading::Flat);
+
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const int upper = BoneOf(rig, Pick(side, HumanBone::RightUpperArm, HumanBone::LeftUpperArm));
+        const Vector3 shoulder = Side(UpperArm, side);
+        const Vector3 down = Engine::Normalized(Side(Elbow, side) - shoulder);
+        const Vector3 cuff = shoulder + down * 0.13f;
+        const std::array<Vector3, 3> sleeve{shoulder - Vector3{side * 0.07f, -0.01f, 0}, shoulder, cuff};
+        top.Paint(Top);
+        Sleeve(top, sleeve, 0.062f, chest, upper, shoulder, down, 0.1f);
+        top.OnBone(upper)
+            .Paint(TopShade)
+            .Ring(0.066f, 0.05f, 0.022f, LimbSides)
+            .Rotated(Engine::FromToRotation(Up, down))
+            .At(cuff);
+        top.OnBone(-1);
+    }
+
+    // The cut: a cream collar and band round the chest, and a zip down from the collar.
+    top.OnBone(chest);
+    top.Paint(Engine::Palette::Cream).Ring(0.066f, 0.046f, 0.028f, 10).Scaled({1.1f, 1, 0.95f}).At({0, 1.405f, -0.01f});
+    top.Paint(Engine::Palette::Cream).Ring(0.157f, 0.148f, 0.035f, 12).Scaled(torsoShape).At({0, 1.315f, 0});
+    top.Paint(Navy).Box({0.01f, 0.09f, 0.008f}).At({0, 1.35f, 0.108f});
+    return rig.Skin(top, "RiderTop");
+}
+
+Engine::Mesh RiderBottom(const Rig& rig)
+{
+    const int hips = BoneOf(rig, HumanBone::Hips);
+    constexpr Vector3 pelvisShape{1.15f, 1, 0.8f};
+    const std::array<Vector2, 6> pelvis{Vector2{0, 0.82f}, {0.12f, 0.82f},  {0.15f, 0.88f},
+                                        {0.148f, 1.0f},    {0.135f, 1.02f}, {0, 1.02f}};
+
+    MeshBuilder bottom;
+    bottom.Shade(MeshBuilder::Shading::Smooth).OnBone(hips).Paint(Bottom);
+    bottom.Lathe(pelvis, 12).Scaled(pelvisShape);
+    bottom.Shade(MeshBuilder::Shading::Flat);
+    bottom.Paint(Engine::Palette::Ink).Ring(0.152f, 0.14f, 0.03f, 12).Scaled(pelvisShape).At({0, 0.985f, 0});
+    bottom.Paint(Engine::Palette::Sun).Box({0.05f, 0.028f, 0.01f}, 0.004f).At({0, 0.985f, 0.122f});
+
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const int upper = BoneOf(rig, Pick(side, HumanBone::RightUpperLeg, HumanBone::LeftUpperLeg));
+        const Vector3 hip = Side(Hip, side);
+        const Vector3 down = Engine::Normalized(Side(Knee, side) - hip);
+        const Vector3 hem = hip + down * 0.27f;
+        const std::array<Vector3, 3> leg{hip + Vector3{0, 0.06f, 0}, hip, hem};
+        bottom.OnBone(-1).Paint(Bottom);
+        Sleeve(bottom, leg, 0.076f, hips, upper, hip, down, 0.15f);
+        bottom.OnBone(upper)
+            .Paint(BottomShade)
+            .Ring(0.079f, 0.06f, 0.025f, LimbSides)
+            .Rotated(Engine::FromToRotation(Up, down))
+            .At(hem);
+    }
+    return rig.Skin(bottom, "RiderBottom");
+}
+
+Engine::Mesh RiderHands(const Rig& rig)
+{
+    MeshBuilder hands;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const int hand = BoneOf(rig, Pick(side, HumanBone::RightHand, HumanBone::LeftHand));
+        const int lower = BoneOf(rig, Pick(side, HumanBone::RightLowerArm, HumanBone::LeftLowerArm));
+        // In the hand's own axes: the thumb lies forward of the palm at rest, which is -x for the right hand.
+        const float thumbSide = -side;
+        const Vector3 grip = Bike::GripInHand;
+
+        hands.OnBone(hand);
+        Part back = hands.Paint(Engine::Palette::Ink).Box({0.078f, 0.032f, 0.072f}, 0.01f).At({0, 0, 0.034f});
+        OnBoneAxes(back, rig, hand);
+        // The fingers close round the grip, over and under it.
+        Part knuckles = hands.Paint(Skin).Box({0.076f, 0.03f, 0.032f}, 0.01f).At({0, -0.006f, 0.078f});
+        OnBoneAxes(knuckles, rig, hand);
+        Part fingers = hands.Paint(Skin).Box({0.074f, 0.05f, 0.026f}, 0.01f).At({0, grip.y, grip.z + 0.03f});
+        OnBoneAxes(fingers, rig, hand);
+        Part tips =
+            hands.Paint(SkinShade).Box({0.07f, 0.024f, 0.03f}, 0.009f).At({0, grip.y - 0.028f, grip.z + 0.004f});
+        OnBoneAxes(tips, rig, hand);
+        Part thumb = hands.Paint(Skin)
+                         .Box({0.024f, 0.024f, 0.052f}, 0.009f)
+                         .Rotated({25, 0, 0})
+                         .At({thumbSide * 0.042f, -0.022f, 0.04f});
+        OnBoneAxes(thumb, rig, hand);
+        // The glove's cuff bridges the wrist, so that it bends without a gap.
+        Part cuff =
+            hands.OnBone(-1).Paint(Engine::Palette::Sun).Ring(0.048f, 0.036f, 0.03f, LimbSides).Rotated({90, 0, 0});
+        cuff.Rotated(rig.Rotation(hand)).At(rig.Position(hand));
+        cuff.Bent(lower, hand, rig.Position(hand), Engine::Rotate(rig.Rotation(hand), Forward), 0.03f);
+    }
+    return rig.Skin(hands, "RiderHands");
+}
+
+Engine::Mesh RiderShoes(const Rig& rig)
+{
+    MeshBuilder shoes;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const int foot = BoneOf(rig, Pick(side, HumanBone::RightFoot, HumanBone::LeftFoot));
+        const int lower = BoneOf(rig, Pick(side, HumanBone::RightLowerLeg, HumanBone::LeftLowerLeg));
+        const float x = side * Ankle.x;
+        shoes.OnBone(foot);
+        shoes.Paint(Engine::Palette::Ink).Slab({0.092f, 0.026f, 0.25f}, 0.01f).At({x, 0, 0.035f});
+        shoes.Paint(Engine::Palette::Cream).Slab({0.086f, 0.065f, 0.22f}, 0.025f).At({x, 0.022f, 0.035f});
+        shoes.Paint(Engine::Palette::Cream).Slab({0.082f, 0.07f, 0.1f}, 0.025f).At({x, 0.06f, -0.02f});
+        shoes.Paint(Engine::Palette::Coral)
+            .Box({0.006f, 0.022f, 0.12f}, 0.002f)
+            .Rotated({-12, 0, 0})
+            .At({x + side * 0.044f, 0.05f, 0.03f});
+        shoes.Paint(Engine::Palette::Ink)
+            .Box({0.05f, 0.006f, 0.012f})
+            .At({x, 0.09f, 0.06f})
+            .Repeated(3, {0, -0.012f, 0.028f});
+        shoes.OnBone(lower).Paint(Sock).Ring(0.061f, 0.045f, 0.05f, LimbSides).At({x, 0.15f, -0.008f});
+    }
+    return rig.Skin(shoes, "RiderShoes");
+}
+
+Engine::Mesh RiderHelmet(const Rig& rig)
+{
+    constexpr Vector3 shape{0.93f, 1, 1.1f};
+    constexpr Vector3 tilt{-8, 0, 0};
+    constexpr Vector3 seat = HeadMiddle + Vector3{0, 0.028f, -0.01f};
+    // A dome open at the bottom, from its rim up to its crown.
+    const std::array<Vector2, 7> dome{Vector2{0.153f, 0}, {0.151f, 0.035f}, {0.139f, 0.075f}, {0.113f, 0.11f},
+                                      {0.072f, 0.136f},   {0.03f, 0.146f},  {0, 0.148f}};
+
+    MeshBuilder helmet;
+    helmet.OnBone(BoneOf(rig, HumanBone::Head));
+    helmet.Shade(MeshBuilder::Shading::Smooth).Paint(Helmet).Lathe(dome, 16).Scaled(shape).Rotated(tilt).At(seat);
+    helmet.Shade(MeshBuilder::Shading::Flat);
+    helmet.Paint(Engine::Palette::Ink).Ring(0.156f, 0.145f, 0.016f, 16).Scaled(shape).Rotated(tilt).At(seat);
+    // Three ribs with vents between them run front to back over the crown.
+    for (const float x : {-0.055f, 0.0f, 0.055f})
+    {
+        helmet.Paint(Palette::Shaded(Helmet, 0.35f))
+            .Box({0.022f, 0.02f, 0.2f}, 0.008f)
+            .Rotated(tilt)
+            .At(seat + Vector3{x, 0.13f - std::abs(x) * 0.5f, -0.005f});
+    }
+    helmet.Paint(Palette::Lit(Helmet, 0.3f))
+        .Box({0.2f, 0.012f, 0.06f}, 0.005f)
+        .Rotated({-18, 0, 0})
+        .At(seat + Vector3{0, 0.022f, 0.17f});
+    const std::array<Vector3, 4> strap{seat + Vector3{-0.12f, 0.005f, 0.0f},
+                                       HeadMiddle + Vector3{-0.09f, -0.1f, 0.045f},
+                                       HeadMiddle + Vector3{0.09f, -0.1f, 0.045f}, seat + Vector3{0.12f, 0.005f, 0.0f}};
+    helmet.Paint(Engine::Palette::Ink).Tube(strap, 0.006f, 4);
+    return rig.Skin(helmet, "RiderHelmet");
+}
+
+Engine::Mesh RiderBackpack(const Rig& rig)
+{
+    const Vector3 chest = rig.Position(BoneOf(rig, HumanBone::Chest));
+    const Color bag = Engine::Palette::Sun;
+
+    MeshBuilder backpack;
+    backpack.Paint(bag).Slab({0.26f, 0.3f, 0.12f}, 0.035f).At(Vector3{0, 1.0f, -0.14f} - chest);
+    backpack.Paint(Palette::Shaded(bag, 0.25f))
+        .Slab({0.266f, 0.11f, 0.13f}, 0.035f)
+        .At(Vector3{0, 1.23f, -0.14f} - chest);
+    backpack.Paint(Palette::Lit(bag, 0.25f))
+        .Slab({0.18f, 0.12f, 0.045f}, 0.015f)
+        .At(Vector3{0, 1.04f, -0.212f} - chest);
+    backpack.Paint(Engine::Palette::Ink).Box({0.12f, 0.008f, 0.006f}).At(Vector3{0, 1.15f, -0.236f} - chest);
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const std::array<Vector3, 5> strap{Vector3{side * 0.08f, 1.34f, -0.14f},
+                                           {side * 0.095f, 1.425f, -0.03f},
+                                           {side * 0.095f, 1.33f, 0.12f},
+                                           {side * 0.1f, 1.12f, 0.11f},
+                                           {side * 0.15f, 1.06f, -0.1f}};
+        std::array<Vector3, 5> local{};
+        std::transform(strap.begin(), strap.end(), local.begin(), [&](Vector3 point) { return point - chest; });
+        backpack.Paint(Engine::Palette::Ink).Tube(local, 0.012f, 5);
+    }
+    return backpack.Build("RiderBackpack");
+}
+
+namespace
+{
+struct Materials
+{
+    std::shared_ptr<Engine::Material> character;
+    std::shared_ptr<Engine::Material> backpack;
+};
+
+Engine::Material CharacterMaterial()
+{
+    Engine::Material material("Character");
+    material.SetColor("_Color_Top", Engine::Palette::Coral);
+    material.SetColor("_Color_Bottom", Navy);
+    material.SetColor("_Color_Other", Color::White);
+    return material;
+}
+
+Materials WriteMaterials()
+{
+    WriteJson("materials/rider/Rider", CharacterMaterial().Save());
+    Engine::Material backpack("Standard");
+    WriteJson("materials/rider/Backpack", backpack.Save());
+    return {Engine::Assets::Load<Engine::Material>("materials/rider/Rider"),
+            Engine::Assets::Load<Engine::Material>("materials/rider/Backpack")};
+}
+
+void Skinned(Engine::SceneObject& rider, const std::string& name, const Engine::Mesh& mesh, const Rig& rig,
+             const std::vector<Engine::Ref<Engine::SceneObject>>& bones, const Materials& materials)
+{
+    const std::string path = "models/rider/" + name;
+    WriteModel(path, mesh, {}, &rig);
+    Engine::SceneObject& object = Engine::SceneObject::Create(name, &rider);
+    auto& renderer = object.AddComponent<Engine::SkinnedMeshRenderer>();
+    renderer.mesh = Engine::Assets::Load<Engine::Mesh>(path);
+    renderer.bones = bones;
+    renderer.sharedMaterials = {materials.character};
+}
+
+/// One rigid body of the ragdoll, on the bone's object, held to the body above it.
+struct Limb
+{
+    HumanBone bone;
+    float kilograms;
+    Engine::Collider& (*shape)(Engine::SceneObject& bone);
+    Vector3 twistAxis; ///< In the bone's own space.
+    float twist;       ///< Degrees either way.
+    float swing;       ///< Degrees either way, about the bone's x.
+    float sideSwing;   ///< Degrees either way, about the third axis.
+};
+
+Engine::Collider& HipsShape(Engine::SceneObject& bone)
+{
+    auto& box = bone.AddComponent<Engine::BoxCollider>();
+    box.SetSize({0.32f, 0.2f, 0.22f});
+    box.SetCenter({0, -0.03f, 0});
+    return box;
+}
+
+Engine::Collider& SpineShape(Engine::SceneObject& bone)
+{
+    auto& box = bone.AddComponent<Engine::BoxCollider>();
+    box.SetSize({0.34f, 0.36f, 0.22f});
+    box.SetCenter({0, 0.2f, 0});
+    return box;
+}
+
+Engine::Collider& HeadShape(Engine::SceneObject& bone)
+{
+    auto& sphere = bone.AddComponent<Engine::SphereCollider>();
+    sphere.SetRadius(0.15f);
+    sphere.SetCenter(HeadMiddle - Head);
+    return sphere;
+}
+
+/// A capsule along the bone's z, from its joint to `length` down it.
+template <int LengthMm, int RadiusMm>
+Engine::Collider& Along(Engine::SceneObject& bone)
+{
+    constexpr float length = LengthMm / 1000.0f;
+    constexpr float radius = RadiusMm / 1000.0f;
+    auto& capsule = bone.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetAxis(Engine::CapsuleCollider::Direction::Z);
+    capsule.SetRadius(radius);
+    capsule.SetHeight(length);
+    capsule.SetCenter({0, 0, length / 2});
+    return capsule;
+}
+
+const std::vector<Limb>& RagdollLimbs()
+{
+    constexpr Vector3 alongSpine{0, 1, 0};
+    constexpr Vector3 alongBone{0, 0, 1};
+    static const std::vector<Limb> limbs{
+        {HumanBone::Hips, 10, &HipsShape, alongSpine, 0, 0, 0},
+        {HumanBone::Spine, 12, &SpineShape, alongSpine, 15, 30, 20},
+        {HumanBone::Head, 4, &HeadShape, alongSpine, 40, 35, 25},
+        {HumanBone::LeftUpperArm, 2, &Along<300, 50>, alongBone, 30, 70, 60},
+        {HumanBone::RightUpperArm, 2, &Along<300, 50>, alongBone, 30, 70, 60},
+        {HumanBone::LeftLowerArm, 1.5f, &Along<340, 45>, alongBone, 20, 70, 10},
+        {HumanBone::RightLowerArm, 1.5f, &Along<340, 45>, alongBone, 20, 70, 10},
+        {HumanBone::LeftUpperLeg, 6, &Along<430, 70>, alongBone, 20, 60, 25},
+        {HumanBone::RightUpperLeg, 6, &Along<430, 70>, alongBone, 20, 60, 25},
+        {HumanBone::LeftLowerLeg, 4, &Along<440, 60>, alongBone, 10, 70, 8},
+        {HumanBone::RightLowerLeg, 4, &Along<440, 60>, alongBone, 10, 70, 8},
+    };
+    return limbs;
+}
+
+Engine::RigidBody* BodyAbove(const Engine::SceneObject& bone)
+{
+    for (Engine::SceneObject* above = bone.Parent(); above; above = above->Parent())
+        if (auto* body = above->GetComponent<Engine::RigidBody>())
+            return body;
+    return nullptr;
+}
+
+/// Colliders, kinematic bodies, joints and body parts on the bones, as a ragdoll character finds them.
+void Articulate(const Rig& rig, const std::vector<Engine::Ref<Engine::SceneObject>>& bones)
+{
+    for (const Limb& limb : RagdollLimbs())
+    {
+        Engine::SceneObject& bone = *bones[static_cast<std::size_t>(rig.Find(limb.bone))];
+        limb.shape(bone);
+        auto& body = bone.AddComponent<Engine::RigidBody>();
+        body.SetMass(limb.kilograms);
+        body.SetIsKinematic(true);
+        body.SetCollisionDetection(Engine::CollisionDetectionMode::Continuous);
+        if (Engine::RigidBody* above = BodyAbove(bone))
+        {
+            auto& joint = bone.AddComponent<Engine::CharacterJoint>();
+            joint.connectedBody = above;
+            joint.axis = limb.twistAxis;
+            joint.swingAxis = {1, 0, 0};
+            joint.lowTwistLimit = -limb.twist;
+            joint.highTwistLimit = limb.twist;
+            joint.swing1Limit = limb.swing;
+            joint.swing2Limit = limb.sideSwing;
+        }
+        bone.AddComponent<Maldrek::RiggedBodyPart>().humanBodyBone = limb.bone;
+    }
+}
+} // namespace
+
+void MakeRider()
+{
+    const Rig rig = RiderRig();
+    const Materials materials = WriteMaterials();
+    // The bones hang from "Armature" under the rider's root, where the animator is.
+    const std::shared_ptr<Engine::Avatar> avatar = rig.MakeAvatar();
+    for (Engine::AvatarBone& bone : avatar->bones)
+        bone.path = "Armature/" + bone.path;
+    Engine::Assets::SaveData(*avatar, "avatars/Rider");
+
+    Engine::SceneObject& rider = Engine::SceneObject::Create("Rider");
+    Engine::SceneObject& armature = Engine::SceneObject::Create("Armature", &rider);
+    const std::vector<Engine::Ref<Engine::SceneObject>> bones = rig.MakeBones(armature);
+
+    Skinned(rider, "Body", RiderBody(rig), rig, bones, materials);
+    Skinned(rider, "Top", RiderTop(rig), rig, bones, materials);
+    Skinned(rider, "Bottom", RiderBottom(rig), rig, bones, materials);
+    Skinned(rider, "Hands", RiderHands(rig), rig, bones, materials);
+    Skinned(rider, "Shoes", RiderShoes(rig), rig, bones, materials);
+    Skinned(rider, "Headwear", RiderHelmet(rig), rig, bones, materials);
+
+    WriteModel("models/rider/Backpack", RiderBackpack(rig));
+    Engine::SceneObject& backpack =
+        Engine::SceneObject::Create("Backpack", bones[static_cast<std::size_t>(rig.Find(HumanBone::Chest))].Get());
+    auto& pack = backpack.AddComponent<Engine::MeshRenderer>();
+    pack.mesh = Engine::Assets::Load<Engine::Mesh>("models/rider/Backpack");
+    pack.sharedMaterials = {materials.backpack};
+
+    Articulate(rig, bones);
+    auto& animator = rider.AddComponent<Engine::Animator>();
+    animator.avatar = Engine::Assets::Load<Engine::Avatar>("avatars/Rider");
+    rider.AddComponent<Maldrek::RiggedCharacter>().characterAnimator = &animator;
+
+    SaveTemplate(rider, "templates/Rider");
+}
+
+// Posing
+
+namespace
+{
+/// The first object of that name at or below `root`.
+Engine::SceneObject* Named(const Engine::SceneObject& root, std::string_view name)
+{
+    for (Engine::SceneObject* child : root.Children())
+    {
+        if (child->Name() == name)
+            return child;
+        if (Engine::SceneObject* found = Named(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+Engine::SceneObject& Expect(const Engine::SceneObject& root, std::string_view name)
+{
+    Engine::SceneObject* found = Named(root, name);
+    assert(found && "the rider and the bicycle have the objects that their templates lay out");
+    return *found;
+}
+
+/// Turns a two-bone limb so that its end reaches `target`, bending toward `pole`; each bone keeps its z along
+/// itself and its y toward the pole, as the rig has them.
+void Reach(Engine::SceneObject& upper, Engine::SceneObject& lower, const Engine::SceneObject& end, Vector3 target,
+           Vector3 pole)
+{
+    const Vector3 root = upper.Position();
+    const float first = Engine::Distance(root, lower.Position());
+    const float second = Engine::Distance(lower.Position(), end.Position());
+    const Vector3 toTarget = target - root;
+    const float reach =
+        std::clamp(Engine::Magnitude(toTarget), std::abs(first - second) + 0.001f, 0.999f * (first + second));
+    const Vector3 along = Engine::Normalized(toTarget);
+    const Vector3 bendToward = Engine::Normalized(pole - along * Engine::Dot(pole, along));
+    const float cosine = (reach * reach + first * first - second * second) / (2 * reach * first);
+    const float sine = std::sqrt(std::max(0.0f, 1 - cosine * cosine));
+    const Vector3 joint = root + (along * cosine + bendToward * sine) * first;
+
+    upper.SetRotation(Engine::LookRotation(joint - root, bendToward));
+    lower.SetRotation(Engine::LookRotation(root + along * reach - joint, bendToward));
+}
+
+// The riding pose: how far each part of the back leans forward, in degrees.
+constexpr float HipsLean = 22;
+constexpr float SpineLean = 12;
+constexpr float ChestLean = 6;
+constexpr float NeckLift = -16;
+constexpr float HeadLift = -14;
+constexpr float SitHeight = 0.105f; ///< From the saddle's top up to the hips' joint.
+} // namespace
+
+void PoseOnBicycle(Engine::SceneObject& rider, const Engine::SceneObject& bicycle)
+{
+    const Engine::SceneObject& saddle = Expect(bicycle, "Saddle");
+    Engine::SceneObject& hips = Expect(rider, "Hips");
+    hips.SetPosition(saddle.Position() + Vector3{0, SitHeight, 0.01f});
+    hips.SetRotation(bicycle.Rotation() * Engine::Euler(HipsLean, 0, 0));
+    Expect(rider, "Spine").SetLocalRotation(Engine::Euler(SpineLean, 0, 0));
+    Expect(rider, "Chest").SetLocalRotation(Engine::Euler(ChestLean, 0, 0));
+    Expect(rider, "Neck").SetLocalRotation(Engine::Euler(NeckLift, 0, 0));
+    Expect(rider, "Head").SetLocalRotation(Engine::Euler(HeadLift, 0, 0));
+
+    const Engine::SceneObject& root = bicycle;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const Vector3 out = root.TransformDirection({side, 0, 0});
+        const Vector3 back = root.TransformDirection(Backward);
+        const Vector3 ahead = root.TransformDirection(Forward);
+        const Vector3 up = root.TransformDirection(Up);
+
+        const Engine::SceneObject& grip = Expect(bicycle, Sided("HandTarget", side));
+        Engine::SceneObject& hand = Expect(rider, Sided("Hand", side));
+        Reach(Expect(rider, Sided("UpperArm", side)), Expect(rider, Sided("LowerArm", side)), hand, grip.Position(),
+              out * 0.7f + back * 0.5f - up * 0.4f);
+        hand.SetRotation(grip.Rotation());
+
+        const Engine::SceneObject& pedal = Expect(bicycle, Sided("FootTarget", side));
+        Engine::SceneObject& foot = Expect(rider, Sided("Foot", side));
+        Reach(Expect(rider, Sided("UpperLeg", side)), Expect(rider, Sided("LowerLeg", side)), foot, pedal.Position(),
+              ahead + out * 0.12f + up * 0.3f);
+        foot.SetRotation(pedal.Rotation());
+    }
+}
+
+} // namespace Content

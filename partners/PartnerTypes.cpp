@@ -1,0 +1,8 @@
+#include "partners/PartnerTypes.h"
+
+namespace Partners
+{
+
+void RegisterPartnerTypes() {}
+
+} // namespace Partners

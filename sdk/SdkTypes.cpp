@@ -1,0 +1,8 @@
+#include "sdk/SdkTypes.h"
+
+namespace VorlaInternal
+{
+
+void RegisterSdkTypes() {}
+
+} // namespace VorlaInternal
