@@ -1,6 +1,7 @@
 #include "content/levels/Levels.h"
 
 #include "content/Bake.h"
+#include "content/levels/LevelPlay.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -128,16 +129,6 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
     return &builder;
 }
 
-/// What a level holds beside its street: the rider, the gameplay camera, the level's panels and managers
-/// are added here. Until they are, a camera looks down the street from behind the start.
-void AddLevelPlay()
-{
-    SceneObject& view = SceneObject::Create("Camera");
-    view.SetTag("MainCamera");
-    view.SetPosition({0, 5.5f, -9});
-    view.SetEulerAngles({14, 0, 0});
-    view.AddComponent<Engine::Camera>();
-}
 } // namespace
 
 std::filesystem::path LevelDesignFolder()
@@ -185,8 +176,8 @@ int BakeLevel(const std::filesystem::path& design)
     Engine::Random::Seed(seed ? static_cast<std::uint64_t>(seed->AsInt()) : 1);
 
     LightTheLevel(TimeOfDayOf(*data));
-    LayTheStreet(*settings, design.string());
-    AddLevelPlay();
+    if (WorldCreator* builder = LayTheStreet(*settings, design.string()))
+        AddLevelPlay(*builder);
 
     const int errors = Engine::Console::ErrorCount() - errorsBefore;
     if (errors > 0)
