@@ -74,8 +74,8 @@ float StartX(const WorldCreator& builder)
 void Frame(CameraFollow& follow)
 {
     // Behind the start panel: the rider from the right, in the lower middle, under the title.
-    follow.introOffSet = {4.6f, 1.9f, 0.6f};
-    follow.introRotation = {6, -90, 0};
+    follow.introOffSet = {4.6f, 1.3f, 0};
+    follow.introRotation = {12, -90, 0};
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
