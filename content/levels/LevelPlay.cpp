@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldBendController.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -75,7 +76,7 @@ void Frame(CameraFollow& follow)
 {
     // Behind the start panel: the rider from the right, in the lower middle, under the title.
     follow.introOffSet = {4.6f, 1.3f, 0};
-    follow.introRotation = {12, -90, 0};
+    follow.introRotation = {7, -90, 0};
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
@@ -110,6 +111,9 @@ void AddLevelPlay(WorldCreator& builder)
     SceneObject* player = Instance(PlayerTemplate, {startX, 0, level.playerZPositionIntro});
     SceneObject* pelvis = player ? player->Find("Carrier/Bike/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
     SceneObject* carrier = player ? player->Find("Carrier") : nullptr;
+    // The street rolls away over the horizon from wherever the rider is.
+    if (auto* bend = Engine::Scenes::FindObjectOfType<Engine::WorldBendController>(); bend && carrier)
+        bend->pivot = carrier;
 
     // The backdrop stands round the rider's start; the intro generator moves it there as its intro box.
     SceneObject* backdrop = Instance(StreetKit::BackdropTemplate, {startX, 0, IntroGenerator::introBoxZ});

@@ -227,3 +227,14 @@ TEST_F(FirstRideTest, AFullStickFallsAndTheLosePanelRestartsTheLevel)
         << "the level is loaded again behind its start panel";
     EXPECT_EQ(CurrentLevel()->Owner().OwningScene()->Name(), "Level01") << "a lost level is played again";
 }
+
+TEST_F(FirstRideTest, AFullStickToTheLeftLeansLeft)
+{
+    StartRiding();
+    Level& level = *CurrentLevel();
+    BikeController& bike = *level.bikeController;
+    Stick(-1);
+    ASSERT_TRUE(RunUntil([&] { return bike.currentAngle < -0.7f * bike.maxLateralAngle; }, 6));
+    Shoot("lean-left.png");
+    EXPECT_LT(level.playerController->Owner().Position().x, level.playerXPositionStart) << "drifting left";
+}
