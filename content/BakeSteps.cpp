@@ -3,6 +3,7 @@
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
+#include "content/levels/Player.h"
 #include "content/levels/StandIns.h"
 #include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
@@ -39,12 +40,13 @@ const std::vector<BakeStep>& BakeSteps()
         {"the street preview", &MakeStreetPreview},
         {"the street kit", &MakeStreetKit},
         {"the street's stand-in pieces", &MakeStreetStandIns},
-        {"the levels", &MakeLevels},
         {"the bicycle", &MakeBicycle},
         {"the rider", &MakeRider},
         {"the rider preview", &MakeRiderPreview},
         {"the sample game's managers", &MakeSampleScene},
         {"the sample game's level", &MakeSampleLevelScene},
+        {"the player", &MakePlayerTemplate},
+        {"the levels", &MakeLevels},
     };
     return steps;
 }
