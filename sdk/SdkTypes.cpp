@@ -1,8 +1,18 @@
 #include "sdk/SdkTypes.h"
 
+#include "engine/core/TypeRegistry.h"
+#include "sdk/abtest/VorlaABTestManager.h"
+#include "sdk/core/VorlaSDKManager.h"
+#include "sdk/core/VorlaSDKSettings.h"
+
 namespace VorlaInternal
 {
 
-void RegisterSdkTypes() {}
+void RegisterSdkTypes()
+{
+    Engine::TypeRegistry::AddData<VorlaSDKSettings>("VorlaSDKSettings");
+    Engine::TypeRegistry::AddComponent<VorlaSDKManager>("VorlaSDKManager");
+    Engine::TypeRegistry::AddComponent<VorlaABTestManager>("VorlaABTestManager");
+}
 
 } // namespace VorlaInternal
