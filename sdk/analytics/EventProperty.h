@@ -10,8 +10,9 @@ namespace Vorla
 {
 
 /// One named value of an analytics event: a bool, an int, a float or a text.
-struct EventProperty
+class EventProperty
 {
+public:
     using Value = std::variant<bool, int, float, std::string>;
 
     EventProperty() = default;
