@@ -11,7 +11,11 @@
 namespace Partners
 {
 
-EventJournal::EventJournal(std::filesystem::path folder) : folder(std::move(folder)) {}
+EventJournal::EventJournal(std::filesystem::path folder, std::size_t maximumBytes)
+    : folder(std::move(folder))
+    , maximumBytes(maximumBytes)
+{
+}
 
 void EventJournal::Record(JournalEntry entry)
 {

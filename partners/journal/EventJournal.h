@@ -20,16 +20,16 @@ struct JournalEntry
 };
 
 /// What the stand-ins were sent, kept in memory for the run and appended as JSON lines to `events.jsonl` in
-/// the save folder, which is cut to its newer half once it passes `maximumBytes`. Nothing leaves the machine.
+/// the save folder, which is cut to its newer half once it passes its maximum size. Nothing leaves the machine.
 /// Safe to call from any thread.
 class EventJournal
 {
 public:
-    static constexpr std::size_t maximumBytes = 1 << 20;
+    static constexpr std::size_t defaultMaximumBytes = 1 << 20;
     static constexpr const char* fileName = "events.jsonl";
 
     /// No folder: memory only.
-    explicit EventJournal(std::filesystem::path folder = {});
+    explicit EventJournal(std::filesystem::path folder = {}, std::size_t maximumBytes = defaultMaximumBytes);
 
     void Record(JournalEntry entry);
 
@@ -46,6 +46,7 @@ private:
 
     mutable std::mutex mutex;
     std::filesystem::path folder;
+    std::size_t maximumBytes;
     std::vector<JournalEntry> entries;
 };
 

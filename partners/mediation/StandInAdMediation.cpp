@@ -223,21 +223,15 @@ void StandInAdMediation::ShowInterstitial(const std::string& adUnit)
     }
     if (fails)
     {
-        thread.Post(
-            [this, adUnit]
-            {
-                InterstitialCallbacks callbacks;
-                {
-                    const std::lock_guard lock(mutex);
-                    callbacks = interstitialCallbacks;
-                }
-                if (callbacks.displayFailed)
-                    callbacks.displayFailed(adUnit, displayError, GetAdInfo(adUnit));
-            });
+        PostDisplayFailure(adUnit, false);
         return;
     }
 
-    OpenHouseAd(adUnit, false);
+    if (!OpenHouseAd(adUnit, false))
+    {
+        PostDisplayFailure(adUnit, false);
+        return;
+    }
     thread.Post(
         [this, adUnit]
         {
@@ -292,21 +286,15 @@ void StandInAdMediation::ShowRewarded(const std::string& adUnit)
     }
     if (fails)
     {
-        thread.Post(
-            [this, adUnit]
-            {
-                RewardedCallbacks callbacks;
-                {
-                    const std::lock_guard lock(mutex);
-                    callbacks = rewardedCallbacks;
-                }
-                if (callbacks.displayFailed)
-                    callbacks.displayFailed(adUnit, displayError, GetAdInfo(adUnit));
-            });
+        PostDisplayFailure(adUnit, true);
         return;
     }
 
-    OpenHouseAd(adUnit, true);
+    if (!OpenHouseAd(adUnit, true))
+    {
+        PostDisplayFailure(adUnit, true);
+        return;
+    }
     thread.Post(
         [this, adUnit]
         {
@@ -317,6 +305,30 @@ void StandInAdMediation::ShowRewarded(const std::string& adUnit)
             }
             if (callbacks.displayed)
                 callbacks.displayed(adUnit, GetAdInfo(adUnit));
+        });
+}
+
+void StandInAdMediation::PostDisplayFailure(const std::string& adUnit, bool rewarded)
+{
+    {
+        const std::lock_guard lock(mutex);
+        adShowing = false;
+    }
+    thread.Post(
+        [this, adUnit, rewarded]
+        {
+            InterstitialCallbacks interstitial;
+            RewardedCallbacks rewardedAd;
+            {
+                const std::lock_guard lock(mutex);
+                interstitial = interstitialCallbacks;
+                rewardedAd = rewardedCallbacks;
+            }
+            const AdInfo info = GetAdInfo(adUnit);
+            if (rewarded && rewardedAd.displayFailed)
+                rewardedAd.displayFailed(adUnit, displayError, info);
+            else if (!rewarded && interstitial.displayFailed)
+                interstitial.displayFailed(adUnit, displayError, info);
         });
 }
 
@@ -344,20 +356,20 @@ void StandInAdMediation::ShowTestSuite()
     Engine::Console::Log("StandInAdMediation : ShowTestSuite : the house ads have no test suite");
 }
 
-void StandInAdMediation::OpenHouseAd(const std::string& adUnit, bool rewarded)
+bool StandInAdMediation::OpenHouseAd(const std::string& adUnit, bool rewarded)
 {
-    const auto houseAd =
-        Engine::Assets::Load<Engine::Template>(rewarded ? rewardedTemplatePath : interstitialTemplatePath);
+    const char* path = rewarded ? rewardedTemplatePath : interstitialTemplatePath;
+    const auto houseAd = Engine::Assets::Load<Engine::Template>(path);
     if (!houseAd || !houseAd->Root())
     {
-        // Without its picture the ad is still shown and closed at once, as a real one that the player skips.
-        OnHouseAdClosed(adUnit, rewarded, rewarded);
-        return;
+        Engine::Console::Error(std::string("StandInAdMediation : the house ad ") + path + " is missing");
+        return false;
     }
     Engine::SceneObject& view = Engine::Instantiate(*houseAd->Root());
     Engine::Scenes::DontDestroyOnLoad(view);
     if (auto* houseView = view.GetComponent<HouseAdView>())
         houseView->Attach(this, adUnit);
+    return true;
 }
 
 void StandInAdMediation::OnHouseAdClosed(const std::string& adUnit, bool rewarded, bool watched)

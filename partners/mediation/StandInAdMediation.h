@@ -100,7 +100,8 @@ public:
 
 private:
     bool TakeFailure(int& failures);
-    void OpenHouseAd(const std::string& adUnit, bool rewarded);
+    bool OpenHouseAd(const std::string& adUnit, bool rewarded);
+    void PostDisplayFailure(const std::string& adUnit, bool rewarded);
 
     CallbackThread& thread;
     MediationScript script;

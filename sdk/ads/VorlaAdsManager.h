@@ -55,6 +55,9 @@ public:
     bool isInterstitialAvailable() const;
     bool IsRewardedAvailable() const { return isRewardedAvailable; }
     AdsManagerBase* Backend() const { return adsManager.Get(); }
+    /// Puts another back-end (the emulation of the sample scene) in place of the mediation adapter that
+    /// `Initialize` would make; call it before `Initialize`.
+    void UseBackend(AdsManagerBase& backend) { adsManager = backend; }
 
     // What the back-end's relays report.
     void NotifyBannerRequest();

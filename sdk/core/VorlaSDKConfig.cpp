@@ -116,7 +116,7 @@ void VorlaSDKLaunchLog::PrintInPieces(std::string_view text)
     std::string piece;
     for (const std::string_view line : lines)
     {
-        if (line.size() + piece.size() > androidCharacterLogLimit)
+        if (line.size() + piece.size() > androidCharacterLogLimit && !piece.empty())
         {
             VorlaSDKLog::Log(piece);
             piece.clear();
