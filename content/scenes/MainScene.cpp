@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/Bake.h"
+#include "content/sdk/SdkSettings.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Content
@@ -9,6 +10,7 @@ namespace Content
 void MakeMainScene()
 {
     Engine::SceneObject::Create("Managers");
+    AddSdkRoot();
     SaveScene("MainScene");
 }
 

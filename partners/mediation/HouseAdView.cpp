@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Schedule.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "partners/mediation/StandInAdMediation.h"
 
@@ -78,8 +78,8 @@ void HouseAdView::Refresh()
     if (countdownText)
         countdownText->text =
             left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) : "Reward earned";
-    if (progressFill)
-        progressFill->fillAmount = watchSeconds > 0 ? std::min(1.0f, elapsed / watchSeconds) : 1.0f;
+    if (progressBar)
+        progressBar->SetValueWithoutNotify(watchSeconds > 0 ? std::min(1.0f, elapsed / watchSeconds) : 1.0f);
 }
 
 } // namespace Partners

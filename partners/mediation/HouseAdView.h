@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -37,7 +37,7 @@ public:
         fields("closeButton", &HouseAdView::closeButton);
         fields("clickButton", &HouseAdView::clickButton);
         fields("countdownText", &HouseAdView::countdownText);
-        fields("progressFill", &HouseAdView::progressFill);
+        fields("progressBar", &HouseAdView::progressBar);
         fields.Method("Close", &HouseAdView::Close);
         fields.Method("Click", &HouseAdView::Click);
     }
@@ -48,7 +48,7 @@ public:
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::Button> clickButton; ///< The ad's call to action.
     Engine::Ref<Engine::Text> countdownText;
-    Engine::Ref<Engine::Image> progressFill; ///< Fills as a rewarded ad is watched.
+    Engine::Ref<Engine::Slider> progressBar; ///< Fills as a rewarded ad is watched.
 
     /// Set by the stand-in that opened it; the view tells it of clicks and of its closing.
     void Attach(StandInAdMediation* mediation, std::string adUnit);

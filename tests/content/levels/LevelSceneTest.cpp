@@ -12,6 +12,8 @@
 #include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
 #include "game/street/WorldCreator.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,8 @@ protected:
     void SetUp() override
     {
         RegisterEngineTypes();
+        Partners::RegisterPartnerTypes();
+        VorlaInternal::RegisterSdkTypes();
         Maldrek::RegisterFrameworkCoreTypes();
         Maldrek::RegisterFrameworkServicesTypes();
         RegisterGameTypes();
