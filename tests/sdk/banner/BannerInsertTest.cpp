@@ -119,11 +119,11 @@ TEST_F(BannerInsertTest, RotatingTheScreenLaysTheStripOutAgainInTheNextFrame)
 TEST_F(BannerInsertTest, ASecondInsertRemovesItself)
 {
     BannerInsert& first = PlaceInsert();
-    BannerInsert& second = PlaceInsert();
+    const Engine::Ref<BannerInsert> second = &PlaceInsert();
     RunFrame();
 
     EXPECT_EQ(BannerInsert::Instance(), &first);
-    EXPECT_TRUE(second.IsBeingDestroyed());
+    EXPECT_FALSE(second);
 }
 
 } // namespace
