@@ -2,6 +2,7 @@
 
 #include "content/Bake.h"
 #include "content/levels/Levels.h"
+#include "content/sdk/SdkSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/scenes/SceneManager.h"
 #include "framework/services/ads/GameAdsManager.h"
@@ -31,6 +32,7 @@ void MakeMainScene()
     managers.AddComponent<Maldrek::GameAdsManager>();
     managers.AddComponent<Maldrek::GameAnalyticsManager>();
     managers.AddComponent<Maldrek::Mobile::TouchEventsHandler>();
+    AddSdkRoot();
     SaveScene("MainScene");
 }
 
