@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
+#include "sdk/ads/MainThreadQueue.h"
 #include "sdk/core/VorlaSDKConfig.h"
 #include "sdk/core/VorlaSDKSettings.h"
 #include "sdk/prefs/VorlaSDKLog.h"
@@ -34,6 +35,7 @@ void VorlaSDKManager::OnComponentCreated()
     settings->LoadAppConfig();
 
     CreateVorlaSDK();
+    MainThreadQueue::initMainThreadQueue(false);
     VorlaSDKLaunchLog::Log();
 }
 

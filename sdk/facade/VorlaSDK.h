@@ -19,7 +19,7 @@ class VorlaSDKSettings;
 namespace Vorla
 {
 
-class EventProperty;
+struct EventProperty;
 
 /// The one door through which the game and the framework use the SDK: banners, interstitials and rewarded
 /// ads, level and user analytics, the A/B cohort, the best score and the privacy settings. Every call

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "partners/PartnerTypes.h"
 #include "partners/mediation/HouseAdView.h"
 #include "partners/threading/CallbackThread.h"
 #include "tests/support/EngineTest.h"
@@ -48,6 +49,7 @@ class StandInAdMediationTest : public EngineTest
 protected:
     StandInAdMediationTest()
     {
+        RegisterPartnerTypes();
         CacheHouseAd(StandInAdMediation::interstitialTemplatePath, HouseAdView::EFormat::eInterstitial);
         CacheHouseAd(StandInAdMediation::rewardedTemplatePath, HouseAdView::EFormat::eRewarded);
         mediation.SetInterstitialCallbacks({
