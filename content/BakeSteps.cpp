@@ -4,17 +4,22 @@
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
 #include "content/levels/StandIns.h"
+#include "content/people/Flock.h"
+#include "content/people/Pedestrians.h"
 #include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RiderPreview.h"
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
+#include "content/scenes/TrafficPreview.h"
 #include "content/settings/LogSettings.h"
 #include "content/settings/RideTuningFile.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetFurniture.h"
 #include "content/street/StreetTemplates.h"
 #include "content/textures/RoadMarkings.h"
+#include "content/traffic/TrafficLights.h"
+#include "content/traffic/Vehicles.h"
 #include "content/ui/Icons.h"
 
 namespace Content
@@ -42,6 +47,11 @@ const std::vector<BakeStep>& BakeSteps()
         {"the bicycle", &MakeBicycle},
         {"the rider", &MakeRider},
         {"the rider preview", &MakeRiderPreview},
+        {"the traffic's vehicles", &Traffic::MakeVehicles},
+        {"the traffic lights", &Traffic::MakeTrafficLights},
+        {"the pedestrians", &People::MakePedestrians},
+        {"the flock", &People::MakeFlock},
+        {"the traffic preview", &MakeTrafficPreview},
     };
     return steps;
 }

@@ -1,0 +1,103 @@
+#include "content/scenes/TrafficPreview.h"
+
+#include "content/traffic/Pieces.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "tests/content/BakedSceneTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace
+{
+/// The baked traffic preview, run and drawn offscreen as the game would, from the ride's view and close up; each
+/// view is kept as a PNG under KERBSIDE_SHOTS.
+class TrafficPreviewTest : public BakedSceneTest
+{
+protected:
+    void SetUp() override
+    {
+        BakedSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        App().AddSystem(animation);
+        OpenScene("TrafficPreview");
+    }
+
+    void TearDown() override
+    {
+        App().RemoveSystem(animation);
+        BakedSceneTest::TearDown();
+    }
+
+    AnimationSystem animation;
+
+    static std::vector<SceneObject*> AllNamed(std::string_view prefix)
+    {
+        std::vector<SceneObject*> found;
+        for (SceneObject* object : Scenes::ActiveScene().Get()->AllObjects())
+            if (object->Name().starts_with(prefix))
+                found.push_back(object);
+        return found;
+    }
+
+    std::vector<Color32> ViewFrom(Vector3 eye, Vector3 target, const std::string& shot, float fieldOfView = 50)
+    {
+        Camera& camera = *Camera::Main();
+        camera.fieldOfView = fieldOfView;
+        camera.Owner().SetPosition(eye);
+        camera.Owner().SetRotation(LookRotation(target - eye));
+        std::vector<Color32> pixels = Frame();
+        Keep(pixels, shot + ".png");
+        return pixels;
+    }
+};
+} // namespace
+
+TEST_F(TrafficPreviewTest, TheRideViewOfABusyStreetStaysWithinItsTriangles)
+{
+    std::vector<Color32> pixels = Frame();
+    Keep(pixels, "traffic-ride.png");
+    const FrameStats stats = Graphics::LastFrame();
+    EXPECT_GT(stats.triangles - stats.shadowTriangles, 10000) << "the street and its traffic are drawn";
+    EXPECT_LT(stats.triangles - stats.shadowTriangles, 70000);
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(TrafficPreviewTest, CloseUps)
+{
+    constexpr float riderZ = Content::TrafficPreviewView::RiderZ;
+    ViewFrom({10.5f, 2.2f, riderZ + 8}, {5.5f, 1, riderZ + 15}, "traffic-car");
+    ViewFrom({2.5f, 3.5f, riderZ + 14}, {0, 1.8f, riderZ + 24}, "traffic-bus", 60);
+    ViewFrom({9.5f, 1.8f, riderZ + 31}, {6, 0.9f, riderZ + 36}, "traffic-moto");
+    ViewFrom({5, 3.5f, 60}, {10, 3.5f, 74}, "traffic-lights", 60);
+    ViewFrom({8, 1.8f, 12}, {12.6f, 1, 18}, "traffic-people", 55);
+    ViewFrom({6, 1.6f, riderZ + 1}, {5, 0.9f, riderZ + 7}, "traffic-flock", 60);
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(TrafficPreviewTest, AFlockRiderKeepsItsFeetOnThePedalsAsItRides)
+{
+    std::vector<SceneObject*> riders = AllNamed("Flock Rider");
+    ASSERT_FALSE(riders.empty());
+    SceneObject& rider = *riders.front();
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        rider.SetPosition(rider.Position() + Vector3{0, 0, 0.2f});
+        RunFrame();
+        for (const char* side : {"Right", "Left"})
+        {
+            const SceneObject* foot = Content::Pieces::Named(rider, std::string(side) + "Foot");
+            const SceneObject* target = Content::Pieces::Named(rider, std::string(side) + "FootTarget");
+            ASSERT_NE(foot, nullptr);
+            ASSERT_NE(target, nullptr);
+            EXPECT_LT(Distance(foot->Position(), target->Position()), 0.05f) << side << " foot, frame " << frame;
+        }
+    }
+}
