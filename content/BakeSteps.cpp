@@ -1,6 +1,7 @@
 #include "content/Bake.h"
 #include "content/bicycle/Bicycle.h"
 #include "content/effects/Chime.h"
+#include "content/effects/ContactParticles.h"
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
 #include "content/levels/StandIns.h"
@@ -21,6 +22,7 @@
 #include "content/traffic/TrafficLights.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Icons.h"
+#include "content/ui/ScoreTexts.h"
 
 namespace Content
 {
@@ -49,6 +51,8 @@ const std::vector<BakeStep>& BakeSteps()
         {"the rider preview", &MakeRiderPreview},
         {"the traffic's vehicles", &Traffic::MakeVehicles},
         {"the traffic lights", &Traffic::MakeTrafficLights},
+        {"the contact particles", &MakeContactParticles},
+        {"the score texts", &Ui::MakeScoreTexts},
         {"the pedestrians", &People::MakePedestrians},
         {"the flock", &People::MakeFlock},
         {"the traffic preview", &MakeTrafficPreview},

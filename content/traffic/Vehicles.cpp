@@ -220,11 +220,13 @@ Engine::Mesh CarBody(const CarShape& shape)
     return body.Build(std::string(shape.name) + "Body");
 }
 
-/// A tyre and hub about the wheel's own axle (x), centred on it.
+/// A tyre and hub about the wheel's own axle (x), centred on it. The tread's flats touch `radius` all round, so a
+/// wheel at rest stands on the road with a flat, and a turning one never lifts off it.
 Engine::Mesh Wheel(float radius, float width)
 {
+    const float corner = radius / std::cos(Engine::Pi / TyreSides);
     MeshBuilder wheel;
-    wheel.InSlot(0).Paint(Rubber).Cylinder(radius, width, TyreSides).Rotated({0, 0, 90});
+    wheel.InSlot(0).Paint(Rubber).Cylinder(corner, width, TyreSides).Rotated({0, 0, 90});
     wheel.InSlot(0)
         .Paint(Palette::Lit(Bumper, 0.2f))
         .Cylinder(radius * 0.55f, width + 0.04f, HubSides)
@@ -327,8 +329,9 @@ Engine::Mesh MotoBody()
     moto.InSlot(PaintSlot).Paint(White).Box({0.3f, 0.28f, 0.2f}, 0.06f).At(barMiddle + Vector3{0, -0.1f, 0.12f});
     moto.InSlot(LampSlot).Paint(HeadLamp).Box({0.16f, 0.12f, 0.04f}).At(barMiddle + Vector3{0, -0.12f, 0.23f});
     moto.InSlot(LampSlot).Paint(TailLamp).Box({0.16f, 0.07f, 0.04f}).At({0, 0.95f, -1.0f});
-    moto.InSlot(TrimSlot).Paint(Bumper).Box({0.18f, 0.04f, 0.5f}).At(rear + Vector3{0, 0.36f, 0});
-    moto.InSlot(TrimSlot).Paint(Bumper).Box({0.18f, 0.04f, 0.4f}).At(front + Vector3{0, 0.36f, 0});
+    // Mudguards over both wheels, reaching as far as the tyres do: the body spans the whole motorbike.
+    moto.InSlot(TrimSlot).Paint(Bumper).Box({0.18f, 0.04f, 0.56f}).At(rear + Vector3{0, 0.36f, -0.08f});
+    moto.InSlot(PaintSlot).Paint(PaintShade).Box({0.18f, 0.04f, 0.56f}).At(front + Vector3{0, 0.36f, 0.08f});
 
     // The rider: legs along the tank, back bent over it, arms to the bars, a round helmet with a visor.
     const Color jacket = Engine::Palette::Ink;
@@ -523,7 +526,7 @@ void MakeMoto(const Materials& materials)
     for (const Paint& paint : MotoColors())
     {
         Engine::SceneObject& moto = Vehicle(fmt::format("Moto {}", paint.name), body, BodyMaterials(paint, materials),
-                                            {0.9f, 1.85f, MotoLength + 0.1f});
+                                            {0.9f, 1.85f, MotoLength});
         AddWheels(moto, wheel, materials, MotoWheelRadius, 0, axles);
         WriteTemplate(fmt::format("templates/traffic/Moto{}", paint.name), moto);
     }
