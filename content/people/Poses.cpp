@@ -237,7 +237,10 @@ void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string
     const int bone = BoneNamed(rig, name);
     if (bone == Rig::NoBone)
         return;
-    const Quaternion bind = rig.Rotation(bone);
+    // The rig holds each bone's turn in the model's space; a clip drives it in its parent's.
+    const int parent = rig.Parent(bone);
+    const Quaternion bind =
+        parent == Rig::NoBone ? rig.Rotation(bone) : glm::inverse(rig.Rotation(parent)) * rig.Rotation(bone);
     std::array<std::vector<Vector2>, 4> components;
     Quaternion previous = bind;
     for (const BoneKey& key : keys)

@@ -232,6 +232,20 @@ TEST_F(PedestrianAnimationTest, APedestrianStridesDucksAndDodgesBackToWhereItSto
     SceneObject& rightFoot = *Named(model, "RightFoot");
     SceneObject& hips = *Named(model, "Hips");
 
+    // Through a stride the knees bend as far as a walker's do, never as far as a kneeler's.
+    for (int step = 0; step < 12; ++step)
+    {
+        RunSeconds(People::WalkSeconds / 12);
+        for (const char* side : {"Left", "Right"})
+        {
+            const Vector3 hip = Named(model, std::string(side) + "UpperLeg")->Position();
+            const Vector3 knee = Named(model, std::string(side) + "LowerLeg")->Position();
+            const Vector3 ankle = Named(model, std::string(side) + "Foot")->Position();
+            EXPECT_LT(Angle(knee - hip, ankle - knee), 70) << side << " knee, step " << step;
+            EXPECT_GT(Angle(knee - hip, ankle - knee), 3) << side << " knee, step " << step;
+        }
+    }
+
     // A quarter of a stride in, the left foot is ahead; three quarters in, the right one.
     RunSeconds(People::WalkSeconds * 0.25);
     EXPECT_GT(leftFoot.Position().z - rightFoot.Position().z, 0.2f);

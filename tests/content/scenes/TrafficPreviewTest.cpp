@@ -72,6 +72,24 @@ TEST_F(TrafficPreviewTest, TheRideViewOfABusyStreetStaysWithinItsTriangles)
 
 TEST_F(TrafficPreviewTest, CloseUps)
 {
+    // Each kind of thing once, from its front and a little to the side.
+    for (const char* kind : {"Pedestrian TealTee", "Pedestrian VioletCoat", "Pedestrian SunPolo",
+                             "Pedestrian LeafDress", "Pedestrian CoralHoodie", "Pedestrian RoseJacket", "Hatchback",
+                             "Sedan", "Van", "Pickup", "Moto", "Bus", "Flock Rider"})
+    {
+        const std::vector<SceneObject*> found = AllNamed(kind);
+        ASSERT_FALSE(found.empty()) << kind;
+        const SceneObject& thing = *found.front();
+        const bool person = std::string_view(kind).starts_with("Pedestrian");
+        const std::string_view name = kind;
+        const float away = person                                    ? 3.2f
+                           : name == "Bus"                           ? 15.0f
+                           : name == "Moto" || name == "Flock Rider" ? 4.5f
+                                                                     : 9.0f;
+        const Vector3 middle = thing.Position() + Vector3{0, person ? 0.9f : 1.0f, 0};
+        const Vector3 eye = middle + thing.TransformDirection(Normalized(Vector3{0.7f, 0.25f, 1})) * away;
+        ViewFrom(eye, middle, std::string("traffic-") + kind, 45);
+    }
     constexpr float riderZ = Content::TrafficPreviewView::RiderZ;
     ViewFrom({10.5f, 2.2f, riderZ + 8}, {5.5f, 1, riderZ + 15}, "traffic-car");
     ViewFrom({2.5f, 3.5f, riderZ + 14}, {0, 1.8f, riderZ + 24}, "traffic-bus", 60);
