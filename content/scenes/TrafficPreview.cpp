@@ -9,6 +9,7 @@
 #include "content/traffic/Pieces.h"
 #include "content/traffic/TrafficLights.h"
 #include "content/traffic/Vehicles.h"
+#include "content/ui/ScoreTexts.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,8 @@
 #include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <string>
@@ -242,6 +245,24 @@ void Ride(Engine::SceneObject& street)
         Place(flock[index % flock.size()], street, riders[index]);
 }
 
+/// The score over the street as a ride shows it: the total under the progress bar, two streaks at the bottom left.
+void ShowScore()
+{
+    const auto display = Engine::Assets::Load<Engine::Template>(Ui::ScoreDisplayTemplate);
+    Engine::SceneObject& canvas = Engine::Instantiate(*display->Root());
+    Pieces::Named(canvas, "Total Score")->GetComponent<Engine::Text>()->text = " 总分数:  1240";
+    Engine::SceneObject& column = *Pieces::Named(canvas, "Streaks");
+    const auto streak = Engine::Assets::Load<Engine::Template>(Ui::StreakTextTemplate);
+    const std::array<const char*, 2> texts{"Dodge Small 20 x3", "High Speed 86"};
+    for (std::size_t index = 0; index < texts.size(); ++index)
+    {
+        Engine::SceneObject& text = Engine::Instantiate(*streak->Root(), &column);
+        text.GetComponent<Engine::Text>()->text = texts[index];
+        text.GetComponent<Engine::RectTransform>()->anchoredPosition = {
+            0, Ui::StreakTextStep * static_cast<float>(texts.size() - 1 - index)};
+    }
+}
+
 void LightTheStreet()
 {
     Engine::SceneObject& world = Engine::SceneObject::Create("World");
@@ -284,6 +305,7 @@ void MakeTrafficPreview()
     Ride(street);
     LightTheStreet();
     PlaceCamera();
+    ShowScore();
     SaveScene("TrafficPreview");
 }
 
