@@ -11,6 +11,7 @@
 #include "content/traffic/Vehicles.h"
 #include "content/ui/ScoreTexts.h"
 #include "engine/assets/Assets.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -219,7 +220,10 @@ void Populate(Engine::SceneObject& street)
     for (std::size_t index = 0; index < walkers.size(); ++index)
     {
         const Walker& walker = walkers[index];
-        Place(people[index % people.size()], street, {walker.x, SidewalkHeight, walker.z}, walker.yaw);
+        Engine::SceneObject& pedestrian =
+            Place(people[index % people.size()], street, {walker.x, SidewalkHeight, walker.z}, walker.yaw);
+        // They walk on the spot: this street has no navigation mesh for their agents.
+        pedestrian.GetComponent<Engine::NavMeshAgent>()->SetEnabled(false);
     }
 }
 

@@ -1,10 +1,14 @@
 #include "content/scenes/TrafficPreview.h"
 
+#include "content/effects/ContactParticles.h"
 #include "content/traffic/Pieces.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "tests/content/BakedSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +102,25 @@ TEST_F(TrafficPreviewTest, CloseUps)
     ViewFrom({8, 1.8f, 12}, {12.6f, 1, 18}, "traffic-people", 55);
     ViewFrom({6, 1.6f, riderZ + 1}, {5, 0.9f, riderZ + 7}, "traffic-flock", 60);
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(TrafficPreviewTest, AHitThrowsSparksAndDustThatClearAway)
+{
+    const Vector3 contact{4.8f, 0.8f, 21.6f}; ///< On the rear bumper of the car ahead of the rider.
+    for (const char* path : {Content::HitBurstTemplate, Content::KerbKnockTemplate})
+    {
+        SCOPED_TRACE(path);
+        SceneObject& burst = Instantiate(*Assets::Load<Template>(path)->Root(), contact, QuaternionIdentity);
+        const Ref<SceneObject> alive(&burst);
+        RunSeconds(0.12);
+        int particles = 0;
+        for (const ParticleSystem* system : burst.GetComponentsInChildren<ParticleSystem>())
+            particles += system->ParticleCount();
+        EXPECT_GT(particles, 10);
+        ViewFrom(contact + Vector3{1.5f, 1.2f, -3.5f}, contact, std::string("traffic-") + burst.Name(), 50);
+        RunSeconds(2);
+        EXPECT_FALSE(alive) << "gone once its last particle has died";
+    }
 }
 
 TEST_F(TrafficPreviewTest, AFlockRiderKeepsItsFeetOnThePedalsAsItRides)
