@@ -299,8 +299,8 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
             // A short sleeve over the top of the arm.
             const Vector3 shoulder = joints.rig.Position(upperArm);
             const Vector3 down = Engine::Normalized(joints.rig.Position(lowerArm) - shoulder);
-            const std::array<Vector3, 2> sleeve{shoulder - down * 0.04f, shoulder + down * 0.12f};
-            mesh.OnBone(upperArm).Paint(InSlot(Slot::Top)).Tube(sleeve, 0.058f * joints.body.girth, LimbSides);
+            const std::array<Vector3, 2> sleeve{shoulder - down * 0.02f, shoulder + down * 0.12f};
+            mesh.OnBone(upperArm).Paint(InSlot(Slot::Top)).Tube(sleeve, 0.05f * joints.body.girth, LimbSides);
         }
         mesh.OnBone(hand)
             .Paint(InSlot(Slot::Skin))

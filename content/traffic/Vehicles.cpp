@@ -339,8 +339,8 @@ Engine::Mesh MotoBody()
     const Vector3 hip{0.14f, 1.0f, -0.3f};
     const Vector3 knee{0.22f, 0.86f, 0.12f};
     const Vector3 foot{0.2f, 0.45f, -0.05f};
-    moto.InSlot(TrimSlot).Paint(trousers).Rod(hip, knee, 0.085f, 5).MirroredInX();
-    moto.InSlot(TrimSlot).Paint(trousers).Rod(knee, foot, 0.07f, 5).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(trousers).Rod(hip, knee, 0.1f, 5).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(trousers).Rod(knee, foot, 0.08f, 5).MirroredInX();
     moto.InSlot(TrimSlot)
         .Paint(Rubber)
         .Box({0.11f, 0.1f, 0.24f}, 0.03f)
@@ -353,8 +353,8 @@ Engine::Mesh MotoBody()
     const Vector3 shoulder{0.17f, 1.45f, 0.0f};
     const Vector3 elbow{0.28f, 1.28f, 0.25f};
     const Vector3 grip = barMiddle + Vector3{0.32f, 0.04f, -0.06f};
-    moto.InSlot(TrimSlot).Paint(jacket).Rod(shoulder, elbow, 0.055f, 5).MirroredInX();
-    moto.InSlot(TrimSlot).Paint(jacket).Rod(elbow, grip, 0.048f, 5).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(jacket).Rod(shoulder, elbow, 0.07f, 5).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(jacket).Rod(elbow, grip, 0.06f, 5).MirroredInX();
     moto.InSlot(PaintSlot).Paint(Palette::Lit(White, 0.15f)).Sphere(0.18f, 1).At({0, 1.68f, 0.1f});
     moto.InSlot(TrimSlot).Paint(Glass).Box({0.24f, 0.1f, 0.1f}).At({0, 1.67f, 0.24f});
     return moto.Build("MotoBody");

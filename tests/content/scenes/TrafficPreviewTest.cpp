@@ -99,6 +99,14 @@ TEST_F(TrafficPreviewTest, CloseUps)
     ViewFrom({2.5f, 3.5f, riderZ + 14}, {0, 1.8f, riderZ + 24}, "traffic-bus", 60);
     ViewFrom({9.5f, 1.8f, riderZ + 31}, {6, 0.9f, riderZ + 36}, "traffic-moto");
     ViewFrom({5, 3.5f, 60}, {10, 3.5f, 74}, "traffic-lights", 60);
+    std::vector<SceneObject*> lights = AllNamed("TrafficLight");
+    for (std::size_t index = 0; index < lights.size(); ++index)
+    {
+        const SceneObject& light = *lights[index];
+        const Vector3 middle = light.Position() + Vector3{0, 2.6f, 0};
+        ViewFrom(middle + light.TransformDirection({-2.5f, 0.6f, -6}), middle - light.Right() * 1.5f,
+                 "traffic-light" + std::to_string(index), 50);
+    }
     ViewFrom({8, 1.8f, 12}, {12.6f, 1, 18}, "traffic-people", 55);
     ViewFrom({6, 1.6f, riderZ + 1}, {5, 0.9f, riderZ + 7}, "traffic-flock", 60);
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
