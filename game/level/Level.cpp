@@ -6,6 +6,8 @@
 #include "framework/services/haptics/HapticsManager.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
+#include "game/audio/AudioPlayerCollisions.h"
+#include "game/audio/MusicManager.h"
 #include "game/level/Ending.h"
 #include "game/level/IntroGenerator.h"
 #include "game/level/LevelProgressionValue.h"
@@ -47,11 +49,13 @@ void Level::SetupLevel()
     bikeController = SceneObjectHelper::FindObjectOfType<BikeController>();
     introGenerator = SceneObjectHelper::FindObjectOfType<IntroGenerator>();
     ending = SceneObjectHelper::FindObjectOfType<Ending>();
-    // The adaptive music's manager is found here once it exists.
+    musicManager = SceneObjectHelper::FindObjectOfType<MusicManager>();
     playerInput = SceneObjectHelper::FindObjectOfType<PlayerInput>();
 
     // Once they exist: the camera effects are handed the bicycle (CameraEffects.Initialize), then the pedal
-    // crank, the score keeper and the collision sounds are initialised, in that order.
+    // crank and the score keeper are initialised, in that order.
+    if (auto* collisionSounds = SceneObjectHelper::FindObjectOfType<AudioPlayerCollisions>())
+        collisionSounds->Initialize();
 
     if (auto* progression = SceneObjectHelper::FindObjectOfType<LevelProgressionValue>(); progression && ending)
         progression->Initialize(playerZPositionIntro, ending->Owner().Position().z);
@@ -61,7 +65,8 @@ void Level::SetupLevel()
         introGenerator->Initialize();
     if (ending)
         ending->Initialize();
-    // The music is initialised here (MusicManager.Initialize) once it exists.
+    if (musicManager)
+        musicManager->Initialize();
     if (playerInput)
         playerInput->Initialize();
 }
