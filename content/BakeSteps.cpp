@@ -1,4 +1,5 @@
 #include "content/Bake.h"
+#include "content/audio/GameSound.h"
 #include "content/bicycle/Bicycle.h"
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
@@ -7,8 +8,8 @@
 #include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RiderPreview.h"
-#include "content/scenes/StreetKit.h"
 #include "content/scenes/SampleScene.h"
+#include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/settings/LogSettings.h"
 #include "content/settings/RideTuningFile.h"
@@ -35,6 +36,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the street's templates", &StreetKit::MakeStreetTemplates},
         {"the UI's icons and switches", &Ui::MakeUiPictures},
         {"the chime", &MakeChime},
+        {"the music and the game's sounds", &MakeGameSounds},
         {"the persistent scene", &MakeMainScene},
         {"the street preview", &MakeStreetPreview},
         {"the street kit", &MakeStreetKit},

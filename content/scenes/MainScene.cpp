@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/Bake.h"
+#include "content/audio/GameSound.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Content
@@ -8,7 +9,8 @@ namespace Content
 
 void MakeMainScene()
 {
-    Engine::SceneObject::Create("Managers");
+    Engine::SceneObject& managers = Engine::SceneObject::Create("Managers");
+    PlaceGameSound(managers);
     SaveScene("MainScene");
 }
 
