@@ -22,11 +22,19 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/level/Ending.h"
+#include "game/level/EndingTrafficLight.h"
+#include "game/level/IntroGenerator.h"
+#include "game/street/Junction.h"
+#include "game/street/PushableObstacle.h"
+#include "game/street/RandomGraffitis.h"
+#include "game/traffic/VehicleSpawner.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace Content::StreetKit
 {
@@ -174,6 +182,14 @@ Canvas Graffiti(int index)
 
 // ---- Buildings
 
+/// A decal that shows one of the graffiti sprites, drawn when it starts.
+void PaintRandomly(Engine::SceneObject& decal)
+{
+    auto& graffiti = decal.AddComponent<RandomGraffitis>();
+    for (const std::string& path : GraffitiSprites())
+        graffiti.graffitis.push_back(Engine::Assets::Load<Engine::Sprite>(path));
+}
+
 std::string BuildingPath(std::size_t index)
 {
     return fmt::format("templates/street/Building{}", index);
@@ -198,6 +214,7 @@ void MakeBuildingTemplates()
             graffiti.SetLocalScale({0.55f, 0.55f, 1});
             auto& sprite = graffiti.AddComponent<Engine::SpriteRenderer>();
             sprite.sprite = Engine::Assets::Load<Engine::Sprite>(GraffitiSprites()[index % GraffitiCount]);
+            PaintRandomly(graffiti);
         }
         WriteTemplate(BuildingPath(index), root);
     }
@@ -232,6 +249,8 @@ void MakeProp(PropSpec spec, const std::shared_ptr<Engine::Mesh>& pit, const Mat
     Engine::SceneObject& model = Node(&root, "Model");
     Show(model, Model(spec.model, spec.mesh), materials);
     Solid(model, spec.center, spec.size, spec.layer);
+    if (std::string_view(spec.layer) == "PushableObstacle")
+        model.AddComponent<PushableObstacle>();
     if (spec.pit)
         Show(Node(&root, "Pit"), pit, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
     WriteTemplate(fmt::format("templates/street/{}", spec.name), root);
@@ -278,6 +297,7 @@ void MakeGraffitiTemplate()
     Engine::SceneObject& root = Node(nullptr, "Graffiti");
     Engine::SceneObject& decal = Node(&root, "Sprite", {0, 1.4f, 0});
     decal.AddComponent<Engine::SpriteRenderer>().sprite = Engine::Assets::Load<Engine::Sprite>(GraffitiSprites()[0]);
+    PaintRandomly(decal);
     WriteTemplate(GraffitiTemplate, root);
 }
 
@@ -385,6 +405,7 @@ void MakeJunctionRoad()
 {
     constexpr float laneWidth = JunctionWidth - 2 * JunctionSidewalk;
     Engine::SceneObject& root = Node(nullptr, "Junction Road");
+    auto& junction = root.AddComponent<Junction>();
 
     Engine::SceneObject& road = Node(&root, "Road");
     Show(road, Model("models/street/SideRoad", SideRoadSurface()), Painted()).shadowCastingMode =
@@ -401,8 +422,10 @@ void MakeJunctionRoad()
 
     // The walls: rows of fronts facing the side road, from the main road's sidewalk outward (toward -x).
     Engine::SceneObject& top = Node(&root, "Top Wall", {0, 0, JunctionWidth / 2});
+    junction.topWall = &top;
     RowOfBlocks(Node(&top, "Fronts", {-WallLength, 0, 0}), WallLength, 0);
     Engine::SceneObject& bottom = Node(&root, "Bottom Wall", {0, 0, -JunctionWidth / 2});
+    junction.bottomWall = &bottom;
     RowOfBlocks(Node(&bottom, "Fronts", {0, 0, 0}, 180), WallLength, 2);
 
     // The far end, closing the view down the road: fronts across it, facing the main road.
@@ -410,8 +433,9 @@ void MakeJunctionRoad()
     RowOfBlocks(far, JunctionWidth * 3, 1);
 
     const float spawnerX = -JunctionRoadLength + 8;
-    Node(&root, "Top Spawner", {spawnerX, 0, laneWidth / 4}, 90);
-    Node(&root, "Bottom Spawner", {spawnerX, 0, -laneWidth / 4}, 90);
+    junction.topSpawner = Node(&root, "Top Spawner", {spawnerX, 0, laneWidth / 4}, 90).AddComponent<VehicleSpawner>();
+    junction.bottomSpawner =
+        Node(&root, "Bottom Spawner", {spawnerX, 0, -laneWidth / 4}, 90).AddComponent<VehicleSpawner>();
     WriteTemplate(JunctionRoadTemplate, root);
 }
 
@@ -420,6 +444,7 @@ void MakeJunctionRoad()
 void MakeTrafficLight(Engine::SceneObject& parent, Vector3 at)
 {
     Engine::SceneObject& light = Node(&parent, "Ending Traffic Light", at);
+    light.AddComponent<EndingTrafficLight>();
     Engine::SceneObject& meshes = Node(&light, "Meshes");
     Show(meshes, Model("models/street/TrafficLightHead", TrafficLightHead()), Painted());
     const MaterialList glow{Load(GlowMaterial)};
@@ -446,7 +471,7 @@ void MakeEnding(int lanes)
     Engine::SceneObject& finish = Node(&root, "Finish", {0, 0, FinishLineZ});
     const float across = roadWidth + 2 * StreetSidewalk + 4;
     Solid(finish, {0, 2, 0.5f}, {across, 4, 1}).SetIsTrigger(true);
-    Node(&finish, "Ending Point");
+    finish.AddComponent<Ending>().endingPoint = &Node(&finish, "Ending Point");
 
     Engine::SceneObject& closing = Node(&root, "Far Scenery", {-across * 1.5f, 0, EndingLength + 2});
     RowOfBlocks(closing, across * 3, 2);
@@ -460,16 +485,22 @@ void MakeIntroChunk()
     const MaterialList road{Load(RoadMaterial)};
     const auto roadPiece = Model("models/street/RunwayRoad", RunwayRoad(4));
     Engine::SceneObject& root = Node(nullptr, "Intro Chunk");
+    auto& chunk = root.AddComponent<IntroChunk>();
     Engine::SceneObject& roadObject = Node(&root, "Road");
+    chunk.road = &roadObject;
     constexpr int units = static_cast<int>(IntroChunkLength / 4);
     for (int unit = 0; unit < units; ++unit)
-        Show(Node(&roadObject, fmt::format("Road Unit {}", unit + 1), {0, 0, 4.0f * static_cast<float>(unit)}),
-             roadPiece, road)
-            .shadowCastingMode = Engine::ShadowCastingMode::Off;
+    {
+        Engine::SceneObject& piece =
+            Node(&roadObject, fmt::format("Road Unit {}", unit + 1), {0, 0, 4.0f * static_cast<float>(unit)});
+        Show(piece, roadPiece, road).shadowCastingMode = Engine::ShadowCastingMode::Off;
+        chunk.roadUnits.push_back(&piece);
+    }
     Solid(roadObject, {0, -0.5f, IntroChunkLength / 2}, {1, 1, IntroChunkLength});
     for (const auto& [name, side] : {std::pair{"Left Sidewalk", -1.0f}, {"Right Sidewalk", 1.0f}})
     {
         Engine::SceneObject& walk = Node(&root, name);
+        (side < 0 ? chunk.leftSidewalk : chunk.rightSidewalk) = &walk;
         Show(walk,
              Model(fmt::format("models/street/Runway{}", side < 0 ? "LeftSidewalk" : "RightSidewalk"),
                    RunwaySidewalk(IntroChunkLength, SidewalkHeight, side)),

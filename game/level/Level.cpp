@@ -8,10 +8,12 @@
 #include "framework/services/panels/DefaultLevelPanel.h"
 #include "game/audio/AudioPlayerCollisions.h"
 #include "game/audio/MusicManager.h"
+#include "game/camera/CameraEffects.h"
 #include "game/level/Ending.h"
 #include "game/level/IntroGenerator.h"
 #include "game/level/LevelProgressionValue.h"
 #include "game/rider/BikeController.h"
+#include "game/rider/PedalCrankController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 
@@ -52,8 +54,12 @@ void Level::SetupLevel()
     musicManager = SceneObjectHelper::FindObjectOfType<MusicManager>();
     playerInput = SceneObjectHelper::FindObjectOfType<PlayerInput>();
 
-    // Once they exist: the camera effects are handed the bicycle (CameraEffects.Initialize), then the pedal
-    // crank and the score keeper are initialised, in that order.
+    if (auto* effects = SceneObjectHelper::FindObjectOfType<CameraEffects>())
+        effects->Initialize(bikeController.Get());
+
+    if (auto* crank = SceneObjectHelper::FindObjectOfType<PedalCrankController>())
+        crank->Initialize();
+    // The score keeper is initialised here (ScoreKeeper.Initialize) once it exists.
     if (auto* collisionSounds = SceneObjectHelper::FindObjectOfType<AudioPlayerCollisions>())
         collisionSounds->Initialize();
 
