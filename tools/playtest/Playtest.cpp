@@ -24,6 +24,8 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/PlayerController.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -293,6 +295,8 @@ int Session::Run()
     device->SetWallClock(WallClockDay);
 
     Engine::RegisterEngineTypes();
+    Partners::RegisterPartnerTypes();
+    VorlaInternal::RegisterSdkTypes();
     Maldrek::RegisterFrameworkCoreTypes();
     Maldrek::RegisterFrameworkServicesTypes();
     RegisterGameTypes();

@@ -20,6 +20,8 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/services/audio/AudioManager.h"
 #include "game/GameTypes.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,8 @@ protected:
     void SetUp() override
     {
         RegisterEngineTypes();
+        Partners::RegisterPartnerTypes();
+        VorlaInternal::RegisterSdkTypes();
         Maldrek::RegisterFrameworkCoreTypes();
         Maldrek::RegisterFrameworkServicesTypes();
         RegisterGameTypes();
