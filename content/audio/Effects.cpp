@@ -51,18 +51,20 @@ private:
     std::uint32_t state;
 };
 
-/// Band-passed noise whose centre glides, under an envelope.
+/// Band-passed noise whose centre glides, under an envelope, with its airiest top rounded off.
 Sound NoiseSweep(float seconds, float fromHz, float toHz, float resonance, Envelope shape, std::uint32_t seed)
 {
+    constexpr float air = 9000;
     Oscillator noise(Wave::Noise, 0, seed);
     StateVariableFilter band(fromHz, resonance);
+    OnePoleFilter round(OnePoleFilter::Pass::Low, std::max({fromHz, toHz, air}));
     const PitchSweep centre{fromHz, toHz, seconds};
     const float held = std::max(seconds - shape.release, 0.0f);
     return Render(shape.Length(held),
                   [&](float t)
                   {
                       band.SetCutoff(centre.At(t));
-                      return band.BandPass(noise.Next(0)) * shape.At(t, held);
+                      return round.Process(band.BandPass(noise.Next(0))) * shape.At(t, held);
                   });
 }
 

@@ -347,20 +347,20 @@ MusicLayers ComposeMusic()
 
     Sequencer sidewalk = Loop();
     for (std::size_t voice = 0; voice < 3; ++voice)
-        sidewalk.Track(&Pluck, OffBeats(voice), 0.2f);
-    sidewalk.Track(&Clap, ". . . . x . . . . . . . x . . x", 0.55f);
-    sidewalk.Track(&Shaker, "x x x x x x x x x x x x x x x x", 0.5f);
+        sidewalk.Track(&Pluck, OffBeats(voice), 0.45f);
+    sidewalk.Track(&Clap, ". . . . x . . . . . . . x . . x", 0.9f);
+    sidewalk.Track(&Shaker, "x x x x x x x x x x x x x x x x", 0.8f);
     music.sidewalk = sidewalk.Render();
 
     Sequencer lean = Loop();
     for (std::size_t voice = 0; voice < 3; ++voice)
-        lean.Track(&Strings, StringVoice(voice), 0.5f);
+        lean.Track(&Strings, StringVoice(voice), 0.9f);
     music.nearMaxAngle = lean.Render();
 
     Sequencer dodge = Loop();
     for (std::size_t voice = 0; voice < 3; ++voice)
-        dodge.Track(&Stab, DodgeStabs(voice), 0.5f);
-    dodge.Track(&Tom, ". . . . . . . . G3 . E3 . C3 . G2 .", 0.7f);
+        dodge.Track(&Stab, DodgeStabs(voice), 0.7f);
+    dodge.Track(&Tom, ". . . . . . . . G3 . E3 . C3 . G2 .", 0.9f);
     dodge.Track(&Clap, ". . . . . . x . . . . . . . . .", 0.4f);
     music.dodge = dodge.Render();
 
