@@ -1,6 +1,5 @@
 // kerbside: the game in a desktop window.
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/Application.h"
@@ -14,7 +13,6 @@
 #include "partners/PartnerTypes.h"
 #include "partners/Services.h"
 #include "partners/device/AppIdentity.h"
-#include "sdk/SdkTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -114,12 +112,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Engine::RegisterEngineTypes();
-    Partners::RegisterPartnerTypes();
-    VorlaInternal::RegisterSdkTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
 
     Engine::ApplicationSettings settings;
     settings.saveFolder = saveFolder;

@@ -1,9 +1,12 @@
 #include "game/GameTypes.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/FrameworkCore.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
@@ -54,6 +57,8 @@
 #include "game/street/WorldCreator.h"
 #include "game/time/TimeScaleController.h"
 #include "game/traffic/VehicleSpawner.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 
 namespace
 {
@@ -137,4 +142,14 @@ void RegisterGameTypes()
 
     // Traffic
     TypeRegistry::AddComponent<VehicleSpawner>("VehicleSpawner", TrafficRunOrder);
+}
+
+void RegisterEveryLayersTypes()
+{
+    Engine::RegisterEngineTypes();
+    Partners::RegisterPartnerTypes();
+    VorlaInternal::RegisterSdkTypes();
+    Maldrek::RegisterFrameworkCoreTypes();
+    Maldrek::RegisterFrameworkServicesTypes();
+    RegisterGameTypes();
 }

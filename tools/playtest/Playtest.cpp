@@ -1,6 +1,5 @@
 #include "tools/playtest/Playtest.h"
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
@@ -24,8 +23,6 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/PlayerController.h"
-#include "partners/PartnerTypes.h"
-#include "sdk/SdkTypes.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -294,12 +291,7 @@ int Session::Run()
     device->SetScreen(screen);
     device->SetWallClock(WallClockDay);
 
-    Engine::RegisterEngineTypes();
-    Partners::RegisterPartnerTypes();
-    VorlaInternal::RegisterSdkTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
     application = std::make_unique<Engine::Application>(*device, settings);
     auto output = std::make_unique<Engine::MemoryAudioOutput>();
     sound = output.get();

@@ -1,7 +1,6 @@
 #include "content/Bake.h"
 #include "content/paint/Palette.h"
 #include "content/scenes/SampleScene.h"
-#include "engine/EngineTypes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/EngineSystems.h"
@@ -20,8 +19,6 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/services/audio/AudioManager.h"
 #include "game/GameTypes.h"
-#include "partners/PartnerTypes.h"
-#include "sdk/SdkTypes.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +50,7 @@ protected:
 
     void SetUp() override
     {
-        RegisterEngineTypes();
-        Partners::RegisterPartnerTypes();
-        VorlaInternal::RegisterSdkTypes();
-        Maldrek::RegisterFrameworkCoreTypes();
-        Maldrek::RegisterFrameworkServicesTypes();
-        RegisterGameTypes();
+        RegisterEveryLayersTypes();
         settings.authoring = true;
         Relaunch();
         ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());
