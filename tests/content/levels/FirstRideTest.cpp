@@ -101,8 +101,8 @@ protected:
     }
 
     /// From the persistent scene to the first level's start panel, then a tap on its ride button and the
-    /// camera's intro, until the stick steers.
-    void StartRiding()
+    /// camera's intro, until the stick steers; then the stick's finger goes down unless told not to.
+    void StartRiding(bool pressStick = true)
     {
         OpenScene("MainScene");
         ASSERT_TRUE(RunUntil(
@@ -127,6 +127,8 @@ protected:
             << "the camera's intro ends and the street is reached";
         EXPECT_TRUE(Scenes::FindObjectOfType<CameraFollow>()->IntroOver());
         pressAt = {static_cast<float>(width) / 2, static_cast<float>(height) / 4};
+        if (!pressStick)
+            return;
         Device().TouchDown(StickFinger, pressAt);
         RunFrame();
     }
@@ -237,4 +239,23 @@ TEST_F(FirstRideTest, AFullStickToTheLeftLeansLeft)
     ASSERT_TRUE(RunUntil([&] { return bike.currentAngle < -0.7f * bike.maxLateralAngle; }, 6));
     Shoot("lean-left.png");
     EXPECT_LT(level.playerController->Owner().Position().x, level.playerXPositionStart) << "drifting left";
+}
+
+TEST_F(FirstRideTest, AFingerThatLandsAndSlidesWithinOneSlowFrameSteers)
+{
+    // The window draws a dozen frames a second: a finger put down and slid at once arrives in one frame.
+    StartRiding(false);
+    Level& level = *CurrentLevel();
+    BikeController& bike = *level.bikeController;
+    Device().TouchDown(StickFinger, pressAt);
+    Stick(1);
+    constexpr double slowFrame = 1.0 / 12;
+    float hardestLean = 0;
+    for (int frame = 0; frame < 6 / slowFrame && level.currentLevelState == Level::e_levelState::Playing; ++frame)
+    {
+        RunFrame(slowFrame);
+        hardestLean = std::max(hardestLean, bike.currentAngle);
+    }
+    EXPECT_EQ(level.currentLevelState, Level::e_levelState::Lost) << "a full stick falls; leaned " << hardestLean;
+    EXPECT_GT(level.playerController->Owner().Position().x, level.playerXPositionStart) << "drifting right";
 }
