@@ -38,8 +38,9 @@ namespace
 {
 constexpr float ProgressionPerMetre = 0.1f; ///< A level's points for each metre from the intro to the finish.
 constexpr int RunwayChunks = 2;             ///< 40 m of runway before the street.
-/// The attract ride behind the start panel runs from the intro start up to here, then starts over.
-constexpr float AttractRideEndZ = -10;
+/// The attract ride behind the start panel runs from the intro start up to here, then starts over: short enough
+/// that the start view's camera never leaves the backdrop sphere, which would show it from outside.
+constexpr float AttractRideEndZ = -26;
 constexpr float BackdropRadius = 8; ///< Metres.
 
 /// A template that the scene keeps loaded, since the scene's objects refer into it.
@@ -74,9 +75,10 @@ float StartX(const WorldCreator& builder)
 /// The gameplay camera's poses and shots, relative to the rider (the ground between the wheels).
 void Frame(CameraFollow& follow)
 {
-    // Behind the start panel: the rider from the right, in the lower middle, under the title.
-    follow.introOffSet = {4.6f, 1.3f, 0};
-    follow.introRotation = {7, -90, 0};
+    // Behind the start panel: the rider from ahead and to the right, riding toward the right of the screen, in the
+    // lower middle under the title. The camera stands over the road, so that no near sidewalk crosses the view.
+    follow.introOffSet = {2.8f, 1.3f, 2.8f};
+    follow.introRotation = {8, 225, 0};
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
@@ -91,9 +93,10 @@ void Frame(CameraFollow& follow)
         CameraAnimationEntry{{3.6f, 2.2f, -1.6f}, {2.4f, 2.7f, -3.6f}, {14, -40, 0}, 58, 0.6f, ease, true},
         CameraAnimationEntry{{0.8f, 3.6f, -7.4f}, follow.followOffset, follow.followRotation, 60, 0.9f, ease, true},
     };
-    // The win: from ahead and to the right, looking back at the rider as the street slows.
+    // The win: from ahead and to the right, looking back at the rider as the street slows. The camera then holds
+    // while the rider rolls out toward it, far enough ahead that the rider stays in view under the end panel.
     follow.winAnimation.entries = {
-        CameraAnimationEntry{{2.6f, 1.5f, 5.4f}, {3.4f, 1.8f, 4.2f}, {10, 219, 0}, 55, 1.2f, ease, true},
+        CameraAnimationEntry{{1.6f, 1.7f, 9.5f}, {1.3f, 1.9f, 8.2f}, {11, 189, 0}, 55, 1.2f, ease, true},
     };
 }
 } // namespace
@@ -162,6 +165,8 @@ void AddLevelPlay(WorldCreator& builder)
     if (carrier)
         view.SetPositionAndRotation(carrier->Position() + follow.introOffSet, Engine::Euler(follow.introRotation));
     auto& sphere = view.AddComponent<BackgroundSphereController>();
+    // The intro's first shot leaves the sphere at once: shrinking, it would show as a dome from outside.
+    sphere.fadeOutAnimationTimer = 0;
     auto& light = view.AddComponent<AdditionalLightController>();
     if (backdrop)
     {

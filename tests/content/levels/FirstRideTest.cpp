@@ -1,11 +1,14 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultEndLevelPanel.h"
+#include "framework/services/panels/DefaultLevelNumberPanel.h"
 #include "framework/services/panels/DefaultLoseLevelPanel.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
 #include "game/camera/CameraFollow.h"
@@ -109,6 +112,9 @@ protected:
             [] { return CurrentLevel() && Panel<Maldrek::DefaultStartMenuPanel>()->CurrentState() == State::eOpenned; },
             10));
         ASSERT_EQ(Scenes::FindObjectOfType<Level>()->Owner().OwningScene()->Name(), "Level01");
+        const auto* number = Panel<Maldrek::DefaultLevelNumberPanel>();
+        ASSERT_TRUE(number && number->levelNumberText);
+        EXPECT_EQ(number->levelNumberText->GetComponent<Text>()->text, "Level 1") << "a player counts from 1";
         RunFrames(60); // the attract ride behind the panel
         Shoot("start.png");
         Drawing(false);
@@ -181,6 +187,16 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
     Device().TouchUp(StickFinger, pressAt);
     auto* end = Panel<Maldrek::DefaultEndLevelPanel>();
     ASSERT_TRUE(RunUntil([&] { return end->CurrentState() == State::eOpenned; }, 30)) << "the end panel opens";
+    // The rider rolls out under the end panel, and stays in the held view for as long as a player reads it.
+    const Camera& view = *Camera::Main();
+    SceneObject& body = *rider.Find("Bike/Heading/RiderMount/Rider/Armature/Hips");
+    for (int second = 0; second <= 8; ++second)
+    {
+        const Vector3 seen = view.WorldToViewportPoint(body.Position());
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << second << " s into the end panel the rider is at " << seen.x << ", " << seen.y << ", " << seen.z;
+        RunFrames(60);
+    }
     Shoot("win.png");
     // The sound manager has no sounds of the town yet, and says so; nothing else may go wrong.
     for (const std::string& error : Errors())
