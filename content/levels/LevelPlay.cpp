@@ -112,7 +112,7 @@ void AddLevelPlay(WorldCreator& builder)
     LevelSceneSettings::Apply(levelObject.AddComponent<TimeScaleController>());
 
     SceneObject* player = Instance(PlayerTemplate, {startX, 0, level.playerZPositionIntro});
-    SceneObject* pelvis = player ? player->Find("Carrier/Bike/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
+    SceneObject* pelvis = player ? player->Find("Carrier/Bike/Upright/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
     SceneObject* carrier = player ? player->Find("Carrier") : nullptr;
     // The street rolls away over the horizon from wherever the rider is.
     if (auto* bend = Engine::Scenes::FindObjectOfType<Engine::WorldBendController>(); bend && carrier)

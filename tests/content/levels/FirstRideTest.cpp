@@ -164,9 +164,16 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
     // The pilot keeps to its lane with the stick alone: toward the lane, against the drift, with the lean.
     bool shotRide = false;
     float hardestLean = 0;
+    // The model turns toward the travel smoothly: its heading never jumps between two frames.
+    const SceneObject& model = *rider.Find("Bike/Upright/Heading");
+    const auto yaw = [&] { return std::atan2(model.Forward().x, model.Forward().z) * Rad2Deg; };
+    float lastYaw = yaw();
+    float sharpestTurn = 0;
     const bool arrived = RunUntil(
         [&]
         {
+            sharpestTurn = std::max(sharpestTurn, std::abs(DeltaAngle(lastYaw, yaw())));
+            lastYaw = yaw();
             const float offset = laneX - rider.Position().x;
             Stick(0.09f * offset - 0.07f * bike.lateralSpeed + 0.02f * bike.currentAngle - 0.007f * bike.angularSpeed);
             hardestLean = std::max(hardestLean, std::abs(bike.currentAngle));
@@ -182,6 +189,7 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
     ASSERT_TRUE(arrived) << "at z " << rider.Position().z << ", speed " << bike.forwardSpeed;
     EXPECT_EQ(level.currentLevelState, Level::e_levelState::Finished) << "at z " << rider.Position().z;
     EXPECT_LT(hardestLean, bike.maxLateralAngle);
+    EXPECT_LT(sharpestTurn, 3) << "degrees of heading in one frame";
     EXPECT_GT(rider.Position().z, level.endingPoint ? level.endingPoint->Position().z - 2 : 0);
 
     Device().TouchUp(StickFinger, pressAt);
@@ -189,7 +197,7 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
     ASSERT_TRUE(RunUntil([&] { return end->CurrentState() == State::eOpenned; }, 30)) << "the end panel opens";
     // The rider rolls out under the end panel, and stays in the held view for as long as a player reads it.
     const Camera& view = *Camera::Main();
-    SceneObject& body = *rider.Find("Bike/Heading/RiderMount/Rider/Armature/Hips");
+    SceneObject& body = *rider.Find("Bike/Upright/Heading/RiderMount/Rider/Armature/Hips");
     for (int second = 0; second <= 8; ++second)
     {
         const Vector3 seen = view.WorldToViewportPoint(body.Position());
