@@ -82,9 +82,10 @@ void Frame(CameraFollow& follow)
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
-    // After a fall: above and behind the body.
-    follow.loseOffset = {2.2f, 3.4f, -4.2f};
-    follow.loseRotation = {32, -28, 0};
+    // After a fall: above and straight behind the body, over the way it came, so that a fall by the buildings
+    // does not put the camera inside them.
+    follow.loseOffset = {0, 5.6f, -3.4f};
+    follow.loseRotation = {56, 0, 0};
     follow.loseTransitionTime = 0.6f;
 
     // The intro swings round from the side to behind, then settles on the riding pose.
@@ -112,7 +113,8 @@ void AddLevelPlay(WorldCreator& builder)
     LevelSceneSettings::Apply(levelObject.AddComponent<TimeScaleController>());
 
     SceneObject* player = Instance(PlayerTemplate, {startX, 0, level.playerZPositionIntro});
-    SceneObject* pelvis = player ? player->Find("Carrier/Bike/Upright/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
+    SceneObject* pelvis =
+        player ? player->Find("Carrier/Bike/Upright/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
     SceneObject* carrier = player ? player->Find("Carrier") : nullptr;
     // The street rolls away over the horizon from wherever the rider is.
     if (auto* bend = Engine::Scenes::FindObjectOfType<Engine::WorldBendController>(); bend && carrier)
