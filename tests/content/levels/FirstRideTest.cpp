@@ -11,6 +11,7 @@
 #include "framework/services/panels/DefaultLevelNumberPanel.h"
 #include "framework/services/panels/DefaultLoseLevelPanel.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "game/camera/BackgroundSphereController.h"
 #include "game/camera/CameraFollow.h"
 #include "game/level/Level.h"
 #include "game/rider/BikeController.h"
@@ -115,7 +116,20 @@ protected:
         const auto* number = Panel<Maldrek::DefaultLevelNumberPanel>();
         ASSERT_TRUE(number && number->levelNumberText);
         EXPECT_EQ(number->levelNumberText->GetComponent<Text>()->text, "Level 1") << "a player counts from 1";
-        RunFrames(60); // the attract ride behind the panel
+        // The attract ride behind the panel starts over before the start view's camera leaves the backdrop, which
+        // would show it from outside.
+        const SceneObject* sphere = Scenes::FindObjectOfType<BackgroundSphereController>()->backGroundSphere.Get();
+        ASSERT_NE(sphere, nullptr);
+        float closestToTheEdge = 1e9f;
+        Drawing(false);
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            RunFrame();
+            const float radius = sphere->LossyScale().x; // the sphere's mesh is 1 m round
+            closestToTheEdge =
+                std::min(closestToTheEdge, radius - Distance(Camera::Main()->Owner().Position(), sphere->Position()));
+        }
+        EXPECT_GT(closestToTheEdge, 0.5f) << "metres between the start view's camera and the backdrop";
         Shoot("start.png");
         Drawing(false);
 
@@ -123,6 +137,8 @@ protected:
         EXPECT_EQ(level.currentLevelState, Level::e_levelState::Waiting);
         Tap(*Panel<Maldrek::DefaultStartMenuPanel>()->startLevelButton);
         ASSERT_TRUE(RunUntil([&] { return level.currentLevelState == Level::e_levelState::Playing; }, 2));
+        RunFrame();
+        EXPECT_FLOAT_EQ(sphere->LossyScale().x, 0) << "the backdrop is gone as the intro's first shot leaves it";
         ASSERT_TRUE(RunUntil(
             [&]
             {
