@@ -74,6 +74,8 @@ void MakeStartPanel(RectTransform& safe)
     RectTransform& number = Place(rect, "Level Number", Anchor::Top, {600, 100}, {0, -380});
     auto& numberPanel = number.Owner().AddComponent<Maldrek::DefaultLevelNumberPanel>();
     numberPanel.enablePanelTransition = false;
+    // The level gives it the number as a player counts, from 1.
+    numberPanel.automaticLevelNumber = false;
     Label(Place(number, "Text", Anchor::Center, {600, 100}), "Level 1", LabelStyle::OverScene, 80);
     numberPanel.levelNumberText = number.Owner().Find("Text");
 

@@ -38,8 +38,9 @@ namespace
 {
 constexpr float ProgressionPerMetre = 0.1f; ///< A level's points for each metre from the intro to the finish.
 constexpr int RunwayChunks = 2;             ///< 40 m of runway before the street.
-/// The attract ride behind the start panel runs from the intro start up to here, then starts over.
-constexpr float AttractRideEndZ = -10;
+/// The attract ride behind the start panel runs from the intro start up to here, then starts over: short enough
+/// that the start view's camera never leaves the backdrop sphere, which would show it from outside.
+constexpr float AttractRideEndZ = -26;
 constexpr float BackdropRadius = 8; ///< Metres.
 
 /// A template that the scene keeps loaded, since the scene's objects refer into it.
@@ -74,15 +75,17 @@ float StartX(const WorldCreator& builder)
 /// The gameplay camera's poses and shots, relative to the rider (the ground between the wheels).
 void Frame(CameraFollow& follow)
 {
-    // Behind the start panel: the rider from the right, in the lower middle, under the title.
-    follow.introOffSet = {4.6f, 1.3f, 0};
-    follow.introRotation = {7, -90, 0};
+    // Behind the start panel: the rider from ahead and to the right, riding toward the right of the screen, in the
+    // lower middle under the title. The camera stands over the road, so that no near sidewalk crosses the view.
+    follow.introOffSet = {2.8f, 1.3f, 2.8f};
+    follow.introRotation = {8, 225, 0};
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
-    // After a fall: above and behind the body.
-    follow.loseOffset = {2.2f, 3.4f, -4.2f};
-    follow.loseRotation = {32, -28, 0};
+    // After a fall: above and straight behind the body, over the way it came, so that a fall by the buildings
+    // does not put the camera inside them.
+    follow.loseOffset = {0, 5.6f, -3.4f};
+    follow.loseRotation = {56, 0, 0};
     follow.loseTransitionTime = 0.6f;
 
     // The intro swings round from the side to behind, then settles on the riding pose.
@@ -91,9 +94,10 @@ void Frame(CameraFollow& follow)
         CameraAnimationEntry{{3.6f, 2.2f, -1.6f}, {2.4f, 2.7f, -3.6f}, {14, -40, 0}, 58, 0.6f, ease, true},
         CameraAnimationEntry{{0.8f, 3.6f, -7.4f}, follow.followOffset, follow.followRotation, 60, 0.9f, ease, true},
     };
-    // The win: from ahead and to the right, looking back at the rider as the street slows.
+    // The win: from ahead and to the right, looking back at the rider as the street slows. The camera then holds
+    // while the rider rolls out toward it, far enough ahead that the rider stays in view under the end panel.
     follow.winAnimation.entries = {
-        CameraAnimationEntry{{2.6f, 1.5f, 5.4f}, {3.4f, 1.8f, 4.2f}, {10, 219, 0}, 55, 1.2f, ease, true},
+        CameraAnimationEntry{{1.6f, 1.7f, 9.5f}, {1.3f, 1.9f, 8.2f}, {11, 189, 0}, 55, 1.2f, ease, true},
     };
 }
 } // namespace
@@ -109,7 +113,8 @@ void AddLevelPlay(WorldCreator& builder)
     LevelSceneSettings::Apply(levelObject.AddComponent<TimeScaleController>());
 
     SceneObject* player = Instance(PlayerTemplate, {startX, 0, level.playerZPositionIntro});
-    SceneObject* pelvis = player ? player->Find("Carrier/Bike/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
+    SceneObject* pelvis =
+        player ? player->Find("Carrier/Bike/Upright/Heading/RiderMount/Rider/Armature/Hips") : nullptr;
     SceneObject* carrier = player ? player->Find("Carrier") : nullptr;
     // The street rolls away over the horizon from wherever the rider is.
     if (auto* bend = Engine::Scenes::FindObjectOfType<Engine::WorldBendController>(); bend && carrier)
@@ -162,6 +167,8 @@ void AddLevelPlay(WorldCreator& builder)
     if (carrier)
         view.SetPositionAndRotation(carrier->Position() + follow.introOffSet, Engine::Euler(follow.introRotation));
     auto& sphere = view.AddComponent<BackgroundSphereController>();
+    // The intro's first shot leaves the sphere at once: shrinking, it would show as a dome from outside.
+    sphere.fadeOutAnimationTimer = 0;
     auto& light = view.AddComponent<AdditionalLightController>();
     if (backdrop)
     {

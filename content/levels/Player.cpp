@@ -113,9 +113,12 @@ void MakePlayerTemplate()
                 if (material && material->AssetPath() == "materials/rider/Rider")
                     material = dressed;
 
-    // The heading: an upright frame under the leaning bicycle that turns what it carries toward the travel.
-    SceneObject& heading = SceneObject::Create("Heading", &bike);
-    heading.SetLocalRotation(Engine::Euler(90, 0, 0));
+    // An upright frame under the leaning bicycle, and under it the heading, which turns what it carries toward the
+    // travel. The heading reads its own turn as its local Euler y, which only a frame of its own keeps clean: on
+    // the upright frame itself (90 degrees about x) that angle is always 90 or -90.
+    SceneObject& upright = SceneObject::Create("Upright", &bike);
+    upright.SetLocalRotation(Engine::Euler(90, 0, 0));
+    SceneObject& heading = SceneObject::Create("Heading", &upright);
     Piece(player, "FramePivot").SetParent(&heading, true);
     mount.SetParent(&heading, true);
     SetLayerDeep(player, Engine::LayerMask::NameToLayer("Player"));

@@ -15,6 +15,8 @@ constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
 struct InputState
 {
     std::vector<Touch> touches;
+    /// Where fingers that went down this frame have slid to since, told as moves at the next frame.
+    std::vector<Touch> heldMoves;
     std::array<bool, KeyCount> held{};
     std::array<bool, KeyCount> down{};
     std::array<bool, KeyCount> up{};
@@ -26,6 +28,19 @@ PerRun<InputState> sInput;
 std::size_t Index(Key key)
 {
     return static_cast<std::size_t>(key);
+}
+
+void DropHeldMove(int fingerId)
+{
+    std::erase_if(sInput->heldMoves, [fingerId](const Touch& move) { return move.fingerId == fingerId; });
+}
+
+void MoveTouch(Touch& touch, Vector2 position)
+{
+    touch.deltaPosition += position - touch.position;
+    touch.position = position;
+    if (touch.phase != TouchPhase::Began)
+        touch.phase = TouchPhase::Moved;
 }
 
 Touch* FindTouch(int fingerId)
@@ -83,6 +98,10 @@ void Input::BeginFrame()
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {0, 0};
     }
+    for (const Touch& move : state.heldMoves)
+        if (Touch* touch = FindTouch(move.fingerId))
+            MoveTouch(*touch, move.position);
+    state.heldMoves.clear();
     state.down.fill(false);
     state.up.fill(false);
     state.typed.clear();
@@ -90,6 +109,7 @@ void Input::BeginFrame()
 
 void Input::FingerDown(int fingerId, Vector2 position)
 {
+    DropHeldMove(fingerId);
     if (Touch* existing = FindTouch(fingerId))
     {
         existing->phase = TouchPhase::Began;
@@ -104,10 +124,15 @@ void Input::FingerMoved(int fingerId, Vector2 position)
     Touch* touch = FindTouch(fingerId);
     if (!touch)
         return;
-    touch->deltaPosition += position - touch->position;
-    touch->position = position;
-    if (touch->phase != TouchPhase::Began)
-        touch->phase = TouchPhase::Moved;
+    // A finger that lands and slides within one frame is a press where it landed, then a move: a slow frame
+    // must not put the press at the end of the slide.
+    if (touch->phase == TouchPhase::Began)
+    {
+        DropHeldMove(fingerId);
+        sInput->heldMoves.push_back({fingerId, position, {0, 0}, TouchPhase::Moved});
+        return;
+    }
+    MoveTouch(*touch, position);
 }
 
 void Input::FingerUp(int fingerId, Vector2 position, bool canceled)
@@ -115,6 +140,7 @@ void Input::FingerUp(int fingerId, Vector2 position, bool canceled)
     Touch* touch = FindTouch(fingerId);
     if (!touch)
         return;
+    DropHeldMove(fingerId);
     touch->deltaPosition += position - touch->position;
     touch->position = position;
     touch->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
@@ -146,6 +172,7 @@ void Input::ReleaseAll()
     auto& state = *sInput;
     for (Touch& touch : state.touches)
         touch.phase = TouchPhase::Canceled;
+    state.heldMoves.clear();
     for (std::size_t key = 0; key < KeyCount; ++key)
         if (state.held[key])
             state.up[key] = true;

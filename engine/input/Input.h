@@ -71,7 +71,8 @@ enum class Key : std::uint8_t
 };
 
 /// What the player touched and pressed this frame. The device feeds it at the start of the frame; a finger
-/// that went up last frame is gone this frame.
+/// that went up last frame is gone this frame. A finger that went down and slid in the same frame begins where
+/// it went down and moves in the next frame; one that went down and up in the same frame ends alone.
 class Input
 {
 public:

@@ -3,8 +3,10 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/scenes/SceneObjectHelper.h"
+#include "framework/services/flow/IGameManager.h"
 #include "framework/services/haptics/HapticsManager.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "framework/services/panels/DefaultLevelNumberPanel.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
 #include "game/audio/AudioPlayerCollisions.h"
 #include "game/audio/MusicManager.h"
@@ -42,7 +44,17 @@ void Level::OnComponentStarted()
 {
     oneAxisAnalog = SceneObjectHelper::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
     defaultLevelPanel = SceneObjectHelper::FindObjectOfType<Maldrek::DefaultLevelPanel>(true);
+    ShowLevelNumber();
     SetupLevel();
+}
+
+void Level::ShowLevelNumber()
+{
+    // The stored number counts from 0; a player counts from 1, as the progress bar does. A number panel that
+    // fills itself in shows the stored number and is left alone.
+    auto* numberPanel = SceneObjectHelper::FindObjectOfType<Maldrek::DefaultLevelNumberPanel>(true);
+    if (numberPanel && !numberPanel->automaticLevelNumber && Maldrek::IGameManager::IsValid())
+        numberPanel->SetLevelNumber(Maldrek::IGameManager::Instance()->GetLevelNumber() + 1);
 }
 
 void Level::SetupLevel()

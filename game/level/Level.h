@@ -75,6 +75,8 @@ public:
 
     /// Finds the level's rider, finish and helpers and initialises them, in the order they depend on.
     void SetupLevel();
+    /// Gives a start panel's number panel that does not fill itself in the level's number as a player counts.
+    void ShowLevelNumber();
     /// Keeps the finish point and measures the distance from the rider to it.
     void SetEndingPoint(Engine::SceneObject& point);
 

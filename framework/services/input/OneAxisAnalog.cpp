@@ -2,6 +2,8 @@
 
 #include "framework/services/input/MobileInput.h"
 
+#include <utility>
+
 namespace Maldrek::Mobile
 {
 
@@ -10,11 +12,19 @@ namespace
 constexpr float centre = 0.5f;
 }
 
+void OneAxisAnalog::OnEnabled()
+{
+    // A stick switched on under a held finger (the rider's comes on as the camera's intro ends) would otherwise
+    // keep an old centre and steer at once.
+    centreOnHeldFinger = MobileInput::IsFingerPressing(0);
+}
+
 void OneAxisAnalog::OnFrame()
 {
     isInterracting = AnalogHelper::IsInteracting(fingerTracking);
     if (!isInterracting)
     {
+        centreOnHeldFinger = false;
         currentStickPosition = 0;
         return;
     }
@@ -22,6 +32,9 @@ void OneAxisAnalog::OnFrame()
     const Engine::Vector2 position = GetTouchScreenPosition(AnalogHelper::GetFingerPosition(fingerTracking));
     // The press that places the centre is always finger 0's, whichever finger drives the stick.
     UpdateCachedCenter(position, 0);
+    if (std::exchange(centreOnHeldFinger, false) && MobileInput::IsFingerPressing(0) &&
+        analogPlacement != AnalogPlacement::EAnalogPlacement::eFixed)
+        cachedCenter = Axis(GetTouchScreenPosition(MobileInput::GetCurrentFingerPosition(0, true)));
     currentStickPosition = Engine::InverseLerp(cachedCenter - analogSize, cachedCenter + analogSize, Axis(position));
 }
 

@@ -54,10 +54,14 @@ public:
     void UpdateCachedCenter(Engine::Vector2 fingerPos, int fingerIndex);
 
 protected:
+    void OnEnabled() override;
     void OnFrame() override;
 
 private:
     float Axis(Engine::Vector2 position) const;
+
+    /// Finger 0 was already down when the stick came on: its press was never seen, so the stick centres on it.
+    bool centreOnHeldFinger = false;
 };
 
 } // namespace Maldrek::Mobile

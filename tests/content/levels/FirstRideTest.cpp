@@ -1,13 +1,17 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultEndLevelPanel.h"
+#include "framework/services/panels/DefaultLevelNumberPanel.h"
 #include "framework/services/panels/DefaultLoseLevelPanel.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "game/camera/BackgroundSphereController.h"
 #include "game/camera/CameraFollow.h"
 #include "game/level/Level.h"
 #include "game/rider/BikeController.h"
@@ -101,15 +105,31 @@ protected:
     }
 
     /// From the persistent scene to the first level's start panel, then a tap on its ride button and the
-    /// camera's intro, until the stick steers.
-    void StartRiding()
+    /// camera's intro, until the stick steers; then the stick's finger goes down unless told not to.
+    void StartRiding(bool pressStick = true)
     {
         OpenScene("MainScene");
         ASSERT_TRUE(RunUntil(
             [] { return CurrentLevel() && Panel<Maldrek::DefaultStartMenuPanel>()->CurrentState() == State::eOpenned; },
             10));
         ASSERT_EQ(Scenes::FindObjectOfType<Level>()->Owner().OwningScene()->Name(), "Level01");
-        RunFrames(60); // the attract ride behind the panel
+        const auto* number = Panel<Maldrek::DefaultLevelNumberPanel>();
+        ASSERT_TRUE(number && number->levelNumberText);
+        EXPECT_EQ(number->levelNumberText->GetComponent<Text>()->text, "Level 1") << "a player counts from 1";
+        // The attract ride behind the panel starts over before the start view's camera leaves the backdrop, which
+        // would show it from outside.
+        const SceneObject* sphere = Scenes::FindObjectOfType<BackgroundSphereController>()->backGroundSphere.Get();
+        ASSERT_NE(sphere, nullptr);
+        float closestToTheEdge = 1e9f;
+        Drawing(false);
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            RunFrame();
+            const float radius = sphere->LossyScale().x; // the sphere's mesh is 1 m round
+            closestToTheEdge =
+                std::min(closestToTheEdge, radius - Distance(Camera::Main()->Owner().Position(), sphere->Position()));
+        }
+        EXPECT_GT(closestToTheEdge, 0.5f) << "metres between the start view's camera and the backdrop";
         Shoot("start.png");
         Drawing(false);
 
@@ -117,6 +137,8 @@ protected:
         EXPECT_EQ(level.currentLevelState, Level::e_levelState::Waiting);
         Tap(*Panel<Maldrek::DefaultStartMenuPanel>()->startLevelButton);
         ASSERT_TRUE(RunUntil([&] { return level.currentLevelState == Level::e_levelState::Playing; }, 2));
+        RunFrame();
+        EXPECT_FLOAT_EQ(sphere->LossyScale().x, 0) << "the backdrop is gone as the intro's first shot leaves it";
         ASSERT_TRUE(RunUntil(
             [&]
             {
@@ -127,6 +149,8 @@ protected:
             << "the camera's intro ends and the street is reached";
         EXPECT_TRUE(Scenes::FindObjectOfType<CameraFollow>()->IntroOver());
         pressAt = {static_cast<float>(width) / 2, static_cast<float>(height) / 4};
+        if (!pressStick)
+            return;
         Device().TouchDown(StickFinger, pressAt);
         RunFrame();
     }
@@ -156,9 +180,16 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
     // The pilot keeps to its lane with the stick alone: toward the lane, against the drift, with the lean.
     bool shotRide = false;
     float hardestLean = 0;
+    // The model turns toward the travel smoothly: its heading never jumps between two frames.
+    const SceneObject& model = *rider.Find("Bike/Upright/Heading");
+    const auto yaw = [&] { return std::atan2(model.Forward().x, model.Forward().z) * Rad2Deg; };
+    float lastYaw = yaw();
+    float sharpestTurn = 0;
     const bool arrived = RunUntil(
         [&]
         {
+            sharpestTurn = std::max(sharpestTurn, std::abs(DeltaAngle(lastYaw, yaw())));
+            lastYaw = yaw();
             const float offset = laneX - rider.Position().x;
             Stick(0.09f * offset - 0.07f * bike.lateralSpeed + 0.02f * bike.currentAngle - 0.007f * bike.angularSpeed);
             hardestLean = std::max(hardestLean, std::abs(bike.currentAngle));
@@ -174,11 +205,22 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
     ASSERT_TRUE(arrived) << "at z " << rider.Position().z << ", speed " << bike.forwardSpeed;
     EXPECT_EQ(level.currentLevelState, Level::e_levelState::Finished) << "at z " << rider.Position().z;
     EXPECT_LT(hardestLean, bike.maxLateralAngle);
+    EXPECT_LT(sharpestTurn, 3) << "degrees of heading in one frame";
     EXPECT_GT(rider.Position().z, level.endingPoint ? level.endingPoint->Position().z - 2 : 0);
 
     Device().TouchUp(StickFinger, pressAt);
     auto* end = Panel<Maldrek::DefaultEndLevelPanel>();
     ASSERT_TRUE(RunUntil([&] { return end->CurrentState() == State::eOpenned; }, 30)) << "the end panel opens";
+    // The rider rolls out under the end panel, and stays in the held view for as long as a player reads it.
+    const Camera& view = *Camera::Main();
+    SceneObject& body = *rider.Find("Bike/Upright/Heading/RiderMount/Rider/Armature/Hips");
+    for (int second = 0; second <= 8; ++second)
+    {
+        const Vector3 seen = view.WorldToViewportPoint(body.Position());
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << second << " s into the end panel the rider is at " << seen.x << ", " << seen.y << ", " << seen.z;
+        RunFrames(60);
+    }
     Shoot("win.png");
     // The sound manager has no sounds of the town yet, and says so; nothing else may go wrong.
     for (const std::string& error : Errors())
@@ -237,4 +279,23 @@ TEST_F(FirstRideTest, AFullStickToTheLeftLeansLeft)
     ASSERT_TRUE(RunUntil([&] { return bike.currentAngle < -0.7f * bike.maxLateralAngle; }, 6));
     Shoot("lean-left.png");
     EXPECT_LT(level.playerController->Owner().Position().x, level.playerXPositionStart) << "drifting left";
+}
+
+TEST_F(FirstRideTest, AFingerThatLandsAndSlidesWithinOneSlowFrameSteers)
+{
+    // The window draws a dozen frames a second: a finger put down and slid at once arrives in one frame.
+    StartRiding(false);
+    Level& level = *CurrentLevel();
+    BikeController& bike = *level.bikeController;
+    Device().TouchDown(StickFinger, pressAt);
+    Stick(1);
+    constexpr double slowFrame = 1.0 / 12;
+    float hardestLean = 0;
+    for (int frame = 0; frame < 6 / slowFrame && level.currentLevelState == Level::e_levelState::Playing; ++frame)
+    {
+        RunFrame(slowFrame);
+        hardestLean = std::max(hardestLean, bike.currentAngle);
+    }
+    EXPECT_EQ(level.currentLevelState, Level::e_levelState::Lost) << "a full stick falls; leaned " << hardestLean;
+    EXPECT_GT(level.playerController->Owner().Position().x, level.playerXPositionStart) << "drifting right";
 }

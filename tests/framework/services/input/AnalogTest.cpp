@@ -102,6 +102,26 @@ TEST_F(AnalogTest, ADisabledStickKeepsItsLastValue)
     EXPECT_NEAR(stick.GetAnalogValue(), 0.5f, 1e-4f);
 }
 
+TEST_F(AnalogTest, AStickSwitchedOnUnderAHeldFingerCentresOnIt)
+{
+    OneAxisAnalog& stick = PlaceStick();
+    stick.SetEnabled(false);
+    Down(0, 0.3f);
+    Move(0, 0.25f);
+    stick.SetEnabled(true);
+    RunFrame();
+    EXPECT_TRUE(stick.isInterracting);
+    EXPECT_NEAR(stick.GetAnalogValue(), 0, 1e-4f) << "not the old centre's -0.83";
+    Move(0, 0.4f);
+    EXPECT_NEAR(stick.GetAnalogValue(), 0.5f, 1e-4f);
+
+    // The next press places the centre as usual.
+    Up(0, 0.4f);
+    Down(0, 0.7f);
+    Move(0, 0.55f);
+    EXPECT_NEAR(stick.GetAnalogValue(), -0.5f, 1e-4f);
+}
+
 TEST_F(AnalogTest, ACircleStickIsRoundOnScreenAndItsKnobStaysInTheCircle)
 {
     Device().SetScreen({1080, 1920, 320, {0, 0, 1080, 1920}});
