@@ -208,6 +208,66 @@ Bounds Bent(const Bounds& box, Vector3 pivot, float amount)
     return Bounds::FromMinMax({min.x, min.y - farDrop, min.z}, {max.x, max.y - nearDrop, max.z});
 }
 
+/// The bent world's ground is the plane through the pivot, bent; it is taken to lie this far lower, so that what
+/// stands a little below the pivot's foot (a kerb, a dip in the road) is never lost over the horizon.
+constexpr float HorizonAllowance = 1;
+
+/// The bent ground seen from an eye: what it hides lies beyond the horizon and below the line of sight that
+/// grazes it. Off when the world is flat, the view is orthographic or the eye is not above the ground.
+struct Horizon
+{
+    bool on = false;
+    Vector3 eye{0, 0, 0};
+    Vector3 pivot{0, 0, 0};
+    float amount = 0;
+    float eyeHeight = 0; ///< Of the eye over the bent ground under it.
+
+    /// Whether the bent ground hides a point: the sight line from the eye dips under the ground on the way. Along
+    /// the line the height over the ground is a parabola in the fraction of the way, opening upward.
+    bool Hides(Vector3 point) const
+    {
+        const float ux = eye.x - pivot.x;
+        const float uz = eye.z - pivot.z;
+        const float vx = point.x - eye.x;
+        const float vz = point.z - eye.z;
+        const float a = amount * (vx * vx + vz * vz);
+        const float b = point.y - eye.y + 2 * amount * (ux * vx + uz * vz);
+        const float c = eyeHeight;
+        if (a + b + c < 0)
+            return true; // Under the ground itself.
+        if (a <= 0 || b >= 0 || -b >= 2 * a)
+            return false; // The lowest point of the way lies at an end, and both ends are above the ground.
+        return c - b * b / (4 * a) < 0;
+    }
+
+    /// Whether the bent ground hides a whole bent box: what it hides from one eye is convex (the ground and what
+    /// lies under it is), so the box is hidden when its eight corners are.
+    bool Hides(const Bounds& box) const
+    {
+        if (!on)
+            return false;
+        const Vector3 min = box.Min();
+        const Vector3 max = box.Max();
+        for (int corner = 0; corner < 8; ++corner)
+            if (!Hides(Vector3{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z}))
+                return false;
+        return true;
+    }
+};
+
+Horizon HorizonOf(const Camera& camera, Vector3 pivot, float amount)
+{
+    Horizon horizon;
+    horizon.eye = camera.Owner().Position();
+    horizon.pivot = pivot;
+    horizon.amount = amount;
+    const float dx = horizon.eye.x - pivot.x;
+    const float dz = horizon.eye.z - pivot.z;
+    horizon.eyeHeight = horizon.eye.y - (pivot.y - HorizonAllowance - amount * (dx * dx + dz * dz));
+    horizon.on = amount > 0 && !camera.orthographic && horizon.eyeHeight > 0;
+    return horizon;
+}
+
 /// The box that a caster's shadow can fall in: its own, swept away from the sun until it has sunk below its foot
 /// by `ShadowFall`, so that a shadow cast down a step or a slope is still caught.
 Bounds ShadowVolume(const Bounds& box, Vector3 towardSun)
@@ -582,16 +642,23 @@ void SceneRenderer::CollectItems(const Camera& camera)
     blendedItems.clear();
     shadowItems.clear();
     const auto shadowPlanes = FrustumPlanes(shadowViewProjection);
+    const Horizon horizon = HorizonOf(camera, pass.bendPivot, pass.bendAmount);
     for (Engine::Renderer* renderer : Engine::Renderer::EnabledRenderers())
     {
         if (!camera.SeesLayer(renderer->Owner().Layer()))
             continue;
         const Bounds bent = Bent(renderer->WorldBounds(), pass.bendPivot, pass.bendAmount);
-        const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly && InsideFrustum(frustum, bent);
+        // What has sunk wholly under the horizon shows nothing, and neither does its shadow.
+        const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly &&
+                          InsideFrustum(frustum, bent) && !horizon.Hides(bent);
         // A caster counts only if its shadow can fall where the camera looks.
-        const bool casts = pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off &&
-                           InsideFrustum(shadowPlanes, bent) &&
-                           InsideFrustum(frustum, ShadowVolume(bent, pass.sunDirection));
+        bool casts =
+            pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off && InsideFrustum(shadowPlanes, bent);
+        if (casts)
+        {
+            const Bounds shadow = ShadowVolume(bent, pass.sunDirection);
+            casts = InsideFrustum(frustum, shadow) && !horizon.Hides(shadow);
+        }
         if (seen || casts)
             AddItems(*renderer, camera, seen, casts);
     }

@@ -142,6 +142,36 @@ TEST_F(RenderTest, TheBendLowersAFarPointAsTheControllerSays)
     EXPECT_TRUE(Near(PixelOf(camera, far), Red));
 }
 
+TEST_F(RenderTest, WhatSinksUnderTheBentHorizonIsNotDrawnNorCastsButWhatRisesOverItIs)
+{
+    // Seen from 2 m over a ground bent 1 cm per square metre, the horizon lies some 17 m off: a crate 50 m off has
+    // sunk 25 m, still inside the view's lower half but under the line that grazes the ground. A tower there rises
+    // over it. Both lie where the shadow map reaches.
+    Camera& camera = MakeCamera({0, 2, 0});
+    MakeObject("Bend").AddComponent<WorldBendController>().bendAmount = 0.01f;
+    MakeSun({50, 30, 0});
+    struct Case
+    {
+        float height;
+        bool shows;
+    };
+    for (const auto [height, shows] : {Case{2, false}, Case{50, true}})
+    {
+        SCOPED_TRACE(height);
+        MeshRenderer& far = MakeCube({0, height / 2, 50}, Color::Red, {2, height, 2}, "Standard");
+        PixelAt(0, 0);
+        const FrameStats stats = Graphics::LastFrame();
+        EXPECT_EQ(stats.visibleRenderers, shows ? 1 : 0);
+        EXPECT_EQ(stats.triangles - stats.shadowTriangles, shows ? 12 : 0);
+        EXPECT_EQ(stats.shadowTriangles, shows ? 12 : 0);
+        if (shows)
+        {
+            EXPECT_GT(PixelOf(camera, {0, height - 25.5f, 49}).r, 100) << "The tower's top shows over the horizon";
+        }
+        far.SetEnabled(false);
+    }
+}
+
 TEST_F(RenderTest, AMirroredCubeShowsItsOuterFaces)
 {
     const Camera& camera = MakeCamera({0, 0, -6});
