@@ -1,8 +1,10 @@
 // Prints what a busy street costs to draw at the game's size on this machine: 3,000 small boxes (the road laid in
 // units, kerbs, bollards, crates, parked cars) and 200 buildings of varied heights, sizes and paints, each with a
-// shop front under an awning, a band and a cornice, rows of windows and a box on the roof, with the sun's shadows,
-// the edge filter and the world bend on, seen by a camera that rides along the street. It gives the median and
-// worst frame over a few hundred frames after a warm-up, and the drawing system's own counts.
+// shop front and a door under an awning, a band and a cornice, rows of windows with sills and lintels and a box on
+// the roof, with the sun's shadows, the edge filter and the world bend on, seen by a camera that rides along the
+// street. The buildings end with the road, 600 m on; the bend hides the farther half of the street under the
+// horizon. It gives the median and worst frame over a few hundred frames after a warm-up, and the drawing
+// system's own counts.
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Color.h"
@@ -95,13 +97,18 @@ public:
         AddBox(Trim, {0.5f, FloorHeight - 0.2f, -0.5f}, {0.52f, FloorHeight, 0.5f}); // the band over the shop
         AddBox(Trim, {-0.3f, top + 0.5f, -0.25f}, {0.0f, top + 2, 0.1f});            // the stair house on the roof
         AddBox(Awning, {0.5f, 2.3f, -0.4f}, {0.62f, 2.6f, 0.4f});
-        AddFront(Glass, 0.2f, 2.2f, -0.35f, 0.35f); // the shop window
+        AddFront(Glass, 0.2f, 2.2f, -0.35f, 0.3f);            // the shop window
+        AddFront(Glass, 0.1f, 2.2f, 0.35f, 0.45f);            // the door
+        AddBox(Trim, {0.5f, 0, 0.33f}, {0.53f, 0.1f, 0.47f}); // its step
         for (int floor = 1; floor < floors; ++floor)
             for (int bay = 0; bay < WindowsPerFloor; ++bay)
             {
                 const float middle = -0.5f + (static_cast<float>(bay) + 0.5f) / WindowsPerFloor;
                 const float bottom = static_cast<float>(floor) * FloorHeight + 0.8f;
                 AddFront(Glass, bottom, bottom + 1.5f, middle - 0.1f, middle + 0.1f);
+                AddBox(Trim, {0.5f, bottom - 0.12f, middle - 0.12f}, {0.508f, bottom, middle + 0.12f}); // the sill
+                AddBox(Trim, {0.5f, bottom + 1.5f, middle - 0.11f},
+                       {0.505f, bottom + 1.65f, middle + 0.11f}); // the lintel
             }
 
         auto mesh = std::make_shared<Mesh>();
@@ -232,7 +239,7 @@ private:
         for (int index = 0; index < Buildings; ++index)
         {
             const float side = index % 2 == 0 ? -1.0f : 1.0f;
-            const float depth = dice.Between(7, 13);
+            const float depth = dice.Between(4.5f, 7.5f); // Narrow fronts, so that both rows end with the road.
             const int floors = FewestFloors + dice.Below(MostFloors - FewestFloors + 1);
             const float width = dice.Between(9, 14);
             float& z = side < 0 ? leftEnd : rightEnd;
