@@ -153,11 +153,42 @@ void main()
 }
 )";
 
-constexpr const char* ShadowFragment = R"(
-out vec4 fragColor;
+// The shadow map holds depth alone: the pass reads positions and writes no colour.
+constexpr const char* ShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aBones;
+layout(location = 5) in vec4 aWeights;
+layout(location = 6) in vec4 aModel0;
+layout(location = 7) in vec4 aModel1;
+layout(location = 8) in vec4 aModel2;
+layout(location = 9) in vec4 aModel3;
+
+uniform mat4 uViewProjection;
+uniform vec3 uBendPivot;
+uniform float uBendAmount;
+
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 uBones[128]; };
+#endif
+
 void main()
 {
-    fragColor = vec4(1.0);
+#ifdef SKINNED
+    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+                uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    vec4 world = skin * vec4(aPosition, 1.0);
+#else
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+#endif
+    vec2 away = world.xz - uBendPivot.xz;
+    world.y -= uBendAmount * dot(away, away);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* ShadowFragment = R"(
+void main()
+{
 }
 )";
 
@@ -282,7 +313,7 @@ ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool
 {
     const std::string defines = Defines(kind, skinned) + (textured ? "#define TEXTURED\n" : "");
     if (shadowPass)
-        return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", SceneVertex),
+        return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", ShadowVertex),
                 fmt::format("{}{}", Header, ShadowFragment)};
     return {fmt::format("{}{}{}", Header, defines, SceneVertex), fmt::format("{}{}{}", Header, defines, SceneFragment)};
 }

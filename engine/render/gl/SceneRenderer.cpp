@@ -304,10 +304,11 @@ bool SameBatch(const DrawItem& a, const DrawItem& b, bool shadowPass)
 {
     if (a.skinned || b.skinned || a.mesh != b.mesh || a.subMesh != b.subMesh)
         return false;
+    if (a.mirrored != b.mirrored)
+        return false;
     if (shadowPass)
-        return true;
-    return a.kind == b.kind && a.material == b.material && a.mirrored == b.mirrored &&
-           a.receiveShadows == b.receiveShadows;
+        return a.twoSidedShadow == b.twoSidedShadow;
+    return a.kind == b.kind && a.material == b.material && a.receiveShadows == b.receiveShadows;
 }
 
 bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
@@ -316,7 +317,11 @@ bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
         return a.skinned < b.skinned;
     if (a.mesh != b.mesh)
         return a.mesh < b.mesh;
-    return a.subMesh < b.subMesh;
+    if (a.subMesh != b.subMesh)
+        return a.subMesh < b.subMesh;
+    if (a.mirrored != b.mirrored)
+        return a.mirrored < b.mirrored;
+    return a.twoSidedShadow < b.twoSidedShadow;
 }
 
 int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
@@ -678,6 +683,7 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
     item.skinned = renderer.BoneMatrices() != nullptr;
     item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     item.receiveShadows = renderer.receiveShadows;
+    item.twoSidedShadow = renderer.shadowCastingMode == ShadowCastingMode::TwoSided;
     item.distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
     ++stats.visibleRenderers;
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
@@ -708,7 +714,10 @@ void SceneRenderer::DrawShadowPass()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    // A caster draws only its faces turned to the sun, unless it casts from both sides: a closed mesh's far faces
+    // lie behind its near ones in the map, and need not be filled.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(ShadowOffsetFactor, ShadowOffsetUnits);
     std::sort(shadowItems.begin(), shadowItems.end(), ShadowBatchOrder);
@@ -793,6 +802,10 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
                                   reinterpret_cast<const void*>(offset + (16 + column * 3) * sizeof(float)));
         // Triangles are clockwise seen from the front; a mirrored transform turns them round.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        if (shadowPass && item.twoSidedShadow)
+            glDisable(GL_CULL_FACE);
+        else if (shadowPass)
+            glEnable(GL_CULL_FACE);
         const auto& range = item.mesh->subMeshes[item.subMesh];
         const auto count = static_cast<GLsizei>(end - first);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,

@@ -117,6 +117,7 @@ struct DrawItem
     bool skinned = false;
     bool mirrored = false;
     bool receiveShadows = true;
+    bool twoSidedShadow = false; ///< Casts from the faces turned from the sun too, not only from those turned to it.
     float distance = 0;
     std::uint32_t triangles = 0;
     Matrix4 model{1};

@@ -10,6 +10,8 @@
 #include "engine/render/WorldBendController.h"
 #include "tests/engine/render/RenderTest.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace
@@ -87,6 +89,52 @@ TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
 
     slab.shadowCastingMode = ShadowCastingMode::Off;
     EXPECT_TRUE(Near(PixelOf(camera, {2, 1, 0}), open));
+}
+
+TEST_F(RenderTest, ACasterCastsFromTheFacesTurnedToTheSunUnlessItCastsFromBothSides)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeSun({60, 0, 0});
+
+    // A sheet hangs where the slab of the test above does, with its face up to the sun or down from it.
+    struct Case
+    {
+        float turn;
+        Vector3 scale;
+        ShadowCastingMode mode;
+        bool casts;
+    };
+    for (const auto [turn, scale, mode, casts] : {Case{0, {0.2f, 1, 0.2f}, ShadowCastingMode::ShadowsOnly, true},
+                                                  Case{180, {0.2f, 1, 0.2f}, ShadowCastingMode::ShadowsOnly, false},
+                                                  Case{180, {0.2f, 1, 0.2f}, ShadowCastingMode::TwoSided, true},
+                                                  Case{0, {-0.2f, 1, 0.2f}, ShadowCastingMode::ShadowsOnly, true}})
+    {
+        SCOPED_TRACE(fmt::format("turned {}, mirrored {}, two-sided {}", turn, scale.x < 0,
+                                 mode == ShadowCastingMode::TwoSided));
+        SceneObject& sheet = MakeObject("Sheet");
+        sheet.SetPosition({2, 6.2f, -3});
+        sheet.SetEulerAngles({turn, 0, 0});
+        sheet.SetLocalScale(scale);
+        MeshRenderer& plane = sheet.AddComponent<MeshRenderer>();
+        plane.mesh = Primitives::Plane();
+        plane.sharedMaterials = {std::make_shared<Material>("Standard")};
+        plane.shadowCastingMode = mode;
+        if (casts)
+        {
+            EXPECT_GT(Brightness(PixelOf(camera, {-2, 1, 0})), Brightness(PixelOf(camera, {2, 1, 0})) + 60);
+        }
+        else
+        {
+            EXPECT_TRUE(Near(PixelOf(camera, {-2, 1, 0}), PixelOf(camera, {2, 1, 0})));
+        }
+        plane.SetEnabled(false);
+    }
 }
 
 TEST_F(RenderTest, OnlyCastersWhoseShadowCanFallInViewAreDrawnIntoTheShadowMap)
