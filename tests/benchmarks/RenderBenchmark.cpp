@@ -397,6 +397,8 @@ bool ReadOptions(int argc, char** argv, RenderSettings& settings, std::string& f
             framePath = argv[++i];
         else if (option == "--shadow-map" && hasValue)
             settings.shadowMapSize = std::atoi(argv[++i]);
+        else if (option == "--shadow-distance" && hasValue)
+            settings.shadowDistance = static_cast<float>(std::atof(argv[++i]));
         else if (option == "--anti-aliasing" && hasValue)
         {
             const std::string method = argv[++i];
@@ -416,14 +418,15 @@ bool ReadOptions(int argc, char** argv, RenderSettings& settings, std::string& f
 }
 
 /// Draws with the game's settings unless told otherwise: `--frame FILE` also writes the last frame drawn as a
-/// PNG, `--shadow-map PIXELS` (0 for none) and `--anti-aliasing none|edge|multisample` compare the choices.
+/// PNG, `--shadow-map PIXELS` (0 for none), `--shadow-distance METRES` and `--anti-aliasing none|edge|multisample`
+/// compare the choices.
 int main(int argc, char** argv)
 {
     RenderSettings settings;
     std::string framePath;
     if (!ReadOptions(argc, argv, settings, framePath))
     {
-        fmt::print(stderr, "Usage: render_benchmark [--frame FILE] [--shadow-map PIXELS] "
+        fmt::print(stderr, "Usage: render_benchmark [--frame FILE] [--shadow-map PIXELS] [--shadow-distance METRES] "
                            "[--anti-aliasing none|edge|multisample]\n");
         return 2;
     }

@@ -71,6 +71,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform int uReceiveShadows;
+uniform vec2 uShadowFade;
 uniform mediump sampler2DShadow uShadowMap;
 uniform vec3 uExtraDirections[3];
 uniform vec3 uExtraColors[3];
@@ -107,7 +108,8 @@ float SunVisibility()
     if (shadow.x <= 0.0 || shadow.x >= 1.0 || shadow.y <= 0.0 || shadow.y >= 1.0 || shadow.z >= 1.0)
         return 1.0;
     float lit = texture(uShadowMap, vec3(shadow.xy, shadow.z - 0.0015));
-    return mix(1.0 - uShadowStrength, 1.0, lit);
+    float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPosition));
+    return mix(1.0 - uShadowStrength, 1.0, max(lit, fade));
 }
 #endif
 

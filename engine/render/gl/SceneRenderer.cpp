@@ -52,6 +52,13 @@ constexpr GLfloat ShadowOffsetFactor = 2;
 constexpr float ShadowFall = 3;
 constexpr float MinimumSunHeight = 0.1f;
 constexpr GLfloat ShadowOffsetUnits = 4;
+/// Shadows fade out from this share of the shadow distance to its end, so that where they stop does not show.
+constexpr float ShadowFadeStart = 0.8f;
+
+float Squared(float value)
+{
+    return value * value;
+}
 
 Vector3 Rgb(const Color& color)
 {
@@ -98,6 +105,7 @@ Program Link(const ProgramSource& source, const char* what)
     program.sunColor = at("uSunColor");
     program.shadowStrength = at("uShadowStrength");
     program.receiveShadows = at("uReceiveShadows");
+    program.shadowFade = at("uShadowFade");
     program.shadowMap = at("uShadowMap");
     program.extraDirections = at("uExtraDirections");
     program.extraColors = at("uExtraColors");
@@ -625,10 +633,30 @@ void SceneRenderer::PreparePass(const Camera& camera)
 
     if (!pass.shadows)
         return;
-    // The shadow map covers a sphere round the near part of the view, seen from the sun, and moves in
-    // whole texels so that shadow edges stay still as the camera moves.
-    const float radius = settings.shadowDistance * 0.5f;
-    const Vector3 center = pass.cameraPosition + camera.Owner().Forward() * radius;
+    // The shadow map covers the sphere round the part of the view that lies within the shadow distance, seen
+    // from the sun, and moves in whole texels so that shadow edges stay still as the camera moves. The sphere
+    // sits on the view's axis, as far along as makes it reach the near and the far corners alike.
+    const float nearest = camera.nearClipPlane;
+    const float farthest = std::max(std::min(settings.shadowDistance, camera.farClipPlane), nearest + Epsilon);
+    float along = 0;
+    float radius = 0;
+    if (camera.orthographic)
+    {
+        const float halfHeight = camera.orthographicSize;
+        const float halfWidth = halfHeight * camera.Aspect();
+        along = (nearest + farthest) / 2;
+        radius = std::sqrt(Squared((farthest - nearest) / 2) + Squared(halfWidth) + Squared(halfHeight));
+    }
+    else
+    {
+        // Each corner lies off the axis by `spread` times its distance along it.
+        const float slope = std::tan(camera.fieldOfView * Deg2Rad / 2);
+        const float spread = Squared(slope) * (1 + Squared(camera.Aspect()));
+        along = std::min((farthest + nearest) * (1 + spread) / 2, farthest);
+        radius = std::sqrt(Squared(farthest - along) + Squared(farthest) * spread);
+    }
+    const Vector3 center = pass.cameraPosition + camera.Owner().Forward() * along;
+    pass.shadowFade = {farthest * ShadowFadeStart, farthest};
     const Quaternion sunRotation = sun->Owner().Rotation();
     const Matrix4 sunView = Inverse(TRS(Vector3Zero, sunRotation, Vector3One));
     Vector3 lightCenter = MultiplyPoint(sunView, center);
@@ -852,6 +880,7 @@ void SceneRenderer::UsePassValues(Program& program, bool shadowPass)
     glUniform3fv(program.sunDirection, 1, glm::value_ptr(pass.sunDirection));
     glUniform3fv(program.sunColor, 1, glm::value_ptr(pass.sunColor));
     glUniform1f(program.shadowStrength, pass.shadows ? pass.shadowStrength : 0);
+    glUniform2fv(program.shadowFade, 1, glm::value_ptr(pass.shadowFade));
     glUniform3fv(program.extraDirections, MaximumExtraLights, glm::value_ptr(pass.extraDirections[0]));
     glUniform3fv(program.extraColors, MaximumExtraLights, glm::value_ptr(pass.extraColors[0]));
     glUniform1i(program.extraCount, pass.extraCount);

@@ -137,6 +137,36 @@ TEST_F(RenderTest, ACasterCastsFromTheFacesTurnedToTheSunUnlessItCastsFromBothSi
     }
 }
 
+TEST_F(RenderTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeSun({60, 0, 0}, 0.5f); // Dim enough that the lit top is not clipped to white.
+    MakeCube({2, 6.2f, -3}, Color::White, {2, 0.5f, 2}, "Standard").shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+
+    // The cubes' tops lie some 19 m from the camera: inside the distance, in its last fifth, and past it.
+    const auto shade = [&](float shadowDistance)
+    {
+        App().RemoveSystem(*renderer);
+        RenderSettings settings;
+        settings.shadowDistance = shadowDistance;
+        renderer = std::make_unique<RenderSystem>(*context, settings);
+        App().AddSystem(*renderer);
+        return Brightness(PixelOf(camera, {-2, 1, 0})) - Brightness(PixelOf(camera, {2, 1, 0}));
+    };
+    const int full = shade(40);
+    const int fading = shade(21);
+    EXPECT_GT(full, 60);
+    EXPECT_GT(fading, 10);
+    EXPECT_LT(fading, full - 10);
+    EXPECT_LE(std::abs(shade(18.5f)), 8) << "Past the shadow distance";
+}
+
 TEST_F(RenderTest, OnlyCastersWhoseShadowCanFallInViewAreDrawnIntoTheShadowMap)
 {
     SceneObject& view = MakeObject("Camera");
