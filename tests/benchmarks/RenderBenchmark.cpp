@@ -206,7 +206,7 @@ private:
         return material;
     }
 
-    void Box(Vector3 center, Vector3 size, const std::shared_ptr<Material>& material)
+    MeshRenderer& Box(Vector3 center, Vector3 size, const std::shared_ptr<Material>& material)
     {
         SceneObject& object = SceneObject::Create("Box");
         object.SetPosition(center);
@@ -214,9 +214,11 @@ private:
         auto& box = object.AddComponent<MeshRenderer>();
         box.mesh = Primitives::Cube();
         box.sharedMaterials = {material};
+        return box;
     }
 
-    /// The road and both kerbs, unit by unit; gives how many boxes it laid.
+    /// The road and both kerbs, unit by unit, casting no shadow as the level builder lays them; gives how many
+    /// boxes it laid.
     int LayGround()
     {
         const auto road = Paint(Palette::Road, "Road");
@@ -224,10 +226,10 @@ private:
         int laid = 0;
         for (float z = -20; z < StreetLength; z += UnitLength)
         {
-            Box({0, -0.5f, z}, {RoadWidth, 1, UnitLength}, road);
+            Box({0, -0.5f, z}, {RoadWidth, 1, UnitLength}, road).shadowCastingMode = ShadowCastingMode::Off;
             for (const float side : {-1.0f, 1.0f})
-                Box({side * (RoadWidth / 2 + SidewalkWidth / 2), 0.25f, z}, {SidewalkWidth, 0.5f, UnitLength},
-                    sidewalk);
+                Box({side * (RoadWidth / 2 + SidewalkWidth / 2), 0.25f, z}, {SidewalkWidth, 0.5f, UnitLength}, sidewalk)
+                    .shadowCastingMode = ShadowCastingMode::Off;
             laid += 3;
         }
         return laid;
