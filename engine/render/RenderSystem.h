@@ -29,7 +29,7 @@ struct RenderSettings
     AntiAliasing antiAliasing = AntiAliasing::EdgeFilter;
     int multisampleSamples = 4; ///< For `AntiAliasing::Multisample`.
     int shadowMapSize = 1024;   ///< Pixels a side; 0 for no shadows.
-    float shadowDistance = 70;  ///< Metres ahead of the camera that shadows reach.
+    float shadowDistance = 50;  ///< Metres from the camera that shadows reach; they fade out over the last fifth.
 };
 
 /// Draws every camera's view each frame in one forward pass: the sky, the sun's shadow map, lit and bent

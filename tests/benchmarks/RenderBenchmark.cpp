@@ -1,8 +1,10 @@
 // Prints what a busy street costs to draw at the game's size on this machine: 3,000 small boxes (the road laid in
 // units, kerbs, bollards, crates, parked cars) and 200 buildings of varied heights, sizes and paints, each with a
-// shop front under an awning, a band and a cornice, rows of windows and a box on the roof, with the sun's shadows,
-// the edge filter and the world bend on, seen by a camera that rides along the street. It gives the median and
-// worst frame over a few hundred frames after a warm-up, and the drawing system's own counts.
+// shop front and a door under an awning, a band and a cornice, rows of windows with sills and lintels and a box on
+// the roof, with the sun's shadows, the edge filter and the world bend on, seen by a camera that rides along the
+// street. The buildings end with the road, 600 m on; the bend hides the farther half of the street under the
+// horizon. It gives the median and worst frame over a few hundred frames after a warm-up, and the drawing
+// system's own counts.
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Color.h"
@@ -95,13 +97,18 @@ public:
         AddBox(Trim, {0.5f, FloorHeight - 0.2f, -0.5f}, {0.52f, FloorHeight, 0.5f}); // the band over the shop
         AddBox(Trim, {-0.3f, top + 0.5f, -0.25f}, {0.0f, top + 2, 0.1f});            // the stair house on the roof
         AddBox(Awning, {0.5f, 2.3f, -0.4f}, {0.62f, 2.6f, 0.4f});
-        AddFront(Glass, 0.2f, 2.2f, -0.35f, 0.35f); // the shop window
+        AddFront(Glass, 0.2f, 2.2f, -0.35f, 0.3f);            // the shop window
+        AddFront(Glass, 0.1f, 2.2f, 0.35f, 0.45f);            // the door
+        AddBox(Trim, {0.5f, 0, 0.33f}, {0.53f, 0.1f, 0.47f}); // its step
         for (int floor = 1; floor < floors; ++floor)
             for (int bay = 0; bay < WindowsPerFloor; ++bay)
             {
                 const float middle = -0.5f + (static_cast<float>(bay) + 0.5f) / WindowsPerFloor;
                 const float bottom = static_cast<float>(floor) * FloorHeight + 0.8f;
                 AddFront(Glass, bottom, bottom + 1.5f, middle - 0.1f, middle + 0.1f);
+                AddBox(Trim, {0.5f, bottom - 0.12f, middle - 0.12f}, {0.508f, bottom, middle + 0.12f}); // the sill
+                AddBox(Trim, {0.5f, bottom + 1.5f, middle - 0.11f},
+                       {0.505f, bottom + 1.65f, middle + 0.11f}); // the lintel
             }
 
         auto mesh = std::make_shared<Mesh>();
@@ -199,7 +206,7 @@ private:
         return material;
     }
 
-    void Box(Vector3 center, Vector3 size, const std::shared_ptr<Material>& material)
+    MeshRenderer& Box(Vector3 center, Vector3 size, const std::shared_ptr<Material>& material)
     {
         SceneObject& object = SceneObject::Create("Box");
         object.SetPosition(center);
@@ -207,9 +214,11 @@ private:
         auto& box = object.AddComponent<MeshRenderer>();
         box.mesh = Primitives::Cube();
         box.sharedMaterials = {material};
+        return box;
     }
 
-    /// The road and both kerbs, unit by unit; gives how many boxes it laid.
+    /// The road and both kerbs, unit by unit, casting no shadow as the level builder lays them; gives how many
+    /// boxes it laid.
     int LayGround()
     {
         const auto road = Paint(Palette::Road, "Road");
@@ -217,10 +226,10 @@ private:
         int laid = 0;
         for (float z = -20; z < StreetLength; z += UnitLength)
         {
-            Box({0, -0.5f, z}, {RoadWidth, 1, UnitLength}, road);
+            Box({0, -0.5f, z}, {RoadWidth, 1, UnitLength}, road).shadowCastingMode = ShadowCastingMode::Off;
             for (const float side : {-1.0f, 1.0f})
-                Box({side * (RoadWidth / 2 + SidewalkWidth / 2), 0.25f, z}, {SidewalkWidth, 0.5f, UnitLength},
-                    sidewalk);
+                Box({side * (RoadWidth / 2 + SidewalkWidth / 2), 0.25f, z}, {SidewalkWidth, 0.5f, UnitLength}, sidewalk)
+                    .shadowCastingMode = ShadowCastingMode::Off;
             laid += 3;
         }
         return laid;
@@ -232,7 +241,7 @@ private:
         for (int index = 0; index < Buildings; ++index)
         {
             const float side = index % 2 == 0 ? -1.0f : 1.0f;
-            const float depth = dice.Between(7, 13);
+            const float depth = dice.Between(4.5f, 7.5f); // Narrow fronts, so that both rows end with the road.
             const int floors = FewestFloors + dice.Below(MostFloors - FewestFloors + 1);
             const float width = dice.Between(9, 14);
             float& z = side < 0 ? leftEnd : rightEnd;
@@ -390,6 +399,8 @@ bool ReadOptions(int argc, char** argv, RenderSettings& settings, std::string& f
             framePath = argv[++i];
         else if (option == "--shadow-map" && hasValue)
             settings.shadowMapSize = std::atoi(argv[++i]);
+        else if (option == "--shadow-distance" && hasValue)
+            settings.shadowDistance = static_cast<float>(std::atof(argv[++i]));
         else if (option == "--anti-aliasing" && hasValue)
         {
             const std::string method = argv[++i];
@@ -409,14 +420,15 @@ bool ReadOptions(int argc, char** argv, RenderSettings& settings, std::string& f
 }
 
 /// Draws with the game's settings unless told otherwise: `--frame FILE` also writes the last frame drawn as a
-/// PNG, `--shadow-map PIXELS` (0 for none) and `--anti-aliasing none|edge|multisample` compare the choices.
+/// PNG, `--shadow-map PIXELS` (0 for none), `--shadow-distance METRES` and `--anti-aliasing none|edge|multisample`
+/// compare the choices.
 int main(int argc, char** argv)
 {
     RenderSettings settings;
     std::string framePath;
     if (!ReadOptions(argc, argv, settings, framePath))
     {
-        fmt::print(stderr, "Usage: render_benchmark [--frame FILE] [--shadow-map PIXELS] "
+        fmt::print(stderr, "Usage: render_benchmark [--frame FILE] [--shadow-map PIXELS] [--shadow-distance METRES] "
                            "[--anti-aliasing none|edge|multisample]\n");
         return 2;
     }

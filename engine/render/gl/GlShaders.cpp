@@ -71,6 +71,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform int uReceiveShadows;
+uniform vec2 uShadowFade;
 uniform mediump sampler2DShadow uShadowMap;
 uniform vec3 uExtraDirections[3];
 uniform vec3 uExtraColors[3];
@@ -107,7 +108,8 @@ float SunVisibility()
     if (shadow.x <= 0.0 || shadow.x >= 1.0 || shadow.y <= 0.0 || shadow.y >= 1.0 || shadow.z >= 1.0)
         return 1.0;
     float lit = texture(uShadowMap, vec3(shadow.xy, shadow.z - 0.0015));
-    return mix(1.0 - uShadowStrength, 1.0, lit);
+    float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPosition));
+    return mix(1.0 - uShadowStrength, 1.0, max(lit, fade));
 }
 #endif
 
@@ -153,11 +155,42 @@ void main()
 }
 )";
 
-constexpr const char* ShadowFragment = R"(
-out vec4 fragColor;
+// The shadow map holds depth alone: the pass reads positions and writes no colour.
+constexpr const char* ShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aBones;
+layout(location = 5) in vec4 aWeights;
+layout(location = 6) in vec4 aModel0;
+layout(location = 7) in vec4 aModel1;
+layout(location = 8) in vec4 aModel2;
+layout(location = 9) in vec4 aModel3;
+
+uniform mat4 uViewProjection;
+uniform vec3 uBendPivot;
+uniform float uBendAmount;
+
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 uBones[128]; };
+#endif
+
 void main()
 {
-    fragColor = vec4(1.0);
+#ifdef SKINNED
+    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+                uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    vec4 world = skin * vec4(aPosition, 1.0);
+#else
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+#endif
+    vec2 away = world.xz - uBendPivot.xz;
+    world.y -= uBendAmount * dot(away, away);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* ShadowFragment = R"(
+void main()
+{
 }
 )";
 
@@ -199,44 +232,29 @@ float Luma(vec3 color)
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-// Past the border the frame repeats, as the filtered reads along the edge do. A neighbour is at most one
-// pixel over, so the wrap is a choice and not a remainder, which a software renderer divides lane by lane.
-vec3 Neighbour(ivec2 pixel, ivec2 offset)
-{
-    ivec2 size = textureSize(uFrame, 0);
-    ivec2 at = pixel + offset;
-    at += ivec2(lessThan(at, ivec2(0))) * size - ivec2(greaterThanEqual(at, size)) * size;
-    return texelFetch(uFrame, at, 0).rgb;
-}
-
 void main()
 {
-    // Where the brightness of the four diagonal neighbours changes, the pixel lies on an edge: blend along
-    // the edge's direction, and keep the blend only if it stays within the neighbours' brightness.
-    // The pixel and its neighbours are read whole, which costs a software renderer a quarter of a filtered read.
+    // Where the brightness of the pixel and its four diagonal neighbours changes, the pixel lies on an edge: it
+    // takes the mean of two reads along the edge's direction. A software renderer shades pixels in blocks and
+    // runs a branch for the whole block when any pixel takes it, so the filter has none; it reads the neighbours
+    // whole (a quarter of a filtered read each), clamped at the border.
     vec2 uv = vDevice * 0.5 + 0.5;
     ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uFrame, 0) - 1;
     vec3 middle = texelFetch(uFrame, pixel, 0).rgb;
-    float lumaM = Luma(middle);
-    float lumaNW = Luma(Neighbour(pixel, ivec2(-1, 1)));
-    float lumaNE = Luma(Neighbour(pixel, ivec2(1, 1)));
-    float lumaSW = Luma(Neighbour(pixel, ivec2(-1, -1)));
-    float lumaSE = Luma(Neighbour(pixel, ivec2(1, -1)));
-    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
-    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-    if (lumaMax - lumaMin < max(0.05, lumaMax * 0.125))
-    {
-        fragColor = vec4(middle, 1.0);
-        return;
-    }
+    float lumaNW = Luma(texelFetch(uFrame, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+    float lumaNE = Luma(texelFetch(uFrame, clamp(pixel + ivec2(1, 1), ivec2(0), last), 0).rgb);
+    float lumaSW = Luma(texelFetch(uFrame, clamp(pixel + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+    float lumaSE = Luma(texelFetch(uFrame, clamp(pixel + ivec2(1, -1), ivec2(0), last), 0).rgb);
     vec2 direction = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
     float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
     direction = clamp(direction * scale, vec2(-8.0), vec2(8.0)) * uTexel;
     vec3 near = 0.5 * (texture(uFrame, uv - direction / 6.0).rgb + texture(uFrame, uv + direction / 6.0).rgb);
-    vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, uv - direction * 0.5).rgb + texture(uFrame, uv + direction * 0.5).rgb);
-    float lumaWide = Luma(wide);
-    fragColor = vec4(lumaWide < lumaMin || lumaWide > lumaMax ? near : wide, 1.0);
+    float lumaMin = min(Luma(middle), min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float lumaMax = max(Luma(middle), max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    float edge = step(max(0.05, lumaMax * 0.125), lumaMax - lumaMin);
+    fragColor = vec4(mix(middle, near, edge), 1.0);
 }
 )";
 
@@ -282,7 +300,7 @@ ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool
 {
     const std::string defines = Defines(kind, skinned) + (textured ? "#define TEXTURED\n" : "");
     if (shadowPass)
-        return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", SceneVertex),
+        return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", ShadowVertex),
                 fmt::format("{}{}", Header, ShadowFragment)};
     return {fmt::format("{}{}{}", Header, defines, SceneVertex), fmt::format("{}{}{}", Header, defines, SceneFragment)};
 }

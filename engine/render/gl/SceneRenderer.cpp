@@ -52,6 +52,13 @@ constexpr GLfloat ShadowOffsetFactor = 2;
 constexpr float ShadowFall = 3;
 constexpr float MinimumSunHeight = 0.1f;
 constexpr GLfloat ShadowOffsetUnits = 4;
+/// Shadows fade out from this share of the shadow distance to its end, so that where they stop does not show.
+constexpr float ShadowFadeStart = 0.8f;
+
+float Squared(float value)
+{
+    return value * value;
+}
 
 Vector3 Rgb(const Color& color)
 {
@@ -98,6 +105,7 @@ Program Link(const ProgramSource& source, const char* what)
     program.sunColor = at("uSunColor");
     program.shadowStrength = at("uShadowStrength");
     program.receiveShadows = at("uReceiveShadows");
+    program.shadowFade = at("uShadowFade");
     program.shadowMap = at("uShadowMap");
     program.extraDirections = at("uExtraDirections");
     program.extraColors = at("uExtraColors");
@@ -208,6 +216,66 @@ Bounds Bent(const Bounds& box, Vector3 pivot, float amount)
     return Bounds::FromMinMax({min.x, min.y - farDrop, min.z}, {max.x, max.y - nearDrop, max.z});
 }
 
+/// The bent world's ground is the plane through the pivot, bent; it is taken to lie this far lower, so that what
+/// stands a little below the pivot's foot (a kerb, a dip in the road) is never lost over the horizon.
+constexpr float HorizonAllowance = 1;
+
+/// The bent ground seen from an eye: what it hides lies beyond the horizon and below the line of sight that
+/// grazes it. Off when the world is flat, the view is orthographic or the eye is not above the ground.
+struct Horizon
+{
+    bool on = false;
+    Vector3 eye{0, 0, 0};
+    Vector3 pivot{0, 0, 0};
+    float amount = 0;
+    float eyeHeight = 0; ///< Of the eye over the bent ground under it.
+
+    /// Whether the bent ground hides a point: the sight line from the eye dips under the ground on the way. Along
+    /// the line the height over the ground is a parabola in the fraction of the way, opening upward.
+    bool Hides(Vector3 point) const
+    {
+        const float ux = eye.x - pivot.x;
+        const float uz = eye.z - pivot.z;
+        const float vx = point.x - eye.x;
+        const float vz = point.z - eye.z;
+        const float a = amount * (vx * vx + vz * vz);
+        const float b = point.y - eye.y + 2 * amount * (ux * vx + uz * vz);
+        const float c = eyeHeight;
+        if (a + b + c < 0)
+            return true; // Under the ground itself.
+        if (a <= 0 || b >= 0 || -b >= 2 * a)
+            return false; // The lowest point of the way lies at an end, and both ends are above the ground.
+        return c - b * b / (4 * a) < 0;
+    }
+
+    /// Whether the bent ground hides a whole bent box: what it hides from one eye is convex (the ground and what
+    /// lies under it is), so the box is hidden when its eight corners are.
+    bool Hides(const Bounds& box) const
+    {
+        if (!on)
+            return false;
+        const Vector3 min = box.Min();
+        const Vector3 max = box.Max();
+        for (int corner = 0; corner < 8; ++corner)
+            if (!Hides(Vector3{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z}))
+                return false;
+        return true;
+    }
+};
+
+Horizon HorizonOf(const Camera& camera, Vector3 pivot, float amount)
+{
+    Horizon horizon;
+    horizon.eye = camera.Owner().Position();
+    horizon.pivot = pivot;
+    horizon.amount = amount;
+    const float dx = horizon.eye.x - pivot.x;
+    const float dz = horizon.eye.z - pivot.z;
+    horizon.eyeHeight = horizon.eye.y - (pivot.y - HorizonAllowance - amount * (dx * dx + dz * dz));
+    horizon.on = amount > 0 && !camera.orthographic && horizon.eyeHeight > 0;
+    return horizon;
+}
+
 /// The box that a caster's shadow can fall in: its own, swept away from the sun until it has sunk below its foot
 /// by `ShadowFall`, so that a shadow cast down a step or a slope is still caught.
 Bounds ShadowVolume(const Bounds& box, Vector3 towardSun)
@@ -244,10 +312,11 @@ bool SameBatch(const DrawItem& a, const DrawItem& b, bool shadowPass)
 {
     if (a.skinned || b.skinned || a.mesh != b.mesh || a.subMesh != b.subMesh)
         return false;
+    if (a.mirrored != b.mirrored)
+        return false;
     if (shadowPass)
-        return true;
-    return a.kind == b.kind && a.material == b.material && a.mirrored == b.mirrored &&
-           a.receiveShadows == b.receiveShadows;
+        return a.twoSidedShadow == b.twoSidedShadow;
+    return a.kind == b.kind && a.material == b.material && a.receiveShadows == b.receiveShadows;
 }
 
 bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
@@ -256,7 +325,11 @@ bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
         return a.skinned < b.skinned;
     if (a.mesh != b.mesh)
         return a.mesh < b.mesh;
-    return a.subMesh < b.subMesh;
+    if (a.subMesh != b.subMesh)
+        return a.subMesh < b.subMesh;
+    if (a.mirrored != b.mirrored)
+        return a.mirrored < b.mirrored;
+    return a.twoSidedShadow < b.twoSidedShadow;
 }
 
 int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
@@ -560,10 +633,30 @@ void SceneRenderer::PreparePass(const Camera& camera)
 
     if (!pass.shadows)
         return;
-    // The shadow map covers a sphere round the near part of the view, seen from the sun, and moves in
-    // whole texels so that shadow edges stay still as the camera moves.
-    const float radius = settings.shadowDistance * 0.5f;
-    const Vector3 center = pass.cameraPosition + camera.Owner().Forward() * radius;
+    // The shadow map covers the sphere round the part of the view that lies within the shadow distance, seen
+    // from the sun, and moves in whole texels so that shadow edges stay still as the camera moves. The sphere
+    // sits on the view's axis, as far along as makes it reach the near and the far corners alike.
+    const float nearest = camera.nearClipPlane;
+    const float farthest = std::max(std::min(settings.shadowDistance, camera.farClipPlane), nearest + Epsilon);
+    float along = 0;
+    float radius = 0;
+    if (camera.orthographic)
+    {
+        const float halfHeight = camera.orthographicSize;
+        const float halfWidth = halfHeight * camera.Aspect();
+        along = (nearest + farthest) / 2;
+        radius = std::sqrt(Squared((farthest - nearest) / 2) + Squared(halfWidth) + Squared(halfHeight));
+    }
+    else
+    {
+        // Each corner lies off the axis by `spread` times its distance along it.
+        const float slope = std::tan(camera.fieldOfView * Deg2Rad / 2);
+        const float spread = Squared(slope) * (1 + Squared(camera.Aspect()));
+        along = std::min((farthest + nearest) * (1 + spread) / 2, farthest);
+        radius = std::sqrt(Squared(farthest - along) + Squared(farthest) * spread);
+    }
+    const Vector3 center = pass.cameraPosition + camera.Owner().Forward() * along;
+    pass.shadowFade = {farthest * ShadowFadeStart, farthest};
     const Quaternion sunRotation = sun->Owner().Rotation();
     const Matrix4 sunView = Inverse(TRS(Vector3Zero, sunRotation, Vector3One));
     Vector3 lightCenter = MultiplyPoint(sunView, center);
@@ -582,16 +675,23 @@ void SceneRenderer::CollectItems(const Camera& camera)
     blendedItems.clear();
     shadowItems.clear();
     const auto shadowPlanes = FrustumPlanes(shadowViewProjection);
+    const Horizon horizon = HorizonOf(camera, pass.bendPivot, pass.bendAmount);
     for (Engine::Renderer* renderer : Engine::Renderer::EnabledRenderers())
     {
         if (!camera.SeesLayer(renderer->Owner().Layer()))
             continue;
         const Bounds bent = Bent(renderer->WorldBounds(), pass.bendPivot, pass.bendAmount);
-        const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly && InsideFrustum(frustum, bent);
+        // What has sunk wholly under the horizon shows nothing, and neither does its shadow.
+        const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly &&
+                          InsideFrustum(frustum, bent) && !horizon.Hides(bent);
         // A caster counts only if its shadow can fall where the camera looks.
-        const bool casts = pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off &&
-                           InsideFrustum(shadowPlanes, bent) &&
-                           InsideFrustum(frustum, ShadowVolume(bent, pass.sunDirection));
+        bool casts =
+            pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off && InsideFrustum(shadowPlanes, bent);
+        if (casts)
+        {
+            const Bounds shadow = ShadowVolume(bent, pass.sunDirection);
+            casts = InsideFrustum(frustum, shadow) && !horizon.Hides(shadow);
+        }
         if (seen || casts)
             AddItems(*renderer, camera, seen, casts);
     }
@@ -611,6 +711,7 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
     item.skinned = renderer.BoneMatrices() != nullptr;
     item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     item.receiveShadows = renderer.receiveShadows;
+    item.twoSidedShadow = renderer.shadowCastingMode == ShadowCastingMode::TwoSided;
     item.distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
     ++stats.visibleRenderers;
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
@@ -641,7 +742,10 @@ void SceneRenderer::DrawShadowPass()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    // A caster draws only its faces turned to the sun, unless it casts from both sides: a closed mesh's far faces
+    // lie behind its near ones in the map, and need not be filled.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(ShadowOffsetFactor, ShadowOffsetUnits);
     std::sort(shadowItems.begin(), shadowItems.end(), ShadowBatchOrder);
@@ -726,6 +830,10 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
                                   reinterpret_cast<const void*>(offset + (16 + column * 3) * sizeof(float)));
         // Triangles are clockwise seen from the front; a mirrored transform turns them round.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        if (shadowPass && item.twoSidedShadow)
+            glDisable(GL_CULL_FACE);
+        else if (shadowPass)
+            glEnable(GL_CULL_FACE);
         const auto& range = item.mesh->subMeshes[item.subMesh];
         const auto count = static_cast<GLsizei>(end - first);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
@@ -772,6 +880,7 @@ void SceneRenderer::UsePassValues(Program& program, bool shadowPass)
     glUniform3fv(program.sunDirection, 1, glm::value_ptr(pass.sunDirection));
     glUniform3fv(program.sunColor, 1, glm::value_ptr(pass.sunColor));
     glUniform1f(program.shadowStrength, pass.shadows ? pass.shadowStrength : 0);
+    glUniform2fv(program.shadowFade, 1, glm::value_ptr(pass.shadowFade));
     glUniform3fv(program.extraDirections, MaximumExtraLights, glm::value_ptr(pass.extraDirections[0]));
     glUniform3fv(program.extraColors, MaximumExtraLights, glm::value_ptr(pass.extraColors[0]));
     glUniform1i(program.extraCount, pass.extraCount);

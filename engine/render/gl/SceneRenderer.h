@@ -86,6 +86,7 @@ struct Program
     GLint sunColor = -1;
     GLint shadowStrength = -1;
     GLint receiveShadows = -1;
+    GLint shadowFade = -1;
     GLint shadowMap = -1;
     GLint extraDirections = -1;
     GLint extraColors = -1;
@@ -117,6 +118,7 @@ struct DrawItem
     bool skinned = false;
     bool mirrored = false;
     bool receiveShadows = true;
+    bool twoSidedShadow = false; ///< Casts from the faces turned from the sun too, not only from those turned to it.
     float distance = 0;
     std::uint32_t triangles = 0;
     Matrix4 model{1};
@@ -134,6 +136,7 @@ struct PassValues
     Vector3 sunDirection{0, 1, 0};
     Vector3 sunColor{0, 0, 0};
     float shadowStrength = 0;
+    Vector2 shadowFade{0, 1}; ///< Metres from the camera where shadows start to fade, and where they are gone.
     int extraCount = 0;
     std::array<Vector3, MaximumExtraLights> extraDirections{};
     std::array<Vector3, MaximumExtraLights> extraColors{};

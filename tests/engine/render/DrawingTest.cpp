@@ -10,6 +10,8 @@
 #include "engine/render/WorldBendController.h"
 #include "tests/engine/render/RenderTest.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace
@@ -89,6 +91,82 @@ TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
     EXPECT_TRUE(Near(PixelOf(camera, {2, 1, 0}), open));
 }
 
+TEST_F(RenderTest, ACasterCastsFromTheFacesTurnedToTheSunUnlessItCastsFromBothSides)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeSun({60, 0, 0});
+
+    // A sheet hangs where the slab of the test above does, with its face up to the sun or down from it.
+    struct Case
+    {
+        float turn;
+        Vector3 scale;
+        ShadowCastingMode mode;
+        bool casts;
+    };
+    for (const auto [turn, scale, mode, casts] : {Case{0, {0.2f, 1, 0.2f}, ShadowCastingMode::ShadowsOnly, true},
+                                                  Case{180, {0.2f, 1, 0.2f}, ShadowCastingMode::ShadowsOnly, false},
+                                                  Case{180, {0.2f, 1, 0.2f}, ShadowCastingMode::TwoSided, true},
+                                                  Case{0, {-0.2f, 1, 0.2f}, ShadowCastingMode::ShadowsOnly, true}})
+    {
+        SCOPED_TRACE(fmt::format("turned {}, mirrored {}, two-sided {}", turn, scale.x < 0,
+                                 mode == ShadowCastingMode::TwoSided));
+        SceneObject& sheet = MakeObject("Sheet");
+        sheet.SetPosition({2, 6.2f, -3});
+        sheet.SetEulerAngles({turn, 0, 0});
+        sheet.SetLocalScale(scale);
+        MeshRenderer& plane = sheet.AddComponent<MeshRenderer>();
+        plane.mesh = Primitives::Plane();
+        plane.sharedMaterials = {std::make_shared<Material>("Standard")};
+        plane.shadowCastingMode = mode;
+        if (casts)
+        {
+            EXPECT_GT(Brightness(PixelOf(camera, {-2, 1, 0})), Brightness(PixelOf(camera, {2, 1, 0})) + 60);
+        }
+        else
+        {
+            EXPECT_TRUE(Near(PixelOf(camera, {-2, 1, 0}), PixelOf(camera, {2, 1, 0})));
+        }
+        plane.SetEnabled(false);
+    }
+}
+
+TEST_F(RenderTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeSun({60, 0, 0}, 0.5f); // Dim enough that the lit top is not clipped to white.
+    MakeCube({2, 6.2f, -3}, Color::White, {2, 0.5f, 2}, "Standard").shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+
+    // The cubes' tops lie some 19 m from the camera: inside the distance, in its last fifth, and past it.
+    const auto shade = [&](float shadowDistance)
+    {
+        App().RemoveSystem(*renderer);
+        RenderSettings settings;
+        settings.shadowDistance = shadowDistance;
+        renderer = std::make_unique<RenderSystem>(*context, settings);
+        App().AddSystem(*renderer);
+        return Brightness(PixelOf(camera, {-2, 1, 0})) - Brightness(PixelOf(camera, {2, 1, 0}));
+    };
+    const int full = shade(40);
+    const int fading = shade(21);
+    EXPECT_GT(full, 60);
+    EXPECT_GT(fading, 10);
+    EXPECT_LT(fading, full - 10);
+    EXPECT_LE(std::abs(shade(18.5f)), 8) << "Past the shadow distance";
+}
+
 TEST_F(RenderTest, OnlyCastersWhoseShadowCanFallInViewAreDrawnIntoTheShadowMap)
 {
     SceneObject& view = MakeObject("Camera");
@@ -140,6 +218,36 @@ TEST_F(RenderTest, TheBendLowersAFarPointAsTheControllerSays)
 
     bend.SetEnabled(false);
     EXPECT_TRUE(Near(PixelOf(camera, far), Red));
+}
+
+TEST_F(RenderTest, WhatSinksUnderTheBentHorizonIsNotDrawnNorCastsButWhatRisesOverItIs)
+{
+    // Seen from 2 m over a ground bent 1 cm per square metre, the horizon lies some 17 m off: a crate 50 m off has
+    // sunk 25 m, still inside the view's lower half but under the line that grazes the ground. A tower there rises
+    // over it. Both lie where the shadow map reaches.
+    Camera& camera = MakeCamera({0, 2, 0});
+    MakeObject("Bend").AddComponent<WorldBendController>().bendAmount = 0.01f;
+    MakeSun({50, 30, 0});
+    struct Case
+    {
+        float height;
+        bool shows;
+    };
+    for (const auto [height, shows] : {Case{2, false}, Case{50, true}})
+    {
+        SCOPED_TRACE(height);
+        MeshRenderer& far = MakeCube({0, height / 2, 50}, Color::Red, {2, height, 2}, "Standard");
+        PixelAt(0, 0);
+        const FrameStats stats = Graphics::LastFrame();
+        EXPECT_EQ(stats.visibleRenderers, shows ? 1 : 0);
+        EXPECT_EQ(stats.triangles - stats.shadowTriangles, shows ? 12 : 0);
+        EXPECT_EQ(stats.shadowTriangles, shows ? 12 : 0);
+        if (shows)
+        {
+            EXPECT_GT(PixelOf(camera, {0, height - 25.5f, 49}).r, 100) << "The tower's top shows over the horizon";
+        }
+        far.SetEnabled(false);
+    }
 }
 
 TEST_F(RenderTest, AMirroredCubeShowsItsOuterFaces)

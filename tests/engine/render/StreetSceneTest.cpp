@@ -110,7 +110,8 @@ TEST_F(StreetSceneTest, ShowsSkyOverHazeOverAShadedStreet)
     RunFrame();
     const FrameStats stats = Graphics::LastFrame();
     EXPECT_LT(stats.drawCalls, 60) << "A street of thousands of renderers draws in few batches";
-    EXPECT_GT(stats.visibleRenderers, 500);
+    EXPECT_GT(stats.visibleRenderers, 250) << "The street is drawn as far as the horizon";
+    EXPECT_LT(stats.visibleRenderers, 600) << "What lies beyond the horizon is not";
 
     const Color32 zenith = Pixel(width / 2, height - 2);
     const Color32 road = Pixel(width / 2, height / 8);
