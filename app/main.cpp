@@ -1,6 +1,5 @@
 // kerbside: the game in a desktop window.
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/Application.h"
@@ -12,7 +11,8 @@
 #include "game/GameTypes.h"
 #include "game/level/LevelSceneSettings.h"
 #include "partners/PartnerTypes.h"
-#include "sdk/SdkTypes.h"
+#include "partners/Services.h"
+#include "partners/device/AppIdentity.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -59,6 +59,15 @@ bool ParseSize(const std::string& text, Engine::DesktopSettings& window)
     return std::sscanf(text.c_str(), "%d%c%d", &window.width, &separator, &window.height) == 3 && separator == 'x' &&
            window.width > 0 && window.height > 0;
 }
+/// The outside services answer from the desktop: the journal writes to the save folder, links open in the
+/// desktop's handler, and the SDK reads the program's version.
+void StartPartners(Engine::Application& application)
+{
+    Partners::Services::UseSaveFolder(application.Saves().Path());
+    Partners::Services::OpenLinksOnDesktop();
+    Partners::AppIdentity::SetVersion(Version);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,17 +112,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Engine::RegisterEngineTypes();
-    Partners::RegisterPartnerTypes();
-    VorlaInternal::RegisterSdkTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
 
     Engine::ApplicationSettings settings;
     settings.saveFolder = saveFolder;
     Engine::Application application(*device, settings);
     Engine::EngineSystems systems(application, &device->Graphics(), Engine::OpenDeviceAudioOutput());
+    StartPartners(application);
 
     Maldrek::StartFrameworkCore();
     LevelSceneSettings::SetKeyboardInput(keyboard);

@@ -13,6 +13,11 @@ if(KERBSIDE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KERBSIDE_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # A layer is one static library whose sources are listed by folder, and whose headers are included
 # from the source root ("engine/scene/Scene.h").
 function(kerbside_layer name)

@@ -3,6 +3,7 @@
 #include "content/effects/Chime.h"
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
+#include "content/levels/Player.h"
 #include "content/levels/StandIns.h"
 #include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
@@ -10,6 +11,9 @@
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/SampleScene.h"
 #include "content/scenes/StreetPreview.h"
+#include "content/sdk/HouseAds.h"
+#include "content/sdk/SdkSample.h"
+#include "content/sdk/SdkSettings.h"
 #include "content/settings/LogSettings.h"
 #include "content/settings/RideTuningFile.h"
 #include "content/street/Buildings.h"
@@ -35,16 +39,22 @@ const std::vector<BakeStep>& BakeSteps()
         {"the street's templates", &StreetKit::MakeStreetTemplates},
         {"the UI's icons and switches", &Ui::MakeUiPictures},
         {"the chime", &MakeChime},
+        {"the SDK's settings", &MakeSdkSettings},
+        {"the SDK's templates", &MakeSdkCoreTemplates},
+        {"the house ads and the device dialog", &MakeHouseAds},
+        // The SDK's managers' templates come before the scenes that hold the SDK's root.
         {"the persistent scene", &MakeMainScene},
+        {"the SDK's sample scene", &MakeSdkSampleScene},
         {"the street preview", &MakeStreetPreview},
         {"the street kit", &MakeStreetKit},
         {"the street's stand-in pieces", &MakeStreetStandIns},
-        {"the levels", &MakeLevels},
         {"the bicycle", &MakeBicycle},
         {"the rider", &MakeRider},
         {"the rider preview", &MakeRiderPreview},
         {"the sample game's managers", &MakeSampleScene},
         {"the sample game's level", &MakeSampleLevelScene},
+        {"the player", &MakePlayerTemplate},
+        {"the levels", &MakeLevels},
     };
     return steps;
 }

@@ -1,9 +1,12 @@
 #include "game/GameTypes.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/FrameworkCore.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
@@ -59,6 +62,8 @@
 #include "game/traffic/CarProbeCollider.h"
 #include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
+#include "partners/PartnerTypes.h"
+#include "sdk/SdkTypes.h"
 
 namespace
 {
@@ -146,4 +151,14 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ColliderDistanceSwapper>("ColliderDistanceSwapper", CullingRunOrder);
     TypeRegistry::AddComponent<ShadowCasterRemover>("ShadowCasterRemover", CullingRunOrder);
     TypeRegistry::AddComponent<FramerateLimiter>("FramerateLimiter", CullingRunOrder);
+}
+
+void RegisterEveryLayersTypes()
+{
+    Engine::RegisterEngineTypes();
+    Partners::RegisterPartnerTypes();
+    VorlaInternal::RegisterSdkTypes();
+    Maldrek::RegisterFrameworkCoreTypes();
+    Maldrek::RegisterFrameworkServicesTypes();
+    RegisterGameTypes();
 }

@@ -4,3 +4,7 @@
 /// run in a fixed order are registered with their place in it: input, rider, level, scoring, camera, music,
 /// traffic, culling.
 void RegisterGameTypes();
+
+/// Registers the types of every layer up to the game's, in layer order, as the program, the bake tool and the
+/// playtest need them all.
+void RegisterEveryLayersTypes();

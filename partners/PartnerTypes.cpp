@@ -1,8 +1,16 @@
 #include "partners/PartnerTypes.h"
 
+#include "engine/core/TypeRegistry.h"
+#include "partners/dialog/NativeDialogView.h"
+#include "partners/mediation/HouseAdView.h"
+
 namespace Partners
 {
 
-void RegisterPartnerTypes() {}
+void RegisterPartnerTypes()
+{
+    Engine::TypeRegistry::AddComponent<HouseAdView>("HouseAdView");
+    Engine::TypeRegistry::AddComponent<NativeDialogView>("NativeDialogView");
+}
 
 } // namespace Partners

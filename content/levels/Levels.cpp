@@ -1,6 +1,8 @@
 #include "content/levels/Levels.h"
 
 #include "content/Bake.h"
+#include "content/levels/LevelPlay.h"
+#include "content/street/StreetTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/core/Data.h"
@@ -37,7 +39,7 @@ namespace
 {
 constexpr float BendAmount = 0.0006f;
 
-/// Reads a design's settings: template fields name a template by its path ("templates/standin/Pole"), and
+/// Reads a design's settings: template fields name a template by its path ("templates/street/ElectricPole"), and
 /// the scene holds each template that it names.
 class DesignContext : public Engine::LoadContext
 {
@@ -120,6 +122,10 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
     type->load(builder, settings, context);
     if (context.errors > 0)
         return nullptr;
+    // The finish spans the road, so each width has its own; a design names one only to differ.
+    if (!builder.templateEnd && !builder.lanes.empty() && builder.lanes.size() <= 4)
+        builder.templateEnd = Engine::Ref<SceneObject>::FromHandle(
+            context.ResolveRef(Engine::Data(StreetKit::EndingTemplate(static_cast<int>(builder.lanes.size())))));
 
     builder.Create_Roads();
     builder.Create_Buildings();
@@ -127,16 +133,6 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
     return &builder;
 }
 
-/// What a level holds beside its street: the rider, the gameplay camera, the level's panels and managers
-/// are added here. Until they are, a camera looks down the street from behind the start.
-void AddLevelPlay()
-{
-    SceneObject& view = SceneObject::Create("Camera");
-    view.SetTag("MainCamera");
-    view.SetPosition({0, 5.5f, -9});
-    view.SetEulerAngles({14, 0, 0});
-    view.AddComponent<Engine::Camera>();
-}
 /// The level's distance culling: the road in clusters along the street, the buildings in spatial clusters that
 /// sink below the bent horizon, and the traffic cars.
 void AddCulling()
@@ -199,8 +195,8 @@ int BakeLevel(const std::filesystem::path& design)
     Engine::Random::Seed(seed ? static_cast<std::uint64_t>(seed->AsInt()) : 1);
 
     LightTheLevel(TimeOfDayOf(*data));
-    LayTheStreet(*settings, design.string());
-    AddLevelPlay();
+    if (WorldCreator* builder = LayTheStreet(*settings, design.string()))
+        AddLevelPlay(*builder);
     AddCulling();
 
     const int errors = Engine::Console::ErrorCount() - errorsBefore;

@@ -22,11 +22,20 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/level/Ending.h"
+#include "game/level/EndingTrafficLight.h"
+#include "game/level/IntroGenerator.h"
+#include "game/street/Junction.h"
+#include "game/street/PushableObstacle.h"
+#include "game/street/RandomGraffitis.h"
+#include "game/traffic/TrafficLight.h"
+#include "game/traffic/VehicleSpawner.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace Content::StreetKit
 {
@@ -174,6 +183,14 @@ Canvas Graffiti(int index)
 
 // ---- Buildings
 
+/// A decal that shows one of the graffiti sprites, drawn when it starts.
+void PaintRandomly(Engine::SceneObject& decal)
+{
+    auto& graffiti = decal.AddComponent<RandomGraffitis>();
+    for (const std::string& path : GraffitiSprites())
+        graffiti.graffitis.push_back(Engine::Assets::Load<Engine::Sprite>(path));
+}
+
 std::string BuildingPath(std::size_t index)
 {
     return fmt::format("templates/street/Building{}", index);
@@ -198,6 +215,7 @@ void MakeBuildingTemplates()
             graffiti.SetLocalScale({0.55f, 0.55f, 1});
             auto& sprite = graffiti.AddComponent<Engine::SpriteRenderer>();
             sprite.sprite = Engine::Assets::Load<Engine::Sprite>(GraffitiSprites()[index % GraffitiCount]);
+            PaintRandomly(graffiti);
         }
         WriteTemplate(BuildingPath(index), root);
     }
@@ -232,6 +250,8 @@ void MakeProp(PropSpec spec, const std::shared_ptr<Engine::Mesh>& pit, const Mat
     Engine::SceneObject& model = Node(&root, "Model");
     Show(model, Model(spec.model, spec.mesh), materials);
     Solid(model, spec.center, spec.size, spec.layer);
+    if (std::string_view(spec.layer) == "PushableObstacle")
+        model.AddComponent<PushableObstacle>();
     if (spec.pit)
         Show(Node(&root, "Pit"), pit, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
     WriteTemplate(fmt::format("templates/street/{}", spec.name), root);
@@ -278,6 +298,7 @@ void MakeGraffitiTemplate()
     Engine::SceneObject& root = Node(nullptr, "Graffiti");
     Engine::SceneObject& decal = Node(&root, "Sprite", {0, 1.4f, 0});
     decal.AddComponent<Engine::SpriteRenderer>().sprite = Engine::Assets::Load<Engine::Sprite>(GraffitiSprites()[0]);
+    PaintRandomly(decal);
     WriteTemplate(GraffitiTemplate, root);
 }
 
@@ -385,6 +406,7 @@ void MakeJunctionRoad()
 {
     constexpr float laneWidth = JunctionWidth - 2 * JunctionSidewalk;
     Engine::SceneObject& root = Node(nullptr, "Junction Road");
+    auto& junction = root.AddComponent<Junction>();
 
     Engine::SceneObject& road = Node(&root, "Road");
     Show(road, Model("models/street/SideRoad", SideRoadSurface()), Painted()).shadowCastingMode =
@@ -401,8 +423,10 @@ void MakeJunctionRoad()
 
     // The walls: rows of fronts facing the side road, from the main road's sidewalk outward (toward -x).
     Engine::SceneObject& top = Node(&root, "Top Wall", {0, 0, JunctionWidth / 2});
+    junction.topWall = &top;
     RowOfBlocks(Node(&top, "Fronts", {-WallLength, 0, 0}), WallLength, 0);
     Engine::SceneObject& bottom = Node(&root, "Bottom Wall", {0, 0, -JunctionWidth / 2});
+    junction.bottomWall = &bottom;
     RowOfBlocks(Node(&bottom, "Fronts", {0, 0, 0}, 180), WallLength, 2);
 
     // The far end, closing the view down the road: fronts across it, facing the main road.
@@ -410,8 +434,9 @@ void MakeJunctionRoad()
     RowOfBlocks(far, JunctionWidth * 3, 1);
 
     const float spawnerX = -JunctionRoadLength + 8;
-    Node(&root, "Top Spawner", {spawnerX, 0, laneWidth / 4}, 90);
-    Node(&root, "Bottom Spawner", {spawnerX, 0, -laneWidth / 4}, 90);
+    junction.topSpawner = Node(&root, "Top Spawner", {spawnerX, 0, laneWidth / 4}, 90).AddComponent<VehicleSpawner>();
+    junction.bottomSpawner =
+        Node(&root, "Bottom Spawner", {spawnerX, 0, -laneWidth / 4}, 90).AddComponent<VehicleSpawner>();
     WriteTemplate(JunctionRoadTemplate, root);
 }
 
@@ -420,16 +445,27 @@ void MakeJunctionRoad()
 void MakeTrafficLight(Engine::SceneObject& parent, Vector3 at)
 {
     Engine::SceneObject& light = Node(&parent, "Ending Traffic Light", at);
+    auto& trafficLight = light.AddComponent<TrafficLight>();
+    light.AddComponent<EndingTrafficLight>();
     Engine::SceneObject& meshes = Node(&light, "Meshes");
+    trafficLight.meshes = meshes;
     Show(meshes, Model("models/street/TrafficLightHead", TrafficLightHead()), Painted());
     const MaterialList glow{Load(GlowMaterial)};
     const std::array<std::tuple<const char*, const char*, Engine::Color, float>, 3> lamps{
         std::tuple{"Red Lamp", "models/street/RedLamp", Engine::Color::FromRgb24(0xFF3B30), RedLampY},
         {"Orange Lamp", "models/street/OrangeLamp", Palette::Shaded(Palette::Sun, 0.6f), OrangeLampY},
         {"Green Lamp", "models/street/GreenLamp", Palette::Shaded(Palette::Leaf, 0.6f), GreenLampY}};
-    for (const auto& [name, model, color, y] : lamps)
-        Show(Node(&meshes, name, {0, y, -0.16f}), Model(model, TrafficLamp(color)), glow).shadowCastingMode =
-            Engine::ShadowCastingMode::Off;
+    std::array<TrafficLight::LampList*, 3> lists{&trafficLight.redLights, &trafficLight.orangeLights,
+                                                 &trafficLight.greenLights};
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+    {
+        const auto& [name, model, color, y] = lamps[i];
+        Engine::SceneObject& lamp = Node(&meshes, name, {0, y, -0.16f});
+        Show(lamp, Model(model, TrafficLamp(color)), glow).shadowCastingMode = Engine::ShadowCastingMode::Off;
+        lists[i]->push_back(lamp);
+        // The light stays red: its red lamp lights at the level's start and the others never do.
+        lamp.SetActive(false);
+    }
 }
 
 void MakeEnding(int lanes)
@@ -446,7 +482,7 @@ void MakeEnding(int lanes)
     Engine::SceneObject& finish = Node(&root, "Finish", {0, 0, FinishLineZ});
     const float across = roadWidth + 2 * StreetSidewalk + 4;
     Solid(finish, {0, 2, 0.5f}, {across, 4, 1}).SetIsTrigger(true);
-    Node(&finish, "Ending Point");
+    finish.AddComponent<Ending>().endingPoint = &Node(&finish, "Ending Point");
 
     Engine::SceneObject& closing = Node(&root, "Far Scenery", {-across * 1.5f, 0, EndingLength + 2});
     RowOfBlocks(closing, across * 3, 2);
@@ -460,16 +496,22 @@ void MakeIntroChunk()
     const MaterialList road{Load(RoadMaterial)};
     const auto roadPiece = Model("models/street/RunwayRoad", RunwayRoad(4));
     Engine::SceneObject& root = Node(nullptr, "Intro Chunk");
+    auto& chunk = root.AddComponent<IntroChunk>();
     Engine::SceneObject& roadObject = Node(&root, "Road");
+    chunk.road = &roadObject;
     constexpr int units = static_cast<int>(IntroChunkLength / 4);
     for (int unit = 0; unit < units; ++unit)
-        Show(Node(&roadObject, fmt::format("Road Unit {}", unit + 1), {0, 0, 4.0f * static_cast<float>(unit)}),
-             roadPiece, road)
-            .shadowCastingMode = Engine::ShadowCastingMode::Off;
+    {
+        Engine::SceneObject& piece =
+            Node(&roadObject, fmt::format("Road Unit {}", unit + 1), {0, 0, 4.0f * static_cast<float>(unit)});
+        Show(piece, roadPiece, road).shadowCastingMode = Engine::ShadowCastingMode::Off;
+        chunk.roadUnits.push_back(&piece);
+    }
     Solid(roadObject, {0, -0.5f, IntroChunkLength / 2}, {1, 1, IntroChunkLength});
     for (const auto& [name, side] : {std::pair{"Left Sidewalk", -1.0f}, {"Right Sidewalk", 1.0f}})
     {
         Engine::SceneObject& walk = Node(&root, name);
+        (side < 0 ? chunk.leftSidewalk : chunk.rightSidewalk) = &walk;
         Show(walk,
              Model(fmt::format("models/street/Runway{}", side < 0 ? "LeftSidewalk" : "RightSidewalk"),
                    RunwaySidewalk(IntroChunkLength, SidewalkHeight, side)),

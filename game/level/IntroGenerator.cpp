@@ -1,5 +1,7 @@
 #include "game/level/IntroGenerator.h"
 
+#include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
@@ -8,6 +10,9 @@
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/SidewalkClimber.h"
+#include "game/street/WorldCreator.h"
+
+#include <limits>
 
 using Maldrek::Game::GlobalGameEvents;
 namespace GameEvent = Maldrek::Game::GlobalEvent;
@@ -17,11 +22,16 @@ namespace
 constexpr float chunkLifetime = 5; ///< Seconds an authored chunk is kept once its material is set.
 }
 
-void IntroChunk::Initialize(Engine::Behaviour* worldCreator)
+void IntroChunk::Initialize(const WorldCreator* worldCreator)
 {
-    // With the level builder: a copy of its default road material, "_planeScale" the street's width, "_Lines"
-    // and "_Normal_Lines" from its lane layout, given to the renderer of every road unit.
-    (void)worldCreator;
+    // The runway's road is painted as the street's is: the builder's material for its lanes and width.
+    if (worldCreator)
+    {
+        const auto material = worldCreator->CreateRoadMaterial();
+        for (const auto& unit : roadUnits)
+            if (auto* renderer = unit ? unit->GetComponent<Engine::MeshRenderer>() : nullptr)
+                renderer->sharedMaterials = {material};
+    }
     Engine::Destroy(Owner(), chunkLifetime);
 }
 
@@ -39,8 +49,8 @@ void IntroGenerator::OnComponentDestroyed()
 
 void IntroGenerator::Initialize()
 {
-    // With the level builder and vehiclesOnOppositeLanes: the lanes running toward the rider (direction z < 0),
-    // the centres of the leftmost lanes and the motorbike, car and bus templates are gathered here.
+    if (vehiclesOnOppositeLanes)
+        GatherOppositeTraffic();
     if (!level || !level->playerController)
         return;
 
@@ -58,10 +68,30 @@ void IntroGenerator::Initialize()
         boids->SetPosition(boids->Position() + Owner().Forward() * static_cast<float>(2 * sizeOfChunk));
 }
 
+void IntroGenerator::GatherOppositeTraffic()
+{
+    oppositeLanes.clear();
+    oppositeLanesXPos.clear();
+    vehiclePool.clear();
+    if (!worldCreator)
+        return;
+
+    for (const Lane& lane : worldCreator->lanes)
+        if (lane.direction.z < 0)
+            oppositeLanes.push_back(lane);
+    // The lanes toward the rider are the leftmost ones: their centres from the street's left edge.
+    const float lane = worldCreator->sizeOfLanes;
+    const float width = StreetWidth();
+    for (std::size_t index = 0; index < oppositeLanes.size(); ++index)
+        oppositeLanesXPos.push_back(lane * static_cast<float>(index) + lane / 2 - width / 2);
+    for (const auto* list : {&worldCreator->templatesMoto, &worldCreator->templatesCar, &worldCreator->templatesBus})
+        vehiclePool.insert(vehiclePool.end(), list->begin(), list->end());
+}
+
 float IntroGenerator::StreetWidth() const
 {
-    // The builder's lane count times its lane size, once the builder exists; until then the setting.
-    return streetWidth;
+    // Without a builder nothing says where the road ends: every start counts as on the road.
+    return worldCreator ? worldCreator->RoadWidth() : std::numeric_limits<float>::infinity();
 }
 
 float IntroGenerator::SidewalkHeight() const
@@ -105,9 +135,7 @@ void IntroGenerator::OnLevelRestart()
 
 void IntroGenerator::CreateChunk()
 {
-    // Authoring with the level builder: the chunk is fitted to its street width and sidewalks, its left row of
-    // buildings measured and laid, and the runway moved back so that it ends at z = 0. Without the builder only
-    // the chunk and the runway's length are kept.
+    // Without the builder only the chunk and the runway's length are kept.
     if (!templateIntroChunk)
         return;
 
@@ -115,6 +143,26 @@ void IntroGenerator::CreateChunk()
     Engine::SceneObject& chunk = Engine::Instantiate(templateIntroChunk->Owner(), &Owner());
     chunk.SetLocalPosition({0, 0, z});
     chunk.SetLocalRotation(Engine::QuaternionIdentity);
+    if (worldCreator)
+    {
+        auto* fitted = chunk.GetComponent<IntroChunk>();
+        const float width = StreetWidth();
+        if (fitted && fitted->road)
+            fitted->road->SetLocalScale({width, 1, 1});
+        if (fitted && fitted->leftSidewalk)
+        {
+            fitted->leftSidewalk->SetLocalScale({worldCreator->leftSidewalkSize, 1, 1});
+            fitted->leftSidewalk->SetLocalPosition({-width / 2, 0, 0});
+        }
+        if (fitted && fitted->rightSidewalk)
+        {
+            fitted->rightSidewalk->SetLocalScale({worldCreator->rightSidewalkSize, 1, 1});
+            fitted->rightSidewalk->SetLocalPosition({width / 2, 0, 0});
+        }
+        if (fitted)
+            fitted->Initialize(worldCreator.Get());
+        LayBuildingRow(chunk);
+    }
     lastChunkSpawned = &chunk;
 
     spawnedDistance += sizeOfChunk;
@@ -129,4 +177,37 @@ void IntroGenerator::CreateChunk()
     }
     if (flock)
         flock->SetParent(nullptr, true);
+}
+
+void IntroGenerator::LayBuildingRow(Engine::SceneObject& chunk)
+{
+    std::vector<Building> buildings;
+    WorldCreator::CalculateBuildingSize(buildings, introBuildingTemplates);
+    if (buildings.empty())
+        return;
+
+    const Building& smallest = WorldCreator::RetrieveSmallestBuilding(buildings);
+    if (smallest.bounds.extents.z <= 0)
+        return; // a row of flat buildings would never end
+    const float x = -(worldCreator->leftSidewalkSize + StreetWidth() / 2);
+    const float chunkZ = chunk.Position().z;
+    const float length = static_cast<float>(sizeOfChunk);
+
+    Engine::SceneObject& row = Engine::SceneObject::Create("", &chunk);
+    row.SetPosition({x, worldCreator->sidewalksHeight, chunkZ});
+    float remaining = length;
+    while (remaining > 2 * smallest.bounds.extents.z)
+    {
+        const Building& building = buildings[Engine::Random::Range(0, static_cast<int>(buildings.size()))];
+        if (remaining <= 2 * building.bounds.extents.z || !building.buildingTemplate)
+            continue;
+        Engine::SceneObject& placed = Engine::Instantiate(*building.buildingTemplate, &row);
+        placed.SetPosition({x, worldCreator->sidewalksHeight, chunkZ + length - remaining});
+        placed.SetLocalRotation(Engine::QuaternionIdentity);
+        remaining -= 2 * building.bounds.extents.z;
+    }
+    // The row is stretched to fill the chunk.
+    Engine::Vector3 scale = row.LocalScale();
+    scale.z *= length / (length - remaining);
+    row.SetLocalScale(scale);
 }

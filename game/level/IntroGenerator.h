@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/street/Lane.h"
 
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace Engine
 class SceneObject;
 } // namespace Engine
 class Level;
+class WorldCreator;
 
 /// One piece of the intro runway: a road and two sidewalks with the road's unit meshes.
 class IntroChunk : public Engine::Behaviour
@@ -29,8 +31,7 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> roadUnits;
 
     /// Gives the road units the builder's road material, then asks for the chunk's destruction 5 seconds on.
-    /// `worldCreator` is the level builder.
-    void Initialize(Engine::Behaviour* worldCreator);
+    void Initialize(const WorldCreator* worldCreator);
 };
 
 /// The runway before the street: it places the rider at the intro start, keeps putting it back there while the
@@ -58,8 +59,8 @@ public:
     }
 
     Engine::Ref<Level> level;
-    /// The level builder (its component, once it exists): lanes, sizes, templates, the road material.
-    Engine::Ref<Engine::Behaviour> worldCreator;
+    /// The level builder: lanes, sizes, templates, the road material.
+    Engine::Ref<WorldCreator> worldCreator;
     Engine::Ref<IntroChunk> templateIntroChunk; ///< The chunk template.
     int sizeOfChunk = 20;                       ///< Metres of one chunk.
     bool vehiclesOnOppositeLanes = true;
@@ -71,19 +72,16 @@ public:
     bool levelStarted = false;
     int spawnedDistance = 0; ///< Metres of runway authored.
     /// The lanes running toward the rider, their centres and the vehicles they may carry; derived at set-up
-    /// from the builder once it exists.
-    std::vector<Engine::Ref<Engine::Behaviour>> oppositeLanes;
+    /// from the builder.
+    std::vector<Lane> oppositeLanes;
     std::vector<float> oppositeLanesXPos;
     std::vector<Engine::Ref<Engine::SceneObject>> vehiclePool;
-    /// The street's width W in metres (lane count x lane size), which the level builder gives once it is
-    /// connected here.
-    float streetWidth = 18;
 
     /// Places the rider and the intro box at the start, and the flock ahead of it.
     void Initialize();
     void OnLevelStart();
     void OnLevelRestart();
-    std::vector<Engine::Ref<Engine::Behaviour>> RetrieveOppositeLanes() const { return oppositeLanes; }
+    std::vector<Lane> RetrieveOppositeLanes() const { return oppositeLanes; }
     std::vector<float> RetrieveOppositeLanesXPos() const { return oppositeLanesXPos; }
     std::vector<Engine::Ref<Engine::SceneObject>> RetrieveVehiclePool() const { return vehiclePool; }
     /// Authoring: adds one chunk at the runway's end and moves the runway back so that it ends at z = 0.
@@ -96,6 +94,8 @@ protected:
 
 private:
     void PlaceRiderAtStart();
+    void GatherOppositeTraffic();
+    void LayBuildingRow(Engine::SceneObject& chunk);
     float StreetWidth() const;
     float SidewalkHeight() const;
 };

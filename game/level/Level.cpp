@@ -6,10 +6,12 @@
 #include "framework/services/haptics/HapticsManager.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
+#include "game/camera/CameraEffects.h"
 #include "game/level/Ending.h"
 #include "game/level/IntroGenerator.h"
 #include "game/level/LevelProgressionValue.h"
 #include "game/rider/BikeController.h"
+#include "game/rider/PedalCrankController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 
@@ -50,8 +52,13 @@ void Level::SetupLevel()
     // The adaptive music's manager is found here once it exists.
     playerInput = SceneObjectHelper::FindObjectOfType<PlayerInput>();
 
-    // Once they exist: the camera effects are handed the bicycle (CameraEffects.Initialize), then the pedal
-    // crank, the score keeper and the collision sounds are initialised, in that order.
+    if (auto* effects = SceneObjectHelper::FindObjectOfType<CameraEffects>())
+        effects->Initialize(bikeController.Get());
+
+    if (auto* crank = SceneObjectHelper::FindObjectOfType<PedalCrankController>())
+        crank->Initialize();
+    // The score keeper (ScoreKeeper.Initialize) and the collision sounds (AudioPlayerCollisions.Initialize) are
+    // initialised here, in that order, once they exist.
 
     if (auto* progression = SceneObjectHelper::FindObjectOfType<LevelProgressionValue>(); progression && ending)
         progression->Initialize(playerZPositionIntro, ending->Owner().Position().z);

@@ -8,9 +8,13 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/rider/AbdomenRotation.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/GameplayEvents.h"
+#include "game/rider/InverseKinematics.h"
 #include "game/rider/ObjectVelocity.h"
+#include "game/rider/PectoralController.h"
+#include "game/rider/PedalCrankController.h"
 
 using Maldrek::Game::GlobalGameEvents;
 namespace GameEvent = Maldrek::Game::GlobalEvent;
@@ -31,7 +35,8 @@ void SetFree(Engine::SceneObject* part)
     body->SetIsKinematic(false);
 }
 
-void Disable(const Engine::Ref<Engine::Behaviour>& component)
+template <typename T>
+void Disable(const Engine::Ref<T>& component)
 {
     if (component)
         component->SetEnabled(false);
@@ -80,9 +85,14 @@ void PlayerController::LookForStreet()
 
 void PlayerController::ApplyHandPosition()
 {
-    // Once the avatars and the reach limbs exist: with an equipped handlebar whose type is not
-    // `eWithoutSuspension`, the arms reach for `rightHandTarget` and `leftHandTarget`; otherwise for the BMX
-    // grips `rightHandTargetBmx` and `leftHandTargetBmx`.
+    // With an equipped handlebar whose type is not `eWithoutSuspension` (the bicycle's avatar tells, once the
+    // avatars exist), the arms reach for `rightHandTarget` and `leftHandTarget`. Without one, as now, they
+    // reach for the BMX grips.
+    const bool suspendedHandlebar = false;
+    if (rightArm)
+        rightArm->target = suspendedHandlebar ? rightHandTarget : rightHandTargetBmx;
+    if (leftArm)
+        leftArm->target = suspendedHandlebar ? leftHandTarget : leftHandTargetBmx;
 }
 
 void PlayerController::PlayerLose()
@@ -97,8 +107,7 @@ void PlayerController::PlayerLose()
 
     Disable(pectoralController);
     Disable(abdomenRotation);
-    if (bikeController)
-        bikeController->SetEnabled(false);
+    Disable(bikeController);
     for (const auto& limb : inverseKinematicsLimbs)
         Disable(limb);
     Disable(pedalCrankController);

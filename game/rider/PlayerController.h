@@ -14,7 +14,11 @@ namespace Maldrek
 {
 class RiggedCharacter;
 }
+class AbdomenRotation;
 class BikeController;
+class InverseKinematics;
+class PectoralController;
+class PedalCrankController;
 
 /// The rider on the bicycle: it holds the rider's body parts, finds the bicycle's first touch of the street
 /// after the intro (which starts steering, scoring and the rest of the ride), and throws the rider as a ragdoll
@@ -46,16 +50,15 @@ public:
         fields("bikeAvatar", &PlayerController::bikeAvatar);
     }
 
-    // The rider's posing and motion components. The posing ones (chest, crank, abdomen, limbs, avatar) are held
-    // by their common base until their own types exist; the rider only switches them off.
-    Engine::Ref<Engine::Behaviour> pectoralController;
+    // The rider's posing and motion components; the rider switches them off when it falls.
+    Engine::Ref<PectoralController> pectoralController;
     Engine::Ref<BikeController> bikeController;
-    Engine::Ref<Engine::Behaviour> pedalCrankController;
-    Engine::Ref<Engine::Behaviour> abdomenRotation;
+    Engine::Ref<PedalCrankController> pedalCrankController;
+    Engine::Ref<AbdomenRotation> abdomenRotation;
     Engine::Ref<Maldrek::RiggedCharacter> riggedCharacter;
-    Engine::Ref<Engine::Behaviour> leftArm;
-    Engine::Ref<Engine::Behaviour> rightArm;
-    std::vector<Engine::Ref<Engine::Behaviour>> inverseKinematicsLimbs; ///< Every reach limb of the rider.
+    Engine::Ref<InverseKinematics> leftArm;
+    Engine::Ref<InverseKinematics> rightArm;
+    std::vector<Engine::Ref<InverseKinematics>> inverseKinematicsLimbs; ///< Every reach limb of the rider.
     Engine::Ref<Engine::SceneObject> rightHandTarget;
     Engine::Ref<Engine::SceneObject> leftHandTarget;
     Engine::Ref<Engine::SceneObject> rightHandTargetBmx;
@@ -68,6 +71,7 @@ public:
     Engine::Ref<Engine::SceneObject> bikeFrame;     ///< Carries a rigid body.
     bool playing = false;                           ///< True while the rider is controllable.
     float raycastOffset = -2; ///< The street probe starts this far behind the rider, in metres (so 2 ahead).
+    /// The bicycle's avatar (its component, once the avatars exist): which handlebar is equipped.
     Engine::Ref<Engine::Behaviour> bikeAvatar;
     bool onTheRoad = false;    ///< The first street contact after the intro was found.
     bool levelStarted = false; ///< Set by `StartLevel`.

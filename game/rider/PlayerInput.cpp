@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "framework/core/scenes/SceneObjectHelper.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "game/camera/CameraFollow.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/GameplayEvents.h"
 
@@ -12,8 +13,12 @@ using Maldrek::Mobile::OneAxisAnalog;
 void PlayerInput::Initialize()
 {
     oneAxisAnalog = SceneObjectHelper::FindObjectOfType<OneAxisAnalog>(true);
-    // Once the gameplay camera exists: find it, keep it in `cameraFollow`, and add `OnCameraIntroFinished` to
-    // its `OnCameraIntroFinished` event. Once the steering tutorial exists: find it (it may be absent).
+    if (cameraFollow)
+        cameraFollow->OnCameraIntroFinished -= {this, &PlayerInput::OnCameraIntroFinished};
+    cameraFollow = SceneObjectHelper::FindObjectOfType<CameraFollow>();
+    if (cameraFollow)
+        cameraFollow->OnCameraIntroFinished += {this, &PlayerInput::OnCameraIntroFinished};
+    // The steering tutorial is found here once it exists (it may be absent).
     if (LevelSceneSettings::KeyboardInput() && inputMode == e_inputMode::joystick)
         inputMode = e_inputMode::keyboard;
     initialized = true;
@@ -22,7 +27,8 @@ void PlayerInput::Initialize()
 
 void PlayerInput::OnComponentDestroyed()
 {
-    // The camera's intro event is left here too, once the camera exists.
+    if (cameraFollow)
+        cameraFollow->OnCameraIntroFinished -= {this, &PlayerInput::OnCameraIntroFinished};
     *GameplayEvents::OnIntroFinishedEvent -= GameplayEvents::IntroFinishedEvent(this, &PlayerInput::IntroFinished);
 }
 

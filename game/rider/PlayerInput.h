@@ -10,6 +10,7 @@ namespace Maldrek::Mobile
 {
 class OneAxisAnalog;
 }
+class CameraFollow;
 
 /// Turns the player's steering into one value in [-1, 1] that the bicycle reads each frame: 0 through the
 /// intro, then the touch stick or the arrow keys (or the steering tutorial's fixed values).
@@ -33,8 +34,8 @@ public:
 
     Engine::Ref<Maldrek::Mobile::OneAxisAnalog> oneAxisAnalog; ///< The touch stick.
     e_inputMode inputMode = e_inputMode::keyboard;
-    /// The gameplay camera (its component, once it exists), whose intro end enables the stick.
-    Engine::Ref<Engine::Behaviour> cameraFollow;
+    /// The gameplay camera, whose intro end enables the stick.
+    Engine::Ref<CameraFollow> cameraFollow;
     /// The steering tutorial (its component, once it exists); absent outside the tutorial level.
     Engine::Ref<Engine::Behaviour> tutorialController;
 

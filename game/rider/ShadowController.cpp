@@ -2,16 +2,20 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/core/events/GlobalGameEvents.h"
+#include "framework/core/scenes/SceneObjectHelper.h"
+#include "game/camera/CameraFollow.h"
 
 using Maldrek::Game::GlobalGameEvents;
 namespace GameEvent = Maldrek::Game::GlobalEvent;
 
 void ShadowController::OnComponentStarted()
 {
-    // The follow target is the gameplay camera's lose target (its `followLoseTarget_CharacterPelvis`), taken
-    // here once the camera exists; until then it is the one set on the rider. Without one the shadow stays.
-    if (!loseFollowTarget)
+    // The shadow follows what the gameplay camera follows after a loss: the rider's pelvis. Without a camera
+    // the shadow stays where it is.
+    const auto* follow = Maldrek::Helper::SceneObjectHelper::FindObjectOfType<CameraFollow>();
+    if (!follow)
         return;
+    loseFollowTarget = follow->followLoseTarget_CharacterPelvis;
     GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelLose, {this, &ShadowController::Event_LevelLose});
     listening = true;
 }

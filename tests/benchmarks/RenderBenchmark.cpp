@@ -1,7 +1,8 @@
 // Prints what a busy street costs to draw at the game's size on this machine: 3,000 small boxes (the road laid in
-// units, kerbs, bollards, crates, parked cars) and 200 buildings of varied sizes and paints, with the sun's
-// shadows, the edge filter and the world bend on, seen by a camera that rides along the street. It gives the
-// median and worst frame over a few hundred frames after a warm-up, and the drawing system's own counts.
+// units, kerbs, bollards, crates, parked cars) and 200 buildings of varied heights, sizes and paints, each with a
+// shop front under an awning, a band and a cornice, rows of windows and a box on the roof, with the sun's shadows,
+// the edge filter and the world bend on, seen by a camera that rides along the street. It gives the median and
+// worst frame over a few hundred frames after a warm-up, and the drawing system's own counts.
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Color.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
@@ -49,6 +51,10 @@ constexpr int Buildings = 200;
 constexpr float RoadWidth = 18;
 constexpr float SidewalkWidth = 6;
 constexpr float UnitLength = 2; ///< The road and the kerbs are laid in units this long, as the level builder does.
+constexpr float FloorHeight = 3;
+constexpr int FewestFloors = 2;
+constexpr int MostFloors = 8;
+constexpr int WindowsPerFloor = 3;
 
 /// A small generator of its own, so that the street is the same on every run.
 class Dice
@@ -66,6 +72,84 @@ private:
     std::uint32_t state = 2024;
 };
 
+/// A building's parts, each a submesh with its own paint.
+enum BuildingPart
+{
+    Wall,
+    Trim,
+    Glass,
+    Awning,
+    BuildingParts,
+};
+
+/// Builds a building of some floors as a mesh, on a footprint of one by one that a renderer scales to the
+/// building's width and depth; its front faces +x, and heights are in metres.
+class BuildingMaker
+{
+public:
+    std::shared_ptr<Mesh> Make(int floors)
+    {
+        const float top = static_cast<float>(floors) * FloorHeight;
+        AddBox(Wall, {-0.5f, 0, -0.5f}, {0.5f, top, 0.5f});
+        AddBox(Trim, {-0.5f, top, -0.52f}, {0.53f, top + 0.5f, 0.52f});              // the cornice
+        AddBox(Trim, {0.5f, FloorHeight - 0.2f, -0.5f}, {0.52f, FloorHeight, 0.5f}); // the band over the shop
+        AddBox(Trim, {-0.3f, top + 0.5f, -0.25f}, {0.0f, top + 2, 0.1f});            // the stair house on the roof
+        AddBox(Awning, {0.5f, 2.3f, -0.4f}, {0.62f, 2.6f, 0.4f});
+        AddFront(Glass, 0.2f, 2.2f, -0.35f, 0.35f); // the shop window
+        for (int floor = 1; floor < floors; ++floor)
+            for (int bay = 0; bay < WindowsPerFloor; ++bay)
+            {
+                const float middle = -0.5f + (static_cast<float>(bay) + 0.5f) / WindowsPerFloor;
+                const float bottom = static_cast<float>(floor) * FloorHeight + 0.8f;
+                AddFront(Glass, bottom, bottom + 1.5f, middle - 0.1f, middle + 0.1f);
+            }
+
+        auto mesh = std::make_shared<Mesh>();
+        mesh->name = fmt::format("Building{}", floors);
+        mesh->SetVertices(positions);
+        mesh->SetNormals(normals);
+        mesh->SetSubMeshCount(BuildingParts);
+        for (int part = 0; part < BuildingParts; ++part)
+            mesh->SetTriangles(indices[static_cast<std::size_t>(part)], part);
+        return mesh;
+    }
+
+private:
+    /// A quad of four corners, clockwise seen from the front.
+    void AddQuad(BuildingPart part, const std::array<Vector3, 4>& corners, Vector3 normal)
+    {
+        const auto first = static_cast<std::uint32_t>(positions.size());
+        for (const Vector3 corner : corners)
+        {
+            positions.push_back(corner);
+            normals.push_back(normal);
+        }
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices[static_cast<std::size_t>(part)].push_back(first + corner);
+    }
+
+    void AddBox(BuildingPart part, Vector3 a, Vector3 b)
+    {
+        AddQuad(part, {Vector3{a.x, a.y, a.z}, {a.x, b.y, a.z}, {b.x, b.y, a.z}, {b.x, a.y, a.z}}, Vector3Back);
+        AddQuad(part, {Vector3{b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}, {a.x, a.y, b.z}}, Vector3Forward);
+        AddQuad(part, {Vector3{b.x, a.y, a.z}, {b.x, b.y, a.z}, {b.x, b.y, b.z}, {b.x, a.y, b.z}}, Vector3Right);
+        AddQuad(part, {Vector3{a.x, a.y, b.z}, {a.x, b.y, b.z}, {a.x, b.y, a.z}, {a.x, a.y, a.z}}, Vector3Left);
+        AddQuad(part, {Vector3{a.x, b.y, a.z}, {a.x, b.y, b.z}, {b.x, b.y, b.z}, {b.x, b.y, a.z}}, Vector3Up);
+        AddQuad(part, {Vector3{a.x, a.y, b.z}, {a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, a.y, b.z}}, Vector3Down);
+    }
+
+    /// A window on the front, a hair in front of the wall.
+    void AddFront(BuildingPart part, float bottom, float top, float from, float to)
+    {
+        constexpr float x = 0.503f;
+        AddQuad(part, {Vector3{x, bottom, from}, {x, top, from}, {x, top, to}, {x, bottom, to}}, Vector3Right);
+    }
+
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::array<std::vector<std::uint32_t>, BuildingParts> indices;
+};
+
 class Street
 {
 public:
@@ -75,6 +159,11 @@ public:
             walls.push_back(Paint(color));
         props = {Paint(Palette::Ink),  Paint(Palette::Cream), Paint(Palette::Teal), Paint(Palette::Violet),
                  Paint(Palette::Leaf), Paint(Palette::Sun),   Paint(Palette::Coral)};
+        awnings = {props[2], props[5], props[6]};
+        trim = props[1];
+        glass = Paint(Color::FromRgb24(0x3A4A78));
+        for (int floors = FewestFloors; floors <= MostFloors; ++floors)
+            buildings.push_back(BuildingMaker().Make(floors));
     }
 
     void Build()
@@ -137,19 +226,26 @@ private:
         return laid;
     }
 
-    /// Buildings of varied depth and height stand shoulder to shoulder along both sides.
+    /// Buildings of varied depth and height stand shoulder to shoulder along both sides, their fronts to the road.
     int PlaceBuildings()
     {
         for (int index = 0; index < Buildings; ++index)
         {
             const float side = index % 2 == 0 ? -1.0f : 1.0f;
             const float depth = dice.Between(7, 13);
-            const float tall = dice.Between(7, 24);
+            const int floors = FewestFloors + dice.Below(MostFloors - FewestFloors + 1);
             const float width = dice.Between(9, 14);
             float& z = side < 0 ? leftEnd : rightEnd;
             const float front = side * (RoadWidth / 2 + SidewalkWidth);
-            Box({front + side * width / 2, tall / 2, z + depth / 2}, {width, tall, depth - 0.4f},
-                walls[static_cast<std::size_t>(dice.Below(static_cast<int>(walls.size())))]);
+            SceneObject& object = SceneObject::Create("Building");
+            object.SetPosition({front + side * width / 2, 0, z + depth / 2});
+            object.SetEulerAngles({0, side < 0 ? 0.0f : 180.0f, 0});
+            object.SetLocalScale({width, 1, depth - 0.4f});
+            auto& building = object.AddComponent<MeshRenderer>();
+            building.mesh = buildings[static_cast<std::size_t>(floors - FewestFloors)];
+            building.sharedMaterials = {
+                walls[static_cast<std::size_t>(dice.Below(static_cast<int>(walls.size())))], trim, glass,
+                awnings[static_cast<std::size_t>(dice.Below(static_cast<int>(awnings.size())))]};
             z += depth;
         }
         return Buildings;
@@ -197,6 +293,10 @@ private:
     Dice dice;
     std::vector<std::shared_ptr<Material>> walls;
     std::vector<std::shared_ptr<Material>> props;
+    std::vector<std::shared_ptr<Material>> awnings;
+    std::shared_ptr<Material> trim;
+    std::shared_ptr<Material> glass;
+    std::vector<std::shared_ptr<Mesh>> buildings; ///< By floors, from the fewest.
     SceneObject* camera = nullptr;
     float leftEnd = -10;
     float rightEnd = -10;
@@ -208,6 +308,12 @@ struct Figures
     double worstMs = 0;
     FrameStats stats;
 };
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 /// Waits for the frame to be drawn, so that each frame's time holds its drawing and not only its commands.
 void WaitForTheFrame()
@@ -226,7 +332,7 @@ void WriteFrame(const std::filesystem::path& path)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& folder,
+Figures RideTheStreet(GraphicsContext& context, const RenderSettings& drawing, const std::filesystem::path& folder,
                       const std::filesystem::path& framePath)
 {
     HeadlessDevice device;
@@ -241,7 +347,7 @@ Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& fol
     Application application(device, settings);
     Console::Capture(true);
     RegisterEngineTypes();
-    RenderSystem renderer(context);
+    RenderSystem renderer(context, drawing);
     application.AddSystem(renderer);
 
     Street street;
@@ -266,18 +372,54 @@ Figures RideTheStreet(GraphicsContext& context, const std::filesystem::path& fol
     figures.stats = renderer.LastFrame();
     if (!framePath.empty())
         WriteFrame(framePath);
-    std::sort(frames.begin(), frames.end());
-    figures.medianMs = frames[frames.size() / 2];
-    figures.worstMs = frames.back();
+    figures.medianMs = Median(frames);
+    figures.worstMs = *std::max_element(frames.begin(), frames.end());
     application.RemoveSystem(renderer);
     application.Shutdown();
     return figures;
 }
 } // namespace
 
-/// With `--frame FILE`, also writes the last frame drawn as a PNG.
+bool ReadOptions(int argc, char** argv, RenderSettings& settings, std::string& framePath)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--frame" && hasValue)
+            framePath = argv[++i];
+        else if (option == "--shadow-map" && hasValue)
+            settings.shadowMapSize = std::atoi(argv[++i]);
+        else if (option == "--anti-aliasing" && hasValue)
+        {
+            const std::string method = argv[++i];
+            if (method == "none")
+                settings.antiAliasing = AntiAliasing::None;
+            else if (method == "edge")
+                settings.antiAliasing = AntiAliasing::EdgeFilter;
+            else if (method == "multisample")
+                settings.antiAliasing = AntiAliasing::Multisample;
+            else
+                return false;
+        }
+        else
+            return false;
+    }
+    return true;
+}
+
+/// Draws with the game's settings unless told otherwise: `--frame FILE` also writes the last frame drawn as a
+/// PNG, `--shadow-map PIXELS` (0 for none) and `--anti-aliasing none|edge|multisample` compare the choices.
 int main(int argc, char** argv)
 {
+    RenderSettings settings;
+    std::string framePath;
+    if (!ReadOptions(argc, argv, settings, framePath))
+    {
+        fmt::print(stderr, "Usage: render_benchmark [--frame FILE] [--shadow-map PIXELS] "
+                           "[--anti-aliasing none|edge|multisample]\n");
+        return 2;
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string failure;
     const auto context = GraphicsContext::OpenOffscreen(Width, Height, failure);
@@ -288,8 +430,7 @@ int main(int argc, char** argv)
     }
 
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("kerbside-render-benchmark-{}", getpid());
-    const bool writesFrame = argc == 3 && std::string(argv[1]) == "--frame";
-    const Figures figures = RideTheStreet(*context, folder, writesFrame ? argv[2] : "");
+    const Figures figures = RideTheStreet(*context, settings, folder, framePath);
     std::filesystem::remove_all(folder);
     fmt::print("A street of {} boxes and {} buildings at {} x {} on {}\n", Boxes, Buildings, Width, Height,
                context->RendererName());

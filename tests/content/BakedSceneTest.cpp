@@ -1,16 +1,11 @@
 #include "tests/content/BakedSceneTest.h"
 
 #include "content/Bake.h"
-#include "engine/EngineTypes.h"
 #include "engine/device/HeadlessDevice.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/FrameworkCore.h"
-#include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
-#include "partners/PartnerTypes.h"
-#include "sdk/SdkTypes.h"
 #include "tests/support/GraphicsDriver.h"
 
 #include <cstdlib>
@@ -20,12 +15,7 @@ using namespace Engine;
 
 void BakedSceneTest::SetUp()
 {
-    RegisterEngineTypes();
-    Partners::RegisterPartnerTypes();
-    VorlaInternal::RegisterSdkTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
     settings.authoring = true;
     Relaunch();
     ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());

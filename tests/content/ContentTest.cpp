@@ -1,20 +1,10 @@
 #include "tests/content/ContentTest.h"
 
-#include "engine/EngineTypes.h"
-#include "framework/core/FrameworkCore.h"
-#include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
-#include "partners/PartnerTypes.h"
-#include "sdk/SdkTypes.h"
 
 ContentTest::ContentTest()
 {
-    Engine::RegisterEngineTypes();
-    Partners::RegisterPartnerTypes();
-    VorlaInternal::RegisterSdkTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
     settings.authoring = true;
     Relaunch();
 }

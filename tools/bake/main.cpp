@@ -2,16 +2,11 @@
 
 #include "content/Bake.h"
 #include "content/levels/Levels.h"
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/device/Application.h"
 #include "engine/device/HeadlessDevice.h"
-#include "framework/core/FrameworkCore.h"
-#include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
-#include "partners/PartnerTypes.h"
-#include "sdk/SdkTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -35,12 +30,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Engine::RegisterEngineTypes();
-    Partners::RegisterPartnerTypes();
-    VorlaInternal::RegisterSdkTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
 
     Engine::HeadlessDevice device;
     Engine::ApplicationSettings settings;

@@ -1,6 +1,5 @@
 #include "tools/playtest/Playtest.h"
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
@@ -292,10 +291,7 @@ int Session::Run()
     device->SetScreen(screen);
     device->SetWallClock(WallClockDay);
 
-    Engine::RegisterEngineTypes();
-    Maldrek::RegisterFrameworkCoreTypes();
-    Maldrek::RegisterFrameworkServicesTypes();
-    RegisterGameTypes();
+    RegisterEveryLayersTypes();
     application = std::make_unique<Engine::Application>(*device, settings);
     auto output = std::make_unique<Engine::MemoryAudioOutput>();
     sound = output.get();

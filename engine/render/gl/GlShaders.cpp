@@ -199,11 +199,14 @@ float Luma(vec3 color)
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-// Past the border the frame repeats, as the filtered reads along the edge do.
+// Past the border the frame repeats, as the filtered reads along the edge do. A neighbour is at most one
+// pixel over, so the wrap is a choice and not a remainder, which a software renderer divides lane by lane.
 vec3 Neighbour(ivec2 pixel, ivec2 offset)
 {
     ivec2 size = textureSize(uFrame, 0);
-    return texelFetch(uFrame, (pixel + offset + size) % size, 0).rgb;
+    ivec2 at = pixel + offset;
+    at += ivec2(lessThan(at, ivec2(0))) * size - ivec2(greaterThanEqual(at, size)) * size;
+    return texelFetch(uFrame, at, 0).rgb;
 }
 
 void main()

@@ -48,6 +48,9 @@ constexpr GLuint BonesBinding = 0;
 /// still cast into it.
 constexpr float ShadowBackOff = 80;
 constexpr GLfloat ShadowOffsetFactor = 2;
+/// How far below its foot a caster's shadow is looked for, and the lowest sun that the look takes into account.
+constexpr float ShadowFall = 3;
+constexpr float MinimumSunHeight = 0.1f;
 constexpr GLfloat ShadowOffsetUnits = 4;
 
 Vector3 Rgb(const Color& color)
@@ -203,6 +206,15 @@ Bounds Bent(const Bounds& box, Vector3 pivot, float amount)
     const float nearDrop = amount * (nearX * nearX + nearZ * nearZ);
     const float farDrop = amount * (farX * farX + farZ * farZ);
     return Bounds::FromMinMax({min.x, min.y - farDrop, min.z}, {max.x, max.y - nearDrop, max.z});
+}
+
+/// The box that a caster's shadow can fall in: its own, swept away from the sun until it has sunk below its foot
+/// by `ShadowFall`, so that a shadow cast down a step or a slope is still caught.
+Bounds ShadowVolume(const Bounds& box, Vector3 towardSun)
+{
+    const float fall = (2 * box.extents.y + ShadowFall) / std::max(towardSun.y, MinimumSunHeight);
+    const Vector3 far = -towardSun * fall;
+    return Bounds::FromMinMax(glm::min(box.Min(), box.Min() + far), glm::max(box.Max(), box.Max() + far));
 }
 
 /// Opaque draws sort by program, then material, then mesh, so that equal neighbours make one batch.
@@ -484,7 +496,7 @@ void SceneRenderer::RenderCamera(Camera& camera)
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     std::sort(opaqueItems.begin(), opaqueItems.end(), BatchOrder);
-    DrawItems(opaqueItems, false);
+    DrawItems(opaqueItems, false, BatchOrdering::NearestFirst);
     if (camera.clearFlags == CameraClearFlags::Sky)
         DrawSky();
 
@@ -576,8 +588,10 @@ void SceneRenderer::CollectItems(const Camera& camera)
             continue;
         const Bounds bent = Bent(renderer->WorldBounds(), pass.bendPivot, pass.bendAmount);
         const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly && InsideFrustum(frustum, bent);
-        const bool casts =
-            pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off && InsideFrustum(shadowPlanes, bent);
+        // A caster counts only if its shadow can fall where the camera looks.
+        const bool casts = pass.shadows && renderer->shadowCastingMode != ShadowCastingMode::Off &&
+                           InsideFrustum(shadowPlanes, bent) &&
+                           InsideFrustum(frustum, ShadowVolume(bent, pass.sunDirection));
         if (seen || casts)
             AddItems(*renderer, camera, seen, casts);
     }
@@ -651,26 +665,33 @@ void SceneRenderer::UploadInstances(const std::vector<DrawItem>& items)
                  GL_STREAM_DRAW);
 }
 
-void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
+void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, BatchOrdering order)
 {
     if (items.empty())
         return;
     UploadInstances(items);
-    const Program* current = nullptr;
-    const Material* currentMaterial = nullptr;
-    bool currentReceive = true;
+    batches.clear();
     for (std::size_t first = 0; first < items.size();)
     {
         std::size_t end = first + 1;
         while (end < items.size() && SameBatch(items[first], items[end], shadowPass))
             ++end;
+        batches.push_back({first, end});
+        first = end;
+    }
+    // Batches whose nearest item is nearer go first, so that what they cover fails the depth test unshaded.
+    if (order == BatchOrdering::NearestFirst)
+        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b)
+                         { return items[a.first].distance < items[b.first].distance; });
+    const Program* current = nullptr;
+    const Material* currentMaterial = nullptr;
+    bool currentReceive = true;
+    for (const auto [first, end] : batches)
+    {
         const DrawItem& item = items[first];
         Program& program = SceneProgramFor(item, shadowPass);
         if (program.failed)
-        {
-            first = end;
             continue;
-        }
         if (&program != current)
         {
             glUseProgram(program.id);
@@ -717,7 +738,6 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass)
             ++stats.shadowDrawCalls;
             stats.shadowTriangles += triangles;
         }
-        first = end;
     }
     glBindVertexArray(0);
 }

@@ -145,6 +145,19 @@ struct PassValues
     Vector3 horizon{0, 0, 0};
 };
 
+/// A run of draw items that one call draws.
+struct Batch
+{
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+enum class BatchOrdering
+{
+    AsSorted,
+    NearestFirst, ///< By each batch's nearest item, for opaque draws.
+};
+
 class SceneRenderer : public Graphics::Backend
 {
 public:
@@ -165,7 +178,7 @@ private:
     void CollectItems(const Camera& camera);
     void AddItems(Engine::Renderer& renderer, const Camera& camera, bool visible, bool casts);
     void DrawShadowPass();
-    void DrawItems(std::vector<DrawItem>& items, bool shadowPass);
+    void DrawItems(std::vector<DrawItem>& items, bool shadowPass, BatchOrdering order = BatchOrdering::AsSorted);
     void DrawSky();
     void DrawLines();
     void FilterEdges();
@@ -207,6 +220,7 @@ private:
     std::vector<DrawItem> opaqueItems;
     std::vector<DrawItem> blendedItems;
     std::vector<DrawItem> shadowItems;
+    std::vector<Batch> batches;
     std::vector<float> instanceData;
     std::vector<float> lineData;
     std::vector<PackedVertex> vertexScratch;

@@ -2,6 +2,7 @@
 
 #include "framework/core/delays/FunctionHelper.h"
 #include "framework/core/log/Log.h"
+#include "framework/services/ads/VorlaSdkAdsHandler.h"
 
 namespace Maldrek
 {
@@ -88,10 +89,15 @@ void GameAdsManager::DefaultAdsHandler::HideBanner()
 
 // Set-up
 
+std::unique_ptr<GameAdsManager::AdsHandler> GameAdsManager::MakeHandler()
+{
+    return std::make_unique<VorlaSdkAdsHandler>(*this);
+}
+
 void GameAdsManager::SingletonAwake()
 {
     SingletonBehavior::SingletonAwake();
-    adsHandler = std::make_unique<DefaultAdsHandler>(*this);
+    adsHandler = MakeHandler();
     adsHandler->Initialize();
 }
 

@@ -157,6 +157,9 @@ protected:
     virtual bool CanPlayInterstitial() { return true; }
     virtual bool CanPlayRewarded() { return true; }
 
+    /// The back-end: the publisher SDK's. A subclass may give another (the default one, in tests).
+    virtual std::unique_ptr<AdsHandler> MakeHandler();
+
     void SingletonAwake() override;
 
 private:

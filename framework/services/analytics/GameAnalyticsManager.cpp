@@ -2,6 +2,7 @@
 
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/log/Log.h"
+#include "framework/services/analytics/VorlaSdkAnalyticsHandler.h"
 #include "framework/services/flow/IGameManager.h"
 
 namespace Maldrek
@@ -69,9 +70,14 @@ void GameAnalyticsManager::DefaultAnalyticsHandler::CustomEvent(const std::strin
 
 // Set-up and destruction
 
+std::unique_ptr<AnalyticsHandler> GameAnalyticsManager::MakeHandler()
+{
+    return std::make_unique<VorlaSdkAnalyticsHandler>();
+}
+
 void GameAnalyticsManager::SingletonAwake()
 {
-    handler = std::make_unique<DefaultAnalyticsHandler>();
+    handler = MakeHandler();
     handler->Initialize();
 
     if (!registerToGameEvents)

@@ -87,6 +87,9 @@ protected:
     virtual void Event_OnLevelEnd();
     virtual void Event_OnLevelLose();
 
+    /// The back-end: the publisher SDK's. A subclass may give another (the default one, in tests).
+    virtual std::unique_ptr<AnalyticsHandler> MakeHandler();
+
     void SingletonAwake() override;
     void OnComponentDestroyed() override;
 

@@ -2,6 +2,7 @@
 #include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "game/street/WorldCreator.h"
 #include "game/traffic/CarBehavior.h"
@@ -32,8 +33,14 @@ TEST_F(LevelTrafficTest, TheFirstJunctionShowsItsLightsAndItsTraffic)
     EXPECT_EQ(front->currentLight, TrafficLight::E_Lights::green) << "the main street starts green here";
     EXPECT_FALSE(Scenes::FindObjectsOfType<CarBehavior>().empty());
 
+    // The view is ours: the camera's own movers and the screens are put away.
     const Vector3 light = front->Owner().Position();
     Camera& camera = *Camera::Main();
+    for (const auto& component : camera.Owner().Components())
+        if (component.get() != &camera)
+            component->SetEnabled(false);
+    for (Canvas* canvas : Scenes::FindObjectsOfType<Canvas>())
+        canvas->Owner().SetActive(false);
     camera.Owner().SetPosition({light.x - 6, 3.5f, light.z - 22});
     camera.Owner().SetEulerAngles({6, 8, 0});
     const auto frame = Frame();

@@ -1,7 +1,6 @@
 #include "content/Bake.h"
 #include "content/paint/Palette.h"
 #include "content/scenes/SampleScene.h"
-#include "engine/EngineTypes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/EngineSystems.h"
@@ -51,10 +50,7 @@ protected:
 
     void SetUp() override
     {
-        RegisterEngineTypes();
-        Maldrek::RegisterFrameworkCoreTypes();
-        Maldrek::RegisterFrameworkServicesTypes();
-        RegisterGameTypes();
+        RegisterEveryLayersTypes();
         settings.authoring = true;
         Relaunch();
         ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());

@@ -10,6 +10,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "game/level/Ending.h"
+#include "game/level/EndingTrafficLight.h"
+#include "game/level/IntroGenerator.h"
+#include "game/street/Junction.h"
+#include "game/street/PushableObstacle.h"
+#include "game/traffic/VehicleSpawner.h"
 #include "tests/content/ContentTest.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +182,8 @@ TEST_F(StreetTemplatesTest, PropsAndLitterHaveTheirCollidersAndBudgets)
         }
         ASSERT_NE(collider, nullptr) << test.path;
         EXPECT_EQ(model->Layer(), LayerOf(test.layer)) << test.path;
+        EXPECT_EQ(model->GetComponent<PushableObstacle>() != nullptr, std::string(test.layer) == "PushableObstacle")
+            << test.path << ": what the rider pushes says whether the push loses";
     }
 }
 
@@ -193,11 +201,18 @@ TEST_F(StreetTemplatesTest, TheSideRoadHasWhatItsJunctionMoves)
     // The walls line the road's two sides, away from the main road (-x), fronts toward the road.
     EXPECT_GT(root.Find("Top Wall")->LocalPosition().z, 0);
     EXPECT_LT(root.Find("Bottom Wall")->LocalPosition().z, 0);
+    // The junction moves the walls and drives the spawners.
+    const auto* junction = root.GetComponent<Junction>();
+    ASSERT_NE(junction, nullptr);
+    EXPECT_EQ(junction->topWall.Get(), root.Find("Top Wall"));
+    EXPECT_EQ(junction->bottomWall.Get(), root.Find("Bottom Wall"));
+    ASSERT_TRUE(junction->topSpawner && junction->bottomSpawner);
+    EXPECT_EQ(&junction->topSpawner->Owner(), root.Find("Top Spawner"));
+    EXPECT_EQ(&junction->bottomSpawner->Owner(), root.Find("Bottom Spawner"));
     // The spawners stand at the far end, one in each lane, and face the main road.
     for (const char* name : {"Top Spawner", "Bottom Spawner"})
     {
         SceneObject& spawner = *root.Find(name);
-        EXPECT_TRUE(spawner.Components().empty()) << name;
         EXPECT_LT(spawner.Position().x, -Kit::JunctionRoadLength / 2) << name;
         EXPECT_NEAR(spawner.Forward().x, 1, 0.001f) << name;
     }
@@ -231,8 +246,12 @@ TEST_F(StreetTemplatesTest, EachEndingHasItsFinishTriggerAndRedLight)
         EXPECT_GT(trigger->Size().x, 6.0f * lanes + 12) << "across the road and both sidewalks";
         ASSERT_NE(finish->Find("Ending Point"), nullptr);
         EXPECT_NEAR(finish->Find("Ending Point")->Position().z, Kit::FinishLineZ, 0.001f);
+        const auto* finishTrigger = finish->GetComponent<Ending>();
+        ASSERT_NE(finishTrigger, nullptr);
+        EXPECT_EQ(finishTrigger->endingPoint.Get(), finish->Find("Ending Point"));
         SceneObject* light = root.Find("Finish Gate/Ending Traffic Light");
         ASSERT_NE(light, nullptr);
+        EXPECT_NE(light->GetComponent<EndingTrafficLight>(), nullptr);
         for (const char* lamp : {"Meshes/Red Lamp", "Meshes/Orange Lamp", "Meshes/Green Lamp"})
             EXPECT_NE(light->Find(lamp), nullptr) << lamp;
         EXPECT_GT(light->Position().y, 7) << "over the road, seen from afar";
@@ -251,8 +270,16 @@ TEST_F(StreetTemplatesTest, TheRunwayLiesOnNeitherRoadNorSidewalk)
     }
     SceneObject* road = root.Find("Road");
     ASSERT_NE(road, nullptr);
+    const auto* fitted = root.GetComponent<IntroChunk>();
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_EQ(fitted->road.Get(), road);
+    EXPECT_EQ(fitted->leftSidewalk.Get(), root.Find("Left Sidewalk"));
+    EXPECT_EQ(fitted->rightSidewalk.Get(), root.Find("Right Sidewalk"));
+    ASSERT_EQ(fitted->roadUnits.size(), 5u);
     for (int unit = 1; unit <= 5; ++unit)
-        EXPECT_NE(road->Find("Road Unit " + std::to_string(unit)), nullptr) << unit;
+        EXPECT_EQ(fitted->roadUnits[static_cast<std::size_t>(unit - 1)].Get(),
+                  road->Find("Road Unit " + std::to_string(unit)))
+            << unit;
     const Bounds box = MeasuredFromOrigin(*chunk);
     EXPECT_NEAR(box.Min().z, 0, 0.01f);
     EXPECT_NEAR(box.Max().z, Kit::IntroChunkLength, 0.01f);

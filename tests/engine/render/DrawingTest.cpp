@@ -89,6 +89,25 @@ TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
     EXPECT_TRUE(Near(PixelOf(camera, {2, 1, 0}), open));
 }
 
+TEST_F(RenderTest, OnlyCastersWhoseShadowCanFallInViewAreDrawnIntoTheShadowMap)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    view.AddComponent<Camera>();
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    MakeSun({60, 0, 0});
+    // Unseen both: the slab's shadow falls on the cube below, the post's lies on the ground far behind the view.
+    MeshRenderer& slab = MakeCube({2, 6.2f, -3}, Color::White, {2, 0.5f, 2}, "Standard");
+    slab.shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    MeshRenderer& post = MakeCube({0, 1, -25}, Color::White, {1, 2, 1}, "Standard");
+    post.shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+
+    PixelAt(0, 0);
+    const FrameStats stats = Graphics::LastFrame();
+    EXPECT_EQ(stats.shadowTriangles, 2 * 12) << "The seen cube and the slab cast, the post does not";
+}
+
 TEST_F(RenderTest, HazePullsAFarObjectTowardTheHazeColour)
 {
     Atmosphere& atmosphere = MakeObject("Atmosphere").AddComponent<Atmosphere>();

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "game/rider/GameplayEvents.h"
+#include "game/street/WorldCreator.h"
 #include "tests/game/RideTest.h"
 
 namespace GameEvent = Maldrek::Game::GlobalEvent;
@@ -10,9 +11,16 @@ namespace GameEvent = Maldrek::Game::GlobalEvent;
 class IntroGeneratorTest : public RideTest
 {
 protected:
-    /// A runway on the default layer before z 0, and the road from there on; the generator stands at z -10.
+    /// A runway on the default layer before z 0, and the road from there on, three lanes of 6 m (the left one
+    /// toward the rider); the generator stands at z -10.
     void MakeIntro(float startX = 1.5f)
     {
+        builder = &MakeObject("World Creator").AddComponent<WorldCreator>();
+        builder->sizeOfLanes = 6;
+        builder->lanes = {Lane{{0, 0, -1}}, Lane{{0, 0, 1}}, Lane{{0, 0, 1}}};
+        builder->templatesMoto = {&MakeObject("Moto")};
+        builder->templatesCar = {&MakeObject("Car"), &MakeObject("Van")};
+        builder->templatesBus = {&MakeObject("Bus")};
         Engine::SceneObject& runway = MakeObject("Runway");
         runway.SetPosition({0, -0.5f, -20});
         runway.AddComponent<Engine::BoxCollider>().SetSize({30, 1, 40});
@@ -31,6 +39,7 @@ protected:
         generatorObject.SetPosition({0, 0, -10});
         generator = &generatorObject.AddComponent<IntroGenerator>();
         generator->level = level;
+        generator->worldCreator = builder;
         generator->boids = boids;
         generator->introBox = introBox;
         rider.input->SetEnabled(false);
@@ -38,6 +47,7 @@ protected:
     }
 
     Rider rider;
+    WorldCreator* builder = nullptr;
     Level* level = nullptr;
     IntroGenerator* generator = nullptr;
     Engine::SceneObject* boids = nullptr;
@@ -59,6 +69,17 @@ TEST_F(IntroGeneratorTest, TheAttractRideLoopsOnTheRunwayUntilTheLevelStarts)
     }
     EXPECT_LT(farthest, -9.5f) << "the rider never passes the generator";
     EXPECT_FALSE(rider.controller->onTheRoad);
+}
+
+TEST_F(IntroGeneratorTest, TheOncomingLanesAndTheirVehiclesComeFromTheBuilder)
+{
+    MakeIntro();
+    ASSERT_EQ(generator->RetrieveOppositeLanes().size(), 1u);
+    EXPECT_EQ(generator->RetrieveOppositeLanesXPos(), std::vector<float>{-6});
+    std::vector<std::string> pool;
+    for (const auto& vehicle : generator->RetrieveVehiclePool())
+        pool.push_back(vehicle->Name());
+    EXPECT_EQ(pool, (std::vector<std::string>{"Moto", "Car", "Van", "Bus"}));
 }
 
 TEST_F(IntroGeneratorTest, TheStartPutsTheRiderBackAndTheFlockKeepsItsDistance)

@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
-#include "framework/services/FrameworkServices.h"
 #include "game/street/Junction.h"
 #include "game/street/WorldCreator.h"
 #include "game/traffic/VehicleSpawner.h"
@@ -17,9 +16,9 @@
 using Engine::SceneObject;
 using Engine::Vector3;
 
-/// A junction laid by the level builder from the street's stand-in templates, left running: side-road cars from
-/// the spawners (eastward on the bottom lane from the left, westward on the top lane from the right) and
-/// main-street cars let in at both ends whenever the way is clear.
+/// A junction laid by the level builder from the street's templates and the traffic's stand-ins, left running:
+/// side-road cars from the spawners (eastward on the bottom lane from the left, westward on the top lane from the
+/// right) and main-street cars let in at both ends whenever the way is clear.
 class JunctionTrafficTest : public TrafficTest
 {
 protected:
@@ -29,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        Maldrek::RegisterFrameworkServicesTypes();
+        RegisterEveryLayersTypes();
         settings.authoring = true;
         Relaunch();
         ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors());
@@ -39,13 +38,13 @@ protected:
 
         car = Load("templates/standin/Car");
         auto& builder = MakeObject("World Creator").AddComponent<WorldCreator>();
-        builder.defaultRoadMaterial = Engine::Assets::Load<Engine::Material>("materials/standin/Road");
-        builder.sidewalksMaterial = Engine::Assets::Load<Engine::Material>("materials/standin/Sidewalk");
-        builder.roadsTextures = Engine::Assets::Load<RoadsTextures>("street/standin/RoadsTextures");
-        builder.templateJunctionRoad = Load("templates/standin/JunctionRoad");
+        builder.defaultRoadMaterial = Engine::Assets::Load<Engine::Material>("materials/street/Road");
+        builder.sidewalksMaterial = Engine::Assets::Load<Engine::Material>("materials/street/Sidewalk");
+        builder.roadsTextures = Engine::Assets::Load<RoadsTextures>("street/RoadsTextures");
+        builder.templateJunctionRoad = Load("templates/street/JunctionRoad");
         builder.templateTrafficLight = Load("templates/standin/TrafficLight");
-        builder.templateEnd = Load("templates/standin/Ending");
-        builder.buildingsTemplates = {Load("templates/standin/Building0"), Load("templates/standin/Building1")};
+        builder.templateEnd = Load("templates/street/Ending2");
+        builder.buildingsTemplates = {Load("templates/street/Building0"), Load("templates/street/Building1")};
         builder.templatesCar = {car, Load("templates/standin/Bus")};
         builder.sizeOfLanes = 6;
         builder.lanes = {Lane{{0, 0, -1}}, Lane{{0, 0, 1}}};
@@ -113,7 +112,8 @@ TEST_F(JunctionTrafficTest, FiveMinutesOfTrafficFlowOnBothRoadsWithoutTwoCarsInO
     auto spawners = Engine::Scenes::FindObjectsOfType<VehicleSpawner>();
     std::erase_if(spawners, [](const VehicleSpawner* spawner) { return !spawner->Enabled(); });
     ASSERT_EQ(spawners.size(), 2u) << "the two enabled spawners";
-    const auto lights = Engine::Scenes::FindObjectsOfType<TrafficLight>();
+    auto lights = Engine::Scenes::FindObjectsOfType<TrafficLight>();
+    std::erase_if(lights, [](const TrafficLight* light) { return !light->carProbeCollider; }); // the finish's
     ASSERT_EQ(lights.size(), 4u);
     const float middleZ = lights.front()->Owner().Parent()->Find("Junction_Collider")->Position().z;
 

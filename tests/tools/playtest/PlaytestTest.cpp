@@ -1,6 +1,5 @@
 #include "tools/playtest/Playtest.h"
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Data.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,10 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/FrameworkCore.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/scenes/SceneManager.h"
-#include "framework/services/FrameworkServices.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/input/TouchEventsHandler.h"
 #include "framework/services/panels/DefaultEndLevelPanel.h"
@@ -100,10 +97,7 @@ class PlaytestTest : public EngineTest
 protected:
     PlaytestTest()
     {
-        RegisterEngineTypes();
-        Maldrek::RegisterFrameworkCoreTypes();
-        Maldrek::RegisterFrameworkServicesTypes();
-        RegisterGameTypes();
+        RegisterEveryLayersTypes();
         TypeRegistry::AddComponent<Crash>("Crash");
     }
 

@@ -1,6 +1,7 @@
 #include "framework/services/ads/GameAdsManager.h"
 
 #include "engine/core/Time.h"
+#include "tests/framework/services/DefaultBackEnds.h"
 #include "tests/framework/services/ServicesTest.h"
 
 #include <any>
@@ -22,7 +23,7 @@ protected:
     GameAdsManagerTest()
     {
         StartFrameworkWithLog();
-        manager = &MakeObject("Managers").AddComponent<GameAdsManager>();
+        manager = &MakeObject("Managers").AddComponent<DefaultBackEndAdsManager>();
         *GameAdsManager::OnInterstitialStart += Record("interstitial start");
         *GameAdsManager::OnInterstitialEnd += Record("interstitial end");
         *GameAdsManager::OnRewardedStart += Record("rewarded start");

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/services/flow/IGameManager.h"
+#include "tests/framework/services/DefaultBackEnds.h"
 #include "tests/framework/services/ServicesTest.h"
 
 #include <string>
@@ -43,6 +44,7 @@ protected:
     GameAnalyticsManagerTest()
     {
         Engine::TypeRegistry::AddComponent<LevelFourGameManager>("LevelFourGameManager");
+        Engine::TypeRegistry::AddComponent<DefaultBackEndAnalyticsManager>("DefaultBackEndAnalyticsManager");
         WriteData("scenes/build.json", R"(["MainScene"])");
     }
 
@@ -52,7 +54,7 @@ protected:
             R"({"id": 2, "type": "LevelFourGameManager", "fields": {"sceneConfiguration": 2}}, )";
         WriteData("scenes/MainScene.json", R"({"objects": [{"id": 1, "name": "Managers", "components": [)" +
                                                (withGameManager ? gameManager : std::string()) +
-                                               R"({"id": 3, "type": "GameAnalyticsManager", "fields": )" +
+                                               R"({"id": 3, "type": "DefaultBackEndAnalyticsManager", "fields": )" +
                                                analyticsFields + "}]}]}");
         StartFrameworkWithLog();
         Engine::Scenes::LoadScene("MainScene");

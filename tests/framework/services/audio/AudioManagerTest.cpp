@@ -5,6 +5,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/core/prefs/PrefsData.h"
 #include "framework/services/ads/GameAdsManager.h"
+#include "tests/framework/services/DefaultBackEnds.h"
 #include "tests/framework/services/audio/SoundTest.h"
 
 #include <algorithm>
@@ -250,7 +251,7 @@ TEST_F(AudioManagerTest, TheSavedSwitchesMuteAtWakingAndLeaveTheirNamesFree)
 
 TEST_F(AudioManagerTest, AnAdvertisementMutesEverythingFromItsStartUntilItsRequestIsOver)
 {
-    auto& ads = MakeObject("Ads").AddComponent<GameAdsManager>();
+    auto& ads = MakeObject("Ads").AddComponent<DefaultBackEndAdsManager>();
     RunFrame();
     std::vector<float> heard;
     const auto hear = [&] { heard.push_back(MixerValue("masterVolume")); };

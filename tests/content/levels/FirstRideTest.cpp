@@ -1,0 +1,240 @@
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/services/input/OneAxisAnalog.h"
+#include "framework/services/panels/DefaultEndLevelPanel.h"
+#include "framework/services/panels/DefaultLoseLevelPanel.h"
+#include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "game/camera/CameraFollow.h"
+#include "game/level/Level.h"
+#include "game/rider/BikeController.h"
+#include "game/rider/PlayerController.h"
+#include "game/rider/PlayerInput.h"
+#include "tests/content/BakedSceneTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using namespace Engine;
+using State = Maldrek::Panel::EPanelState;
+
+namespace
+{
+/// The game as a player meets it: started from the persistent scene, played with taps and the touch stick.
+class FirstRideTest : public BakedSceneTest
+{
+protected:
+    /// The game's other systems: the finish is a trigger, and the rider's body has an animator.
+    void SetUp() override
+    {
+        BakedSceneTest::SetUp();
+        App().AddSystem(physics);
+        App().AddSystem(animation);
+    }
+
+    void TearDown() override
+    {
+        App().RemoveSystem(animation);
+        App().RemoveSystem(physics);
+        BakedSceneTest::TearDown();
+    }
+
+    static constexpr int StickFinger = 0;      ///< The stick follows the first finger.
+    static constexpr float StickTravel = 0.3f; ///< The stick's half travel, as a part of the screen's width.
+
+    /// Runs frames until `done` holds, at most `seconds` of frames; false when it never did.
+    bool RunUntil(const std::function<bool()>& done, float seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame)
+        {
+            if (done())
+                return true;
+            RunFrame();
+        }
+        return done();
+    }
+
+    /// Draws only while a frame is to be looked at: the ride's physics does not need the pictures.
+    void Drawing(bool on)
+    {
+        if (on == drawing)
+            return;
+        // The UI draws after the scene, so it goes back on after the scene's drawing.
+        App().RemoveSystem(*ui);
+        if (on)
+            App().AddSystem(*renderer);
+        else
+            App().RemoveSystem(*renderer);
+        App().AddSystem(*ui);
+        drawing = on;
+    }
+
+    void Shoot(const std::string& name)
+    {
+        Drawing(true);
+        Keep(Frame(), name);
+    }
+
+    static Level* CurrentLevel() { return Scenes::FindObjectOfType<Level>(); }
+
+    template <typename PanelType>
+    static PanelType* Panel()
+    {
+        return Scenes::FindObjectOfType<PanelType>(true);
+    }
+
+    /// A tap on a button, where it is drawn.
+    void Tap(const Button& button)
+    {
+        const Rect drawn = button.Owner().GetComponent<RectTransform>()->ScreenRect();
+        const Vector2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+        Device().TouchDown(0, centre);
+        RunFrame();
+        Device().TouchUp(0, centre);
+        RunFrame();
+    }
+
+    /// From the persistent scene to the first level's start panel, then a tap on its ride button and the
+    /// camera's intro, until the stick steers.
+    void StartRiding()
+    {
+        OpenScene("MainScene");
+        ASSERT_TRUE(RunUntil(
+            [] { return CurrentLevel() && Panel<Maldrek::DefaultStartMenuPanel>()->CurrentState() == State::eOpenned; },
+            10));
+        ASSERT_EQ(Scenes::FindObjectOfType<Level>()->Owner().OwningScene()->Name(), "Level01");
+        RunFrames(60); // the attract ride behind the panel
+        Shoot("start.png");
+        Drawing(false);
+
+        Level& level = *CurrentLevel();
+        EXPECT_EQ(level.currentLevelState, Level::e_levelState::Waiting);
+        Tap(*Panel<Maldrek::DefaultStartMenuPanel>()->startLevelButton);
+        ASSERT_TRUE(RunUntil([&] { return level.currentLevelState == Level::e_levelState::Playing; }, 2));
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                const auto* stick = Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>();
+                return stick && stick->Enabled() && level.playerInput->sendingInput;
+            },
+            8))
+            << "the camera's intro ends and the street is reached";
+        EXPECT_TRUE(Scenes::FindObjectOfType<CameraFollow>()->IntroOver());
+        pressAt = {static_cast<float>(width) / 2, static_cast<float>(height) / 4};
+        Device().TouchDown(StickFinger, pressAt);
+        RunFrame();
+    }
+
+    /// Holds the stick's finger where it gives `value`.
+    void Stick(float value)
+    {
+        const float x = pressAt.x + std::clamp(value, -1.0f, 1.0f) * StickTravel * static_cast<float>(width);
+        Device().TouchMove(StickFinger, {x, pressAt.y});
+    }
+
+    Vector2 pressAt{0, 0};
+    bool drawing = true;
+    PhysicsSystem physics;
+    AnimationSystem animation;
+};
+} // namespace
+
+TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
+{
+    StartRiding();
+    Level& level = *CurrentLevel();
+    BikeController& bike = *level.bikeController;
+    SceneObject& rider = level.playerController->Owner();
+    const float laneX = level.playerXPositionStart;
+
+    // The pilot keeps to its lane with the stick alone: toward the lane, against the drift, with the lean.
+    bool shotRide = false;
+    float hardestLean = 0;
+    const bool arrived = RunUntil(
+        [&]
+        {
+            const float offset = laneX - rider.Position().x;
+            Stick(0.09f * offset - 0.07f * bike.lateralSpeed + 0.02f * bike.currentAngle - 0.007f * bike.angularSpeed);
+            hardestLean = std::max(hardestLean, std::abs(bike.currentAngle));
+            if (!shotRide && rider.Position().z > 60)
+            {
+                Shoot("ride.png");
+                Drawing(false);
+                shotRide = true;
+            }
+            return level.currentLevelState != Level::e_levelState::Playing;
+        },
+        90);
+    ASSERT_TRUE(arrived) << "at z " << rider.Position().z << ", speed " << bike.forwardSpeed;
+    EXPECT_EQ(level.currentLevelState, Level::e_levelState::Finished) << "at z " << rider.Position().z;
+    EXPECT_LT(hardestLean, bike.maxLateralAngle);
+    EXPECT_GT(rider.Position().z, level.endingPoint ? level.endingPoint->Position().z - 2 : 0);
+
+    Device().TouchUp(StickFinger, pressAt);
+    auto* end = Panel<Maldrek::DefaultEndLevelPanel>();
+    ASSERT_TRUE(RunUntil([&] { return end->CurrentState() == State::eOpenned; }, 30)) << "the end panel opens";
+    Shoot("win.png");
+    // The sound manager has no sounds of the town yet, and says so; nothing else may go wrong.
+    for (const std::string& error : Errors())
+        EXPECT_NE(error.find("It has no audio clips"), std::string::npos) << error;
+}
+
+TEST_F(FirstRideTest, AFullStickFallsAndTheLosePanelRestartsTheLevel)
+{
+    StartRiding();
+    Level& level = *CurrentLevel();
+    BikeController& bike = *level.bikeController;
+    bool shotLean = false;
+    Stick(1);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            if (!shotLean && bike.currentAngle > 0.7f * bike.maxLateralAngle)
+            {
+                Shoot("lean-right.png");
+                Drawing(false);
+                shotLean = true;
+            }
+            return level.currentLevelState == Level::e_levelState::Lost;
+        },
+        6))
+        << "a full stick leans past the limit";
+    EXPECT_GT(bike.currentAngle, 0) << "a stick to the right leans to the right";
+    EXPECT_FALSE(level.playerController->playing);
+
+    Device().TouchUp(StickFinger, pressAt);
+    auto* lose = Panel<Maldrek::DefaultLoseLevelPanel>();
+    ASSERT_TRUE(RunUntil([&] { return lose->CurrentState() == State::eOpenned; }, 10)) << "the lose panel opens";
+    RunFrames(30);
+    Shoot("fall.png");
+    Drawing(false);
+
+    Tap(*lose->restartLevelButton);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const Level* again = CurrentLevel();
+            return again && again != &level && again->currentLevelState == Level::e_levelState::Waiting &&
+                   Panel<Maldrek::DefaultStartMenuPanel>()->CurrentState() == State::eOpenned;
+        },
+        10))
+        << "the level is loaded again behind its start panel";
+    EXPECT_EQ(CurrentLevel()->Owner().OwningScene()->Name(), "Level01") << "a lost level is played again";
+}
+
+TEST_F(FirstRideTest, AFullStickToTheLeftLeansLeft)
+{
+    StartRiding();
+    Level& level = *CurrentLevel();
+    BikeController& bike = *level.bikeController;
+    Stick(-1);
+    ASSERT_TRUE(RunUntil([&] { return bike.currentAngle < -0.7f * bike.maxLateralAngle; }, 6));
+    Shoot("lean-left.png");
+    EXPECT_LT(level.playerController->Owner().Position().x, level.playerXPositionStart) << "drifting left";
+}
