@@ -1,16 +1,20 @@
 #include "content/Bake.h"
 #include "content/bicycle/Bicycle.h"
 #include "content/effects/Chime.h"
+#include "content/effects/ContactParticles.h"
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
 #include "content/levels/Player.h"
 #include "content/levels/StandIns.h"
+#include "content/people/Flock.h"
+#include "content/people/Pedestrians.h"
 #include "content/rider/Rider.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RiderPreview.h"
-#include "content/scenes/StreetKit.h"
 #include "content/scenes/SampleScene.h"
+#include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
+#include "content/scenes/TrafficPreview.h"
 #include "content/sdk/HouseAds.h"
 #include "content/sdk/SdkSample.h"
 #include "content/sdk/SdkSettings.h"
@@ -20,7 +24,10 @@
 #include "content/street/StreetFurniture.h"
 #include "content/street/StreetTemplates.h"
 #include "content/textures/RoadMarkings.h"
+#include "content/traffic/TrafficLights.h"
+#include "content/traffic/Vehicles.h"
 #include "content/ui/Icons.h"
+#include "content/ui/ScoreTexts.h"
 
 namespace Content
 {
@@ -53,6 +60,13 @@ const std::vector<BakeStep>& BakeSteps()
         {"the rider preview", &MakeRiderPreview},
         {"the sample game's managers", &MakeSampleScene},
         {"the sample game's level", &MakeSampleLevelScene},
+        {"the traffic's vehicles", &Traffic::MakeVehicles},
+        {"the traffic lights", &Traffic::MakeTrafficLights},
+        {"the contact particles", &MakeContactParticles},
+        {"the score texts", &Ui::MakeScoreTexts},
+        {"the pedestrians", &People::MakePedestrians},
+        {"the flock", &People::MakeFlock},
+        {"the traffic preview", &MakeTrafficPreview},
         {"the player", &MakePlayerTemplate},
         {"the levels", &MakeLevels},
     };

@@ -1,0 +1,277 @@
+#include "content/people/Flock.h"
+
+#include "content/bicycle/Bicycle.h"
+#include "content/export/ModelFile.h"
+#include "content/export/TemplateFile.h"
+#include "content/paint/Palette.h"
+#include "content/people/Pedestrians.h"
+#include "content/rider/Rider.h"
+#include "content/shapes/MeshBuilder.h"
+#include "content/traffic/Pieces.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
+#include "engine/scene/Template.h"
+#include "framework/services/ragdoll/RiggedBodyPart.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/rider/InverseKinematics.h"
+#include "game/rider/PedalController.h"
+#include "game/rider/PedalCrankAI.h"
+
+#include <fmt/format.h>
+
+#include <cassert>
+
+namespace Content::People
+{
+
+using Engine::Color;
+using Engine::Vector3;
+using namespace Pieces;
+
+namespace
+{
+struct Kit
+{
+    const char* name;
+    Color top;
+    Color bottom;
+    Color skin;
+    Color hair;
+    Color frame;
+};
+
+const std::vector<Kit>& Kits()
+{
+    using namespace Engine::Palette;
+    static const std::vector<Kit> kits{
+        {"Violet", Violet, Ink, Color::FromRgb24(0xE7B48F), Color::FromRgb24(0x3B2A22), Sun},
+        {"Leaf", Leaf, Color::FromRgb24(0x3A4478), Color::FromRgb24(0x8D5A3E), Color::FromRgb24(0x1E1A22), Coral},
+        {"Sun", Sun, Walls[3], Color::FromRgb24(0xF6D2B8), Color::FromRgb24(0xB5652F), Violet},
+        {"Teal", Teal, Walls[6], Color::FromRgb24(0xB97A56), Color::FromRgb24(0x2B2230), Cream},
+    };
+    return kits;
+}
+
+std::string TemplatePath(const Kit& kit)
+{
+    return fmt::format("templates/people/FlockRider{}", kit.name);
+}
+
+/// The flock moves its riders by their transforms: the bicycle's and the rider's own bodies would only get in the
+/// way of the boids' neighbour searches and the rider's contacts.
+void StripPhysics(Engine::SceneObject& root)
+{
+    for (auto* joint : root.GetComponentsInChildren<Engine::CharacterJoint>(true))
+        Engine::DestroyImmediately(*joint);
+    for (auto* character : root.GetComponentsInChildren<Maldrek::RiggedCharacter>(true))
+        Engine::DestroyImmediately(*character);
+    for (auto* part : root.GetComponentsInChildren<Maldrek::RiggedBodyPart>(true))
+        Engine::DestroyImmediately(*part);
+    for (auto* collider : root.GetComponentsInChildren<Engine::Collider>(true))
+        Engine::DestroyImmediately(*collider);
+    for (auto* body : root.GetComponentsInChildren<Engine::RigidBody>(true))
+        Engine::DestroyImmediately(*body);
+}
+
+void Repaint(Engine::SceneObject& root, const Kit& kit)
+{
+    Engine::Material rider(*Engine::Assets::Load<Engine::Material>("materials/rider/Rider"));
+    rider.SetColor("_Color_Top", kit.top);
+    rider.SetColor("_Color_Bottom", kit.bottom);
+    rider.SetColor("Color_Skin", kit.skin);
+    rider.SetColor("Color_Hair", kit.hair);
+    rider.SetColor("Color_Eyes", Engine::Palette::Ink);
+    const auto riderMaterial = Written(fmt::format("materials/people/FlockRider{}", kit.name), rider);
+    Engine::Material frame(*Engine::Assets::Load<Engine::Material>("materials/bicycle/TealFrame"));
+    frame.SetMainColor(kit.frame);
+    const auto frameMaterial = Written(fmt::format("materials/people/FlockFrame{}", kit.name), frame);
+
+    for (Engine::Renderer* renderer : root.GetComponentsInChildren<Engine::Renderer>(true))
+        for (auto& material : renderer->sharedMaterials)
+        {
+            if (material && material->AssetPath() == "materials/rider/Rider")
+                material = riderMaterial;
+            else if (material && material->AssetPath() == "materials/bicycle/TealFrame")
+                material = frameMaterial;
+        }
+}
+
+// ---- The flock's lighter parts: a flock rider is seen from a few metres on, and there are several of them.
+
+constexpr Vector3 AboutTheAxle{0, 0, 90};
+
+/// A wheel about its own axle (x): slot 0 the tyre, slot 1 three spokes and the hub, as the bicycle's wheel has them.
+Engine::Mesh LightWheel()
+{
+    constexpr float outside = Bike::WheelRadius;
+    MeshBuilder wheel;
+    wheel.InSlot(0).Paint(Engine::Palette::Ink);
+    wheel.Ring(outside, outside - Bike::TyreThickness - 0.02f, 0.05f, 12).Rotated(AboutTheAxle);
+    wheel.InSlot(1).Paint(Color::White);
+    wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
+    wheel.Cylinder(0.025f, 0.1f, 6).Rotated(AboutTheAxle);
+    return wheel.Build("FlockWheel");
+}
+
+/// The chain ring and both crank arms about the spindle (x), the right arm pointing forward.
+Engine::Mesh LightCrank()
+{
+    MeshBuilder crank;
+    crank.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
+        .Ring(0.095f, 0.06f, 0.008f, 10)
+        .Rotated(AboutTheAxle)
+        .At({0.06f, 0, 0});
+    for (const float side : {1.0f, -1.0f})
+        crank.Paint(Engine::Palette::Ink)
+            .Box({0.02f, 0.02f, Bike::CrankLength + 0.02f})
+            .At({side * 0.085f, 0, side * Bike::CrankLength / 2});
+    return crank.Build("FlockCrank");
+}
+
+/// The stem, a flat bar and the grips, about the head tube's top.
+Engine::Mesh LightHandlebar()
+{
+    const Vector3 grip = Bike::RightGrip - Bike::HeadTop;
+    MeshBuilder bar;
+    bar.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
+        .Rod({0, -0.02f, 0}, {0, grip.y, grip.z + 0.05f}, 0.02f, 4);
+    bar.Paint(Engine::Palette::Ink).Rod({-grip.x, grip.y, grip.z}, {grip.x, grip.y, grip.z}, 0.014f, 4);
+    bar.Paint(Engine::Palette::Ink).Box({0.1f, 0.036f, 0.036f}).At({grip.x - 0.02f, grip.y, grip.z}).MirroredInX();
+    return bar.Build("FlockHandlebar");
+}
+
+struct LightParts
+{
+    std::shared_ptr<Engine::Mesh> handlebar;
+    std::shared_ptr<Engine::Mesh> wheel;
+    std::shared_ptr<Engine::Mesh> crank;
+    std::shared_ptr<Engine::Mesh> figure;
+};
+
+LightParts WriteLightParts()
+{
+    WriteModel("models/people/FlockHandlebar", LightHandlebar());
+    WriteModel("models/people/FlockWheel", LightWheel());
+    WriteModel("models/people/FlockCrank", LightCrank());
+    const Rig rig = RiderRig();
+    WriteModel("models/people/FlockRiderFigure", LightRiderFigure(rig), {}, &rig);
+    return {Engine::Assets::Load<Engine::Mesh>("models/people/FlockHandlebar"),
+            Engine::Assets::Load<Engine::Mesh>("models/people/FlockWheel"),
+            Engine::Assets::Load<Engine::Mesh>("models/people/FlockCrank"),
+            Engine::Assets::Load<Engine::Mesh>("models/people/FlockRiderFigure")};
+}
+
+Engine::SceneObject& Expect(const Engine::SceneObject& root, std::string_view name)
+{
+    Engine::SceneObject* found = Named(root, name);
+    assert(found && "the rider and the bicycle have the objects that their templates lay out");
+    return *found;
+}
+
+/// Puts `mesh` on an upright child of the part, in place of the part's own model: the child turns with the part.
+void Swap(Engine::SceneObject& part, const Engine::SceneObject& bicycle, std::shared_ptr<Engine::Mesh> mesh)
+{
+    auto* own = part.GetComponent<Engine::MeshRenderer>();
+    assert(own && "each swapped part has a model");
+    MaterialList materials = own->sharedMaterials;
+    Engine::DestroyImmediately(*own);
+    Engine::SceneObject& light = Node(&part, "Light " + part.Name());
+    light.SetPositionAndRotation(part.Position(), bicycle.Rotation());
+    Show(light, std::move(mesh), std::move(materials));
+}
+
+/// The bicycle's heavy parts swapped for light ones, its small ones left off, and the rider's six garments drawn as
+/// one light figure on the same bones.
+void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const LightParts& parts)
+{
+    Swap(Expect(bicycle, "FrontWheel"), bicycle, parts.wheel);
+    Swap(Expect(bicycle, "BackWheel"), bicycle, parts.wheel);
+    Swap(Expect(bicycle, "Crank"), bicycle, parts.crank);
+    Swap(Expect(bicycle, "HandleBar"), bicycle, parts.handlebar);
+    for (const char* part : {"Pegs", "FrontBrakes", "BackBrakes", "Chain"})
+        if (auto* renderer = Expect(bicycle, part).GetComponent<Engine::MeshRenderer>())
+            Engine::DestroyImmediately(*renderer);
+
+    auto& body = *Expect(rider, "Body").GetComponent<Engine::SkinnedMeshRenderer>();
+    const std::vector<Engine::Ref<Engine::SceneObject>> bones = body.bones;
+    const MaterialList materials = body.sharedMaterials;
+    for (const char* garment : {"Body", "Top", "Bottom", "Hands", "Shoes", "Headwear"})
+        Engine::DestroyImmediately(Expect(rider, garment));
+    Engine::DestroyImmediately(Expect(rider, "Backpack"));
+    auto& figure = Node(&rider, "Figure").AddComponent<Engine::SkinnedMeshRenderer>();
+    figure.mesh = parts.figure;
+    figure.bones = bones;
+    figure.sharedMaterials = materials;
+}
+
+/// The crank turns as the flock rider travels, the pedals stay level, and the legs reach for them.
+void Pedal(Engine::SceneObject& root, Engine::SceneObject& bicycle, Engine::SceneObject& rider)
+{
+    Engine::SceneObject& frame = Expect(bicycle, "Frame");
+    Expect(bicycle, "Crank").AddComponent<PedalCrankAI>().bikeTransform = &root;
+    for (const char* pedal : {"RightPedal", "LeftPedal"})
+        Expect(bicycle, pedal).AddComponent<PedalController>().frame = &frame;
+
+    for (const auto& [side, name] : {std::pair{1.0f, "Right"}, {-1.0f, "Left"}})
+    {
+        // The knees bend toward a point ahead of the frame and a little out, as they do over the pedals.
+        Engine::SceneObject& pole = Node(&frame, fmt::format("{} Knee Pole", name));
+        pole.SetPosition(bicycle.TransformPoint({side * 0.2f, 0.85f, 0.7f}));
+        auto& leg = Expect(rider, fmt::format("{}UpperLeg", name)).AddComponent<InverseKinematics>();
+        leg.upperArm = &Expect(rider, fmt::format("{}UpperLeg", name));
+        leg.forearm = &Expect(rider, fmt::format("{}LowerLeg", name));
+        leg.hand = &Expect(rider, fmt::format("{}Foot", name));
+        leg.elbow = &pole;
+        leg.target = &Expect(bicycle, fmt::format("{}FootTarget", name));
+    }
+}
+
+void MakeFlockRider(const Kit& kit, const LightParts& parts)
+{
+    const auto bicycleTemplate = Engine::Assets::Load<Engine::Template>("templates/Bicycle");
+    const auto riderTemplate = Engine::Assets::Load<Engine::Template>("templates/Rider");
+
+    Engine::SceneObject& root = Node(nullptr, fmt::format("Flock Rider {}", kit.name));
+    Engine::SceneObject& bicycle = Engine::Instantiate(*bicycleTemplate->Root(), &root);
+    Engine::SceneObject& mount = *bicycle.Find("Carrier/Bike/RiderMount");
+    Engine::SceneObject& rider = Engine::Instantiate(*riderTemplate->Root(), &mount);
+    rider.SetPositionAndRotation(mount.Position(), mount.Rotation());
+    PoseOnBicycle(rider, bicycle);
+    StripPhysics(root);
+    Lighten(bicycle, rider, parts);
+    Repaint(root, kit);
+    Pedal(root, bicycle, rider);
+
+    Solid(root, {0, 0.85f, 0}, {0.7f, 1.7f, 1.8f}, "Boid");
+    auto& body = root.AddComponent<Engine::RigidBody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    WriteTemplate(TemplatePath(kit), root);
+}
+} // namespace
+
+std::vector<std::string> FlockTemplates()
+{
+    std::vector<std::string> paths;
+    for (const Kit& kit : Kits())
+        paths.push_back(TemplatePath(kit));
+    return paths;
+}
+
+void MakeFlock()
+{
+    const LightParts parts = WriteLightParts();
+    for (const Kit& kit : Kits())
+        MakeFlockRider(kit, parts);
+}
+
+} // namespace Content::People

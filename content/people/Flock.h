@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Content::People
+{
+
+// The flock of computer-controlled riders: the rider on the bicycle in other colours, for the flock's boid
+// templates. Each stands on its origin facing +z:
+//
+//     Flock Rider Violet      box collider on layer "Boid" (17) and a kinematic body, on the root itself, so that a
+//                             boid finds its neighbours and never itself; the boid's components go here
+//       Bicycle               "templates/Bicycle" without its physics; the crank turns with the distance ridden
+//         ...Crank            PedalCrankAI; the pedals stay level (PedalController)
+//         ...HandleBar        the boid's `handleBar`
+//         ...RiderMount/Rider "templates/Rider" seated, without its ragdoll; the legs follow the pedals
+//                             (InverseKinematics toward "Right Knee Pole" and "Left Knee Pole" ahead of the frame)
+
+/// For the flock's spawner and placement.
+std::vector<std::string> FlockTemplates();
+
+/// Writes the riders' materials and the flock's templates. Needs the bicycle and the rider.
+void MakeFlock();
+
+} // namespace Content::People
