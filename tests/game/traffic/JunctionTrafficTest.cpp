@@ -16,7 +16,7 @@
 using Engine::SceneObject;
 using Engine::Vector3;
 
-/// A junction laid by the level builder from the street's templates and the traffic's stand-ins, left running:
+/// A junction laid by the level builder from the street's and the traffic's templates, left running:
 /// side-road cars from the spawners (eastward on the bottom lane from the left, westward on the top lane from the
 /// right) and main-street cars let in at both ends whenever the way is clear.
 class JunctionTrafficTest : public TrafficTest
@@ -36,16 +36,16 @@ protected:
         Relaunch();
         Engine::Random::Seed(7);
 
-        car = Load("templates/standin/Car");
+        car = Load("templates/traffic/SedanBlue");
         auto& builder = MakeObject("World Creator").AddComponent<WorldCreator>();
         builder.defaultRoadMaterial = Engine::Assets::Load<Engine::Material>("materials/street/Road");
         builder.sidewalksMaterial = Engine::Assets::Load<Engine::Material>("materials/street/Sidewalk");
         builder.roadsTextures = Engine::Assets::Load<RoadsTextures>("street/RoadsTextures");
         builder.templateJunctionRoad = Load("templates/street/JunctionRoad");
-        builder.templateTrafficLight = Load("templates/standin/TrafficLight");
+        builder.templateTrafficLight = Load("templates/traffic/TrafficLight");
         builder.templateEnd = Load("templates/street/Ending2");
         builder.buildingsTemplates = {Load("templates/street/Building0"), Load("templates/street/Building1")};
-        builder.templatesCar = {car, Load("templates/standin/Bus")};
+        builder.templatesCar = {car, Load("templates/traffic/BusSun"), Load("templates/traffic/MotoCoral")};
         builder.sizeOfLanes = 6;
         builder.lanes = {Lane{{0, 0, -1}}, Lane{{0, 0, 1}}};
         RoadPart road;
@@ -78,7 +78,7 @@ protected:
     {
         for (const float direction : {1.0f, -1.0f})
         {
-            const Vector3 entry{direction * mainLane, 0.5f, direction > 0 ? mainEntryBack : mainEntryFront};
+            const Vector3 entry{direction * mainLane, 0, direction > 0 ? mainEntryBack : mainEntryFront};
             const bool clear =
                 std::ranges::none_of(cars, [entry](const CarBehavior* other)
                                      { return Engine::Distance(other->Owner().Position(), entry) < 20; });
