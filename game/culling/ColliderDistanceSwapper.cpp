@@ -14,7 +14,8 @@ void ColliderDistanceSwapper::OnComponentStarted()
     if (preciseCollider)
         preciseCollider->SetEnabled(false);
 
-    const auto* manager = dynamic_cast<GameManager*>(Maldrek::IGameManager::Instance());
+    const auto* manager =
+        Maldrek::IGameManager::IsValid() ? dynamic_cast<GameManager*>(Maldrek::IGameManager::Instance()) : nullptr;
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
     if (level && level->playerController)
         target = level->playerController->Owner();
