@@ -1,4 +1,5 @@
 #include "content/Bake.h"
+#include "content/audio/GameSound.h"
 #include "content/bicycle/Bicycle.h"
 #include "content/effects/Chime.h"
 #include "content/effects/ContactParticles.h"
@@ -46,6 +47,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the street's templates", &StreetKit::MakeStreetTemplates},
         {"the UI's icons and switches", &Ui::MakeUiPictures},
         {"the chime", &MakeChime},
+        {"the music and the game's sounds", &MakeGameSounds},
         {"the SDK's settings", &MakeSdkSettings},
         {"the SDK's templates", &MakeSdkCoreTemplates},
         {"the house ads and the device dialog", &MakeHouseAds},

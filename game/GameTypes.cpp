@@ -10,6 +10,13 @@
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/audio/AudioCar.h"
+#include "game/audio/AudioPlayerBike.h"
+#include "game/audio/AudioPlayerCollisions.h"
+#include "game/audio/AudioUiEvent.h"
+#include "game/audio/IntroOutroAudio.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SpatializedAudioObject.h"
 #include "game/camera/AdditionalLightController.h"
 #include "game/camera/BackgroundSphereController.h"
 #include "game/camera/CameraBehavior.h"
@@ -76,7 +83,7 @@ constexpr int PedalRunOrder = -87;
 constexpr int LevelRunOrder = -80;
 [[maybe_unused]] constexpr int ScoringRunOrder = -70;
 constexpr int CameraRunOrder = -60;
-[[maybe_unused]] constexpr int MusicRunOrder = -50;
+constexpr int MusicRunOrder = -50;
 constexpr int TrafficRunOrder = -40;
 constexpr int CullingRunOrder = -30;
 } // namespace
@@ -122,6 +129,17 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CameraBehavior>("CameraBehavior", CameraRunOrder);
     TypeRegistry::AddComponent<BackgroundSphereController>("BackgroundSphereController", CameraRunOrder);
     TypeRegistry::AddComponent<AdditionalLightController>("AdditionalLightController", CameraRunOrder);
+
+    // The music and the game's sounds
+    TypeRegistry::AddComponent<MusicManager>("MusicManager", MusicRunOrder);
+    TypeRegistry::AddComponent<IntroOutroAudio>("IntroOutroAudio", MusicRunOrder);
+    TypeRegistry::AddComponent<AudioPlayerBike>("AudioPlayerBike", MusicRunOrder);
+    TypeRegistry::AddComponent<AudioPlayerCollisions>("AudioPlayerCollisions", MusicRunOrder);
+    TypeRegistry::AddComponent<AudioCar>("AudioCar", MusicRunOrder);
+    TypeRegistry::AddComponent<AudioUiEvent>("AudioUiEvent");
+    TypeRegistry::AddComponent<AudioUiEvent_Click>("AudioUiEvent_Click");
+    TypeRegistry::AddComponent<SpatializedAudioObject>("SpatializedAudioObject");
+    TypeRegistry::AddComponent<SoundMeta>("SoundMeta");
 
     // The street and its builder
     TypeRegistry::AddComponent<WorldCreator>("WorldCreator");

@@ -1,5 +1,6 @@
 #include "content/levels/LevelPanels.h"
 
+#include "content/audio/GameSound.h"
 #include "content/paint/Palette.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Layout.h"
@@ -21,6 +22,7 @@
 #include "framework/services/panels/DefaultStartMenuPanel.h"
 #include "framework/services/panels/PanelTransitions.h"
 #include "framework/services/ui/ToggleCheckbox.h"
+#include "game/audio/AudioUiEvent.h"
 #include "game/level/LevelSceneSettings.h"
 
 #include <string>
@@ -146,6 +148,20 @@ void MakeSettings(RectTransform& safe)
     button.settingsButton = IconButton(Place(buttonRect, "Gear", Anchor::TopRight, {130, 130}), Icon::Gear);
     button.settingsPanel = menu;
 }
+
+/// Every button clicks; the end, lose and settings panels puff in and out.
+void AddInterfaceSounds(RectTransform& safe)
+{
+    for (Engine::Button* button : safe.Owner().GetComponentsInChildren<Engine::Button>(true))
+        AddClickSound(button->Owner());
+    auto& sounds = safe.Owner().AddComponent<AudioUiEvent>();
+    for (const char* name : {"End Panel", "Lose Panel", "Settings Menu"})
+        if (auto* panel = safe.Owner().Find(name) ? safe.Owner().Find(name)->GetComponent<Maldrek::Panel>() : nullptr)
+        {
+            panel->OnPanelStartOpen.AddPersistent(sounds, "Play_UI_PanelEnter");
+            panel->OnPanelStartClose.AddPersistent(sounds, "Play_UI_PanelExit");
+        }
+}
 } // namespace
 
 void MakeLevelPanels()
@@ -156,6 +172,7 @@ void MakeLevelPanels()
     MakeEndPanel(safe);
     MakeLosePanel(safe);
     MakeSettings(safe);
+    AddInterfaceSounds(safe);
 }
 
 } // namespace Content

@@ -1,6 +1,7 @@
 #include "content/levels/Player.h"
 
 #include "content/Bake.h"
+#include "content/audio/GameSound.h"
 #include "content/rider/Rider.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -140,6 +141,7 @@ void MakePlayerTemplate()
     bicycle.rb = bike.GetComponent<Engine::RigidBody>();
     bicycle.playerController = controller;
     heading.AddComponent<BikeDirection>().bikeController = bicycle;
+    AddRiderSounds(carrier, bike);
 
     auto& pedalling = crank.AddComponent<PedalCrankController>();
     pedalling.bikeController = bicycle;

@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/Bake.h"
+#include "content/audio/GameSound.h"
 #include "content/levels/Levels.h"
 #include "content/sdk/SdkSettings.h"
 #include "engine/scene/SceneObject.h"
@@ -33,6 +34,7 @@ void MakeMainScene()
     managers.AddComponent<Maldrek::GameAnalyticsManager>();
     managers.AddComponent<Maldrek::Mobile::TouchEventsHandler>();
     AddSdkRoot();
+    PlaceGameSound(managers);
     SaveScene("MainScene");
 }
 

@@ -187,6 +187,11 @@ void Assets::UnloadUnused()
     std::erase_if(sAssets->cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void Assets::ReleaseAll()
+{
+    sAssets->cache.clear();
+}
+
 std::size_t Assets::LoadedCount()
 {
     return sAssets->cache.size();

@@ -82,6 +82,9 @@ public:
 
     /// Forgets the assets that nothing else holds.
     static void UnloadUnused();
+    /// Lets go of every asset, as a run ends: what nothing else holds is freed while the rest of the run's
+    /// state still stands, rather than among the process's last statics.
+    static void ReleaseAll();
     static std::size_t LoadedCount();
 
 private:

@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/PerRun.h"
+#include "engine/core/NoDestructor.h"
 
 #include <vector>
 
@@ -24,11 +24,12 @@ struct ObjectTable
 };
 
 // The table outlives runs: objects of a run are all deleted before the next one starts, so its handles
-// never dangle, and generations keep growing so that a handle of an earlier run never matches.
+// never dangle, and generations keep growing so that a handle of an earlier run never matches. It also
+// outlives the process's other statics, since an asset that one of them still holds is an object too.
 ObjectTable& Table()
 {
-    static ObjectTable table;
-    return table;
+    static NoDestructor<ObjectTable> table;
+    return *table;
 }
 } // namespace
 

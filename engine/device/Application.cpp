@@ -54,6 +54,7 @@ void Application::Shutdown()
     quitRequested = true;
     Schedule::BroadcastQuit();
     Scenes::UnloadEverything();
+    Assets::ReleaseAll();
     Preferences::Close();
 }
 

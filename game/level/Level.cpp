@@ -6,6 +6,8 @@
 #include "framework/services/haptics/HapticsManager.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "framework/services/panels/DefaultLevelPanel.h"
+#include "game/audio/AudioPlayerCollisions.h"
+#include "game/audio/MusicManager.h"
 #include "game/camera/CameraEffects.h"
 #include "game/level/Ending.h"
 #include "game/level/IntroGenerator.h"
@@ -49,7 +51,7 @@ void Level::SetupLevel()
     bikeController = SceneObjectHelper::FindObjectOfType<BikeController>();
     introGenerator = SceneObjectHelper::FindObjectOfType<IntroGenerator>();
     ending = SceneObjectHelper::FindObjectOfType<Ending>();
-    // The adaptive music's manager is found here once it exists.
+    musicManager = SceneObjectHelper::FindObjectOfType<MusicManager>();
     playerInput = SceneObjectHelper::FindObjectOfType<PlayerInput>();
 
     if (auto* effects = SceneObjectHelper::FindObjectOfType<CameraEffects>())
@@ -57,8 +59,9 @@ void Level::SetupLevel()
 
     if (auto* crank = SceneObjectHelper::FindObjectOfType<PedalCrankController>())
         crank->Initialize();
-    // The score keeper (ScoreKeeper.Initialize) and the collision sounds (AudioPlayerCollisions.Initialize) are
-    // initialised here, in that order, once they exist.
+    // The score keeper is initialised here (ScoreKeeper.Initialize) once it exists.
+    if (auto* collisionSounds = SceneObjectHelper::FindObjectOfType<AudioPlayerCollisions>())
+        collisionSounds->Initialize();
 
     if (auto* progression = SceneObjectHelper::FindObjectOfType<LevelProgressionValue>(); progression && ending)
         progression->Initialize(playerZPositionIntro, ending->Owner().Position().z);
@@ -68,7 +71,8 @@ void Level::SetupLevel()
         introGenerator->Initialize();
     if (ending)
         ending->Initialize();
-    // The music is initialised here (MusicManager.Initialize) once it exists.
+    if (musicManager)
+        musicManager->Initialize();
     if (playerInput)
         playerInput->Initialize();
 }

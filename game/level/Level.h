@@ -20,6 +20,7 @@ class OneAxisAnalog;
 }
 class BikeController;
 class Ending;
+class MusicManager;
 class IntroGenerator;
 class PlayerController;
 class PlayerInput;
@@ -67,8 +68,7 @@ public:
     Engine::Ref<Maldrek::Mobile::OneAxisAnalog> oneAxisAnalog;
     Engine::Ref<IntroGenerator> introGenerator;
     Engine::Ref<Ending> ending;
-    /// The level's music manager, once the adaptive music exists; until then nothing is found.
-    Engine::Ref<Engine::Behaviour> musicManager;
+    Engine::Ref<MusicManager> musicManager; ///< The persistent music's manager, found at set-up.
     Engine::Ref<PlayerInput> playerInput;
 
     e_levelState currentLevelState = e_levelState::Waiting;

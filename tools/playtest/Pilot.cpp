@@ -100,6 +100,8 @@ bool ParsePilotStyle(std::string_view name, PilotStyle& style)
         style = PilotStyle::Daring;
     else if (name == "hands-off")
         style = PilotStyle::HandsOff;
+    else if (name == "reckless")
+        style = PilotStyle::Reckless;
     else
         return false;
     return true;
@@ -189,7 +191,8 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
         return;
     }
 
-    const float wanted = StickHome.x * width + StickFor(now) * stickTravel;
+    const float stick = style == PilotStyle::Reckless ? 1.0f : StickFor(now);
+    const float wanted = StickHome.x * width + stick * stickTravel;
     const float step = FingerSpeed * width * frameSeconds;
     const float moved = finger.x + std::clamp(wanted - finger.x, -step, step);
     if (moved == finger.x)

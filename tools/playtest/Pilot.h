@@ -20,9 +20,10 @@ enum class PilotStyle
     Careful,  ///< Keeps to a lane, and changes lanes early, well clear of what it sees ahead.
     Daring,   ///< Looks less far, and takes gaps between obstacles with little room to spare.
     HandsOff, ///< Presses through the screens but never touches the stick.
+    Reckless, ///< Holds the stick hard over until the bicycle falls: a loss to watch and hear.
 };
 
-/// "careful", "daring" or "hands-off"; false for any other name.
+/// "careful", "daring", "hands-off" or "reckless"; false for any other name.
 bool ParsePilotStyle(std::string_view name, PilotStyle& style);
 
 /// A player with one finger. It sees only the screen, learns of what it shows `reaction` seconds late, presses

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         ->check(CLI::Range(1.0, 1000.0));
     app.add_option("--size", size, "The screen in pixels, as WxH (default 540x960)");
     app.add_option("--save-dir", saveFolder, "Keep the saves in this folder (default: a fresh temporary one)");
-    app.add_option("--pilot", pilot, "careful, daring or hands-off (default careful)");
+    app.add_option("--pilot", pilot, "careful, daring, hands-off or reckless (default careful)");
     app.add_option("--reaction", options.reaction, "Seconds the pilot takes to see what the screen shows (0.25)")
         ->check(CLI::Range(0.0, 5.0));
     app.add_flag("--draw", options.draw, "Draw offscreen, for the draw-call and triangle figures");
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     if (!size.empty() && !ParseSize(size, options))
         return Usage(app, "--size expects WxH, such as 540x960");
     if (!Playtest::ParsePilotStyle(pilot, options.pilot))
-        return Usage(app, "--pilot is careful, daring or hands-off");
+        return Usage(app, "--pilot is careful, daring, hands-off or reckless");
     options.saveFolder = saveFolder;
     options.shotsFolder = shots;
     options.wavFile = wav;

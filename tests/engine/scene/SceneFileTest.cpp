@@ -226,3 +226,21 @@ TEST_F(SceneFileTest, ADataFileOfAnotherTypeIsRefusedWithAnErrorNamingIt)
     EXPECT_FALSE(Assets::Load<Tuning>("Tuning/Wrong"));
     EXPECT_TRUE(Logged(LogLevel::Error, "Tuning/Wrong.json: holds Everything data, where Tuning data was expected"));
 }
+
+TEST_F(SceneFileTest, TheEndOfARunFreesTheAssetsThatNothingElseHolds)
+{
+    std::weak_ptr<Tuning> loose = Assets::Load<Tuning>("Tuning/Fast");
+    const std::shared_ptr<Tuning> held = Assets::Load<Tuning>("Tuning/Fast");
+    std::weak_ptr<Tuning> unheld;
+    {
+        WriteData("Tuning/Slow.json", R"({"type": "Tuning", "fields": {"speed": 0.5}})");
+        unheld = Assets::Load<Tuning>("Tuning/Slow");
+    }
+    ASSERT_FALSE(unheld.expired()) << "the cache keeps it while the run lasts";
+
+    Quit();
+
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_FALSE(loose.expired()) << "what a holder keeps stays whole";
+    EXPECT_EQ(held->speed, 9.5f);
+}

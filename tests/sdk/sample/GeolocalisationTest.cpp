@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 using namespace VorlaInternal;
@@ -80,9 +81,14 @@ protected:
         GeolocalisationUtility::FetchGeolocalisationData(
             component, [&](const GeolocalisationData& data) { outcome = "success " + data.city; },
             [&] { outcome = "fail"; });
-        // The request runs on its own thread; frames are stepped until the routine has seen its answer.
-        for (int frame = 0; frame < 100000 && outcome.empty(); ++frame)
+        // The request runs on its own thread, which a busy machine may hold up for a while: frames are stepped
+        // until the routine has seen its answer, and the deadline only keeps a lost answer from hanging the test.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (outcome.empty() && std::chrono::steady_clock::now() < deadline)
+        {
             RunFrame();
+            std::this_thread::yield();
+        }
         return outcome;
     }
 

@@ -339,6 +339,22 @@ TEST_F(PlaytestTest, HandsOffRidesIntoTheFirstCarAndTheLevelIsTriedAgain)
     }
 }
 
+TEST_F(PlaytestTest, TheRecklessPilotLeansUntilItFallsBeforeReachingTheFirstCar)
+{
+    WriteGame();
+    Playtest::Options options;
+    options.pilot = Playtest::PilotStyle::HandsOff;
+    EXPECT_EQ(Play(options), 0);
+    ASSERT_EQ(attempts.size(), 1u);
+    const double intoTheCar = attempts[0].seconds;
+
+    options.pilot = Playtest::PilotStyle::Reckless;
+    EXPECT_EQ(Play(options), 0);
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0].outcome, Playtest::Outcome::Lost);
+    EXPECT_LT(attempts[0].seconds, intoTheCar) << "a full stick topples the bicycle first";
+}
+
 TEST_F(PlaytestTest, TheSameOptionsGiveTheSameRide)
 {
     WriteGame();

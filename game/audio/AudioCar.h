@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "framework/services/audio/AudioObject.h"
+
+/// A traffic car's engine, which runs as long as the car, and its brakes.
+class AudioCar : public Engine::Behaviour
+{
+public:
+    using AudioObject = Maldrek::Audio::AudioObject;
+
+    static void Describe(auto& fields)
+    {
+        fields("carEngine", &AudioCar::carEngine);
+        fields("carBrake", &AudioCar::carBrake);
+        fields("carBehavior", &AudioCar::carBehavior);
+    }
+
+    AudioObject carEngine;
+    AudioObject carBrake;
+    /// The car's behaviour (`CarBehavior`, on this object unless set), once traffic cars exist.
+    Engine::Ref<Engine::Behaviour> carBehavior;
+
+    void PlayBrake();
+
+protected:
+    void OnComponentStarted() override;
+    void OnComponentDestroyed() override;
+};
