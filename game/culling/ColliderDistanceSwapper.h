@@ -23,7 +23,7 @@ public:
 
     Engine::Ref<Engine::Collider> abstractCollider; ///< The cheap one, used while the rider is far.
     Engine::Ref<Engine::Collider> preciseCollider;
-    float distance = 50;                     ///< Metres along z.
+    float distance = 50; ///< Metres along z.
     /// The rider: the current level's, found at the start hook; one set beforehand stays when there is none.
     Engine::Ref<Engine::SceneObject> target;
 
