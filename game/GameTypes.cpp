@@ -22,6 +22,14 @@
 #include "game/camera/CameraBehavior.h"
 #include "game/camera/CameraEffects.h"
 #include "game/camera/CameraFollow.h"
+#include "game/culling/AnimatorCulling.h"
+#include "game/culling/CarCulling.h"
+#include "game/culling/ColliderDistanceSwapper.h"
+#include "game/culling/FramerateLimiter.h"
+#include "game/culling/ObjectCullFeeder.h"
+#include "game/culling/RoadCulling.h"
+#include "game/culling/ShadowCasterRemover.h"
+#include "game/culling/StaticObjectsCulling.h"
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
 #include "game/level/GameManager.h"
@@ -56,6 +64,10 @@
 #include "game/street/RoadsTextures.h"
 #include "game/street/WorldCreator.h"
 #include "game/time/TimeScaleController.h"
+#include "game/traffic/CarBehavior.h"
+#include "game/traffic/CarDressing.h"
+#include "game/traffic/CarProbeCollider.h"
+#include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
 #include "partners/PartnerTypes.h"
 #include "sdk/SdkTypes.h"
@@ -73,7 +85,7 @@ constexpr int LevelRunOrder = -80;
 constexpr int CameraRunOrder = -60;
 constexpr int MusicRunOrder = -50;
 constexpr int TrafficRunOrder = -40;
-[[maybe_unused]] constexpr int CullingRunOrder = -30;
+constexpr int CullingRunOrder = -30;
 } // namespace
 
 void RegisterGameTypes()
@@ -142,6 +154,21 @@ void RegisterGameTypes()
 
     // Traffic
     TypeRegistry::AddComponent<VehicleSpawner>("VehicleSpawner", TrafficRunOrder);
+    TypeRegistry::AddComponent<TrafficLight>("TrafficLight", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarProbeCollider>("CarProbeCollider", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarBehavior>("CarBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarTextureRandomizer>("CarTextureRandomizer", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarWheel>("CarWheel", TrafficRunOrder);
+
+    // Culling
+    TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);
+    TypeRegistry::AddComponent<StaticObjectsCulling>("StaticObjectsCulling", CullingRunOrder);
+    TypeRegistry::AddComponent<ObjectCullFeeder>("ObjectCullFeeder", CullingRunOrder);
+    TypeRegistry::AddComponent<CarCulling>("CarCulling", CullingRunOrder);
+    TypeRegistry::AddComponent<AnimatorCulling>("AnimatorCulling", CullingRunOrder);
+    TypeRegistry::AddComponent<ColliderDistanceSwapper>("ColliderDistanceSwapper", CullingRunOrder);
+    TypeRegistry::AddComponent<ShadowCasterRemover>("ShadowCasterRemover", CullingRunOrder);
+    TypeRegistry::AddComponent<FramerateLimiter>("FramerateLimiter", CullingRunOrder);
 }
 
 void RegisterEveryLayersTypes()

@@ -18,6 +18,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/culling/CarCulling.h"
+#include "game/culling/ObjectCullFeeder.h"
+#include "game/culling/RoadCulling.h"
+#include "game/culling/StaticObjectsCulling.h"
 #include "game/street/WorldCreator.h"
 
 #include <fmt/format.h>
@@ -129,6 +133,21 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
     return &builder;
 }
 
+/// The level's distance culling: the road in clusters along the street, the buildings in spatial clusters that
+/// sink below the bent horizon, and the traffic cars.
+void AddCulling()
+{
+    SceneObject& culling = SceneObject::Create("Culling");
+    culling.AddComponent<RoadCulling>();
+    culling.AddComponent<CarCulling>();
+    auto& scenery = culling.AddComponent<StaticObjectsCulling>();
+    auto& feeder = culling.AddComponent<ObjectCullFeeder>();
+    feeder.culling = scenery;
+    ObjectCullFeeder::ObjectHierarchy buildings;
+    buildings.rootName = "Buildings";
+    buildings.clusterBounds = {40, 60, 40};
+    feeder.hierarchies = {buildings};
+}
 } // namespace
 
 std::filesystem::path LevelDesignFolder()
@@ -178,6 +197,7 @@ int BakeLevel(const std::filesystem::path& design)
     LightTheLevel(TimeOfDayOf(*data));
     if (WorldCreator* builder = LayTheStreet(*settings, design.string()))
         AddLevelPlay(*builder);
+    AddCulling();
 
     const int errors = Engine::Console::ErrorCount() - errorsBefore;
     if (errors > 0)

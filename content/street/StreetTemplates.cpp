@@ -28,6 +28,7 @@
 #include "game/street/Junction.h"
 #include "game/street/PushableObstacle.h"
 #include "game/street/RandomGraffitis.h"
+#include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
 
 #include <fmt/format.h>
@@ -444,17 +445,27 @@ void MakeJunctionRoad()
 void MakeTrafficLight(Engine::SceneObject& parent, Vector3 at)
 {
     Engine::SceneObject& light = Node(&parent, "Ending Traffic Light", at);
+    auto& trafficLight = light.AddComponent<TrafficLight>();
     light.AddComponent<EndingTrafficLight>();
     Engine::SceneObject& meshes = Node(&light, "Meshes");
+    trafficLight.meshes = meshes;
     Show(meshes, Model("models/street/TrafficLightHead", TrafficLightHead()), Painted());
     const MaterialList glow{Load(GlowMaterial)};
     const std::array<std::tuple<const char*, const char*, Engine::Color, float>, 3> lamps{
         std::tuple{"Red Lamp", "models/street/RedLamp", Engine::Color::FromRgb24(0xFF3B30), RedLampY},
         {"Orange Lamp", "models/street/OrangeLamp", Palette::Shaded(Palette::Sun, 0.6f), OrangeLampY},
         {"Green Lamp", "models/street/GreenLamp", Palette::Shaded(Palette::Leaf, 0.6f), GreenLampY}};
-    for (const auto& [name, model, color, y] : lamps)
-        Show(Node(&meshes, name, {0, y, -0.16f}), Model(model, TrafficLamp(color)), glow).shadowCastingMode =
-            Engine::ShadowCastingMode::Off;
+    std::array<TrafficLight::LampList*, 3> lists{&trafficLight.redLights, &trafficLight.orangeLights,
+                                                 &trafficLight.greenLights};
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+    {
+        const auto& [name, model, color, y] = lamps[i];
+        Engine::SceneObject& lamp = Node(&meshes, name, {0, y, -0.16f});
+        Show(lamp, Model(model, TrafficLamp(color)), glow).shadowCastingMode = Engine::ShadowCastingMode::Off;
+        lists[i]->push_back(lamp);
+        // The light stays red: its red lamp lights at the level's start and the others never do.
+        lamp.SetActive(false);
+    }
 }
 
 void MakeEnding(int lanes)

@@ -6,6 +6,8 @@
 #include "content/traffic/Pieces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/traffic/CarProbeCollider.h"
+#include "game/traffic/TrafficLight.h"
 
 #include <array>
 
@@ -26,7 +28,9 @@ constexpr float HeadHeight = 3 * LampSpacing + 0.14f;
 constexpr float PostRadius = 0.09f;
 constexpr float PostHeight = 3.3f;
 constexpr float MastHeight = 5.6f;
-constexpr float ArmReach = 5.2f; ///< Over the road, toward -x.
+constexpr float ArmReach = 5.2f;    ///< Over the road, toward -x.
+constexpr float StopLineHeight = 3; ///< Metres: what a car's look-ahead meets, from the ground up.
+constexpr float ProbeGap = 0.5f;    ///< Metres from the light to where the probe's box begins.
 
 const Color PostPaint = Palette::Shaded(Engine::Palette::Ink, 0.1f);
 const Color LegacyPaint = Color::FromRgb24(0x2F5D50);
@@ -152,6 +156,28 @@ void MakeTrafficLights()
     // Across the road from the post: the builder stands the light a metre out from the road's edge.
     Engine::SceneObject& probe = Node(&root, "Car Probe", {-(ProbeAcross / 2 + 1), 1, -ProbeDepth / 2});
     probe.SetLocalScale({ProbeAcross, 2, ProbeDepth});
+
+    // What the cars look for: a line across the same lanes at the light, on the lights' layer.
+    Engine::SceneObject& stop = Node(&root, "Stop Line");
+    Solid(stop, {-(ProbeAcross / 2 + 1), StopLineHeight / 2, 0}, {ProbeAcross, StopLineHeight, 0.2f}, "TrafficLights");
+
+    auto& light = root.AddComponent<TrafficLight>();
+    light.meshes = meshes;
+    light.legacyVersionMeshes = legacy;
+    light.smallVersionMeshes = small;
+    light.bigVersionMeshes = big;
+    for (Engine::SceneObject* version : {&legacy, &small, &big})
+        for (Engine::SceneObject* head : version->Children())
+            for (const auto& [name, lamps] :
+                 {std::pair{RedLamp, &light.redLights}, std::pair{OrangeLamp, &light.orangeLights},
+                  std::pair{GreenLamp, &light.greenLights}})
+                if (Engine::SceneObject* lamp = head->Find(name))
+                    lamps->push_back(lamp);
+    // The probe counts the cars once they are past the light, in the crossing, not while they wait for it.
+    auto& crossing = probe.AddComponent<CarProbeCollider>();
+    crossing.entryOffset = ProbeDepth + ProbeGap;
+    crossing.trafficLight = light;
+    light.carProbeCollider = crossing;
     WriteTemplate(TrafficLightTemplate, root);
 }
 

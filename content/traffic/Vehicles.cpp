@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/traffic/CarBehavior.h"
+#include "game/traffic/CarDressing.h"
 
 #include <fmt/format.h>
 
@@ -450,10 +452,35 @@ Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Me
     Engine::SceneObject& root = Node(nullptr, name);
     Solid(root, {0, size.y / 2, 0}, size, "Obstacle");
     root.SetTag("Vehicule");
-    root.AddComponent<Engine::Animator>().controller =
-        Engine::Assets::Load<Engine::AnimatorController>(VehicleAnimator);
-    Show(Node(&root, "Body"), std::move(body), std::move(bodyMaterials));
+    auto& animator = root.AddComponent<Engine::Animator>();
+    animator.controller = Engine::Assets::Load<Engine::AnimatorController>(VehicleAnimator);
+    Engine::SceneObject& bodyObject = Node(&root, "Body");
+    auto& bodyRenderer = Show(bodyObject, std::move(body), std::move(bodyMaterials));
+
+    auto& car = root.AddComponent<CarBehavior>();
+    car.animator = animator;
+    car.carBody = bodyObject;
+    // It slows from 14 m ahead of its front and stands 2.5 m short of what it stops for; the look-ahead is
+    // narrower than half a lane, so the next lane's traffic is no car ahead.
+    car.viewDistance = 14;
+    car.stoppedDistance = 2.5f;
+    car.detectionRadius = 1.2f;
+    car.brakingDistanceScaling = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+
+    // The paints can be given again at play time; each template keeps its own.
+    auto& paints = root.AddComponent<CarTextureRandomizer>();
+    paints.meshRenderer = bodyRenderer;
+    for (const std::string& texture : PaintTextures())
+        paints.availableTextures.push_back(Engine::Assets::Load<Engine::Texture>(texture));
     return root;
+}
+
+/// A wheel's turn for the distance it rolls in one frame at 60 frames a second, as `CarWheel` reckons it.
+float WheelTurnSpeed(float radius)
+{
+    constexpr float framesPerSecond = 60;
+    constexpr float perThousand = 1000;
+    return 360 / (2 * Engine::Pi * radius) * framesPerSecond / perThousand;
 }
 
 void AddWheels(Engine::SceneObject& root, std::shared_ptr<Engine::Mesh> wheel, const Materials& materials, float radius,
@@ -461,10 +488,14 @@ void AddWheels(Engine::SceneObject& root, std::shared_ptr<Engine::Mesh> wheel, c
 {
     for (const Axle& axle : axles)
     {
-        if (axle.left)
-            Show(Node(&root, axle.left, {-x, radius, axle.z}), wheel, materials.trim);
-        if (axle.right)
-            Show(Node(&root, axle.right, {x, radius, axle.z}), wheel, materials.trim);
+        for (const auto& [name, side] : {std::pair{axle.left, -x}, std::pair{axle.right, x}})
+        {
+            if (!name)
+                continue;
+            Engine::SceneObject& turning = Node(&root, name, {side, radius, axle.z});
+            Show(turning, wheel, materials.trim);
+            turning.AddComponent<CarWheel>().rotationSpeed = WheelTurnSpeed(radius);
+        }
     }
 }
 

@@ -1,7 +1,12 @@
 #include "game/level/EndingTrafficLight.h"
 
+#include "engine/scene/SceneObject.h"
+#include "game/traffic/TrafficLight.h"
+
 void EndingTrafficLight::OnComponentStarted()
 {
-    // Once the traffic lights exist: the light (this one, or the traffic light on this object) is initialised
-    // with a green and an orange duration of 0, no partner lights, and starting not green, so it stays red.
+    TrafficLight* light = trafficLight ? trafficLight.Get() : GetComponent<TrafficLight>();
+    if (!light)
+        return;
+    light->Initialize(TrafficLightProperties(0, 0), nullptr, nullptr, nullptr, false);
 }

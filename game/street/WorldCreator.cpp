@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "game/street/Junction.h"
+#include "game/traffic/TrafficLight.h"
 
 #include <fmt/format.h>
 
@@ -371,9 +372,21 @@ std::vector<WorldCreator::TrafficLightLink> WorldCreator::LinkTrafficLights(cons
 
 void WorldCreator::InitializeTrafficLight(const TrafficLightLink& link)
 {
-    // The traffic light's own set-up takes the link: `Initialize(properties, rightPerpendicular,
-    // leftPerpendicular, opposite, startsGreen)`, or `InitializeAsInvisibleStop()` for a hidden stop.
-    (void)link;
+    TrafficLight* light = FindTrafficLight(link.light);
+    if (!light)
+        return;
+    if (link.invisibleStop)
+    {
+        light->InitializeAsInvisibleStop();
+        return;
+    }
+    light->Initialize(link.properties, FindTrafficLight(link.rightPerpendicular),
+                      FindTrafficLight(link.leftPerpendicular), FindTrafficLight(link.opposite), link.startsGreen);
+}
+
+TrafficLight* WorldCreator::FindTrafficLight(const Engine::Ref<SceneObject>& light)
+{
+    return light ? light->GetComponentInChildren<TrafficLight>(true) : nullptr;
 }
 
 bool WorldCreator::ScatterTrash(const std::vector<SceneObject*>& trashColliders)

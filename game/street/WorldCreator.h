@@ -16,6 +16,7 @@
 #include <vector>
 
 class Junction;
+class TrafficLight;
 
 /// Lays out a level's street while the level is authored: road and sidewalk units with their colliders, the
 /// junctions with their side roads and traffic lights, the sidewalk trash, the ending, rows of buildings,
@@ -268,6 +269,7 @@ private:
 
     /// The traffic light's own set-up; see `LinkTrafficLights` for what each light is given.
     static void InitializeTrafficLight(const TrafficLightLink& link);
+    static TrafficLight* FindTrafficLight(const Engine::Ref<Engine::SceneObject>& light);
     /// A placed main-street car takes its speed and its direction here.
     static void InitializeCar(Engine::SceneObject& car, const Obstacle& obstacle);
     /// A placed pedestrian takes its chance of crouching here.

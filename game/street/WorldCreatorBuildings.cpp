@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "framework/core/debug/DebugDraw.h"
 #include "game/street/WorldCreator.h"
+#include "game/traffic/CarBehavior.h"
 
 #include <fmt/format.h>
 
@@ -406,10 +407,8 @@ bool WorldCreator::PlaceObstacle(Obstacle& obstacle, int index)
 
 void WorldCreator::InitializeCar(SceneObject& car, const Obstacle& obstacle)
 {
-    // The traffic car draws its speed from the range and drives along z:
-    // `Initialize(minMaxSpeed.x, minMaxSpeed.y, vertical)`.
-    (void)car;
-    (void)obstacle;
+    if (auto* behaviour = car.GetComponentInChildren<CarBehavior>(true))
+        behaviour->Initialize(obstacle.minMaxSpeed.x, obstacle.minMaxSpeed.y, TrafficLight::Orientation::vertical);
 }
 
 void WorldCreator::InitializePedestrian(SceneObject& pedestrian, const Obstacle& obstacle)
