@@ -26,7 +26,7 @@ namespace
 {
 constexpr int EmulationSortingOrder = 1000; ///< Where the ad service draws its ads: over every screen.
 constexpr float VeilAlpha = 0.82f;
-constexpr Engine::Vector2 AdCardSize{900, 1200};
+constexpr Engine::Vector2 AdCardSize{900, 1060};
 constexpr Engine::Vector2 CloseSize{130, 130};
 constexpr Engine::Vector2 BadgeSize{150, 90};
 constexpr Engine::Vector2 TimerSize{150, 150};
@@ -79,9 +79,9 @@ void MakeBanner()
     RectTransform& visual = RectOf(*view.visual->GetComponent<RectTransform>());
     RectTransform& strip = Band(visual, "Strip", Anchor::Bottom, BannerHeight);
     auto& face = strip.Owner().AddComponent<Engine::Image>();
-    face.color = Palette::Sky;
+    face.color = Palette::Cream;
     Badge(Place(strip, "Ad Mark", Anchor::Left, {110, 70}, {55 + Gap, 0}), "AD", Palette::Sun);
-    Label(Place(strip, "Line", Anchor::Center, {700, 90}, {40, 0}), "Test banner", LabelStyle::OverScene, 56);
+    Label(Place(strip, "Line", Anchor::Center, {700, 90}, {40, 0}), "Test banner", LabelStyle::OnCard, 56);
     SaveTemplate(view.Owner(), SdkTemplates::EmulatedBanner);
 }
 
@@ -89,8 +89,9 @@ void MakeInterstitial()
 {
     auto& view = ViewRoot<VorlaEmulatedInterstitial>("Emulated Interstitial", true);
     view.canvasGroup = view.visual->AddComponent<Engine::CanvasGroup>();
-    TestAdCard(RectOf(*view.visual->GetComponent<RectTransform>()), view, "TEST AD",
-               "An interstitial stands here in a real build.", Palette::Violet, "Close");
+    RectTransform& card = TestAdCard(RectOf(*view.visual->GetComponent<RectTransform>()), view, "TEST AD",
+                                     "An interstitial stands here in a real build.", Palette::Violet, "Close");
+    IconImage(Place(card, "Play", Anchor::Bottom, TimerSize, {0, 3 * Gap}), Icon::Play, Palette::Violet);
     SaveTemplate(view.Owner(), SdkTemplates::EmulatedInterstitial);
 }
 
@@ -101,9 +102,9 @@ Engine::SceneObject& QuitQuestion(RectTransform& visual, Engine::Component& view
     auto& veil = modal.Owner().AddComponent<Engine::Image>();
     veil.color = Palette::Ink;
     veil.color.a = 0.6f;
-    RectTransform& card = RectOf(Card(Place(modal, "Card", Anchor::Center, {840, 620})));
+    RectTransform& card = RectOf(Card(Place(modal, "Card", Anchor::Center, {840, 700})));
     Label(Place(card, "Question", Anchor::Top, {740, 120}, {0, -70}), "Leave now?", LabelStyle::OnCard, 80);
-    Label(Place(card, "Line", Anchor::Top, {740, 100}, {0, -190}), "You will miss your reward.", LabelStyle::OnCard,
+    Label(Place(card, "Line", Anchor::Top, {740, 90}, {0, -190}), "You will miss your reward.", LabelStyle::OnCard,
           50);
     PushButton(Place(card, "Keep Watching", Anchor::Bottom, {680, 140}, {0, 2 * Gap + 140 + Gap}), "KEEP WATCHING",
                Palette::Coral)

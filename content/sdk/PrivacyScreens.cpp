@@ -273,12 +273,12 @@ void MakeWelcomeV2()
     title->fontSize = 72;
     title->maxSize = 72;
     popUp.Label = *title;
-    popUp.ExplanationText = Paragraph(welcome, "Explanation", BelowHeader, 300,
+    popUp.ExplanationText = Paragraph(welcome, "Explanation", BelowHeader, 200,
                                       "To play, please allow each of these. They keep the game free: ads that "
                                       "suit you, and analytics that help us make it better.");
-    popUp.AdsToggle = ConsentRow(welcome, "Ads", BelowHeader - 320, "Ads picked for me");
-    popUp.AnalyticsToggle = ConsentRow(welcome, "Analytics", BelowHeader - 320 - RowHeight, "Game analytics");
-    popUp.AgeToggle = ConsentRow(welcome, "Age", BelowHeader - 320 - 2 * RowHeight, "I am 16 or older");
+    popUp.AdsToggle = ConsentRow(welcome, "Ads", BelowHeader - 240, "Ads picked for me");
+    popUp.AnalyticsToggle = ConsentRow(welcome, "Analytics", BelowHeader - 240 - RowHeight, "Game analytics");
+    popUp.AgeToggle = ConsentRow(welcome, "Age", BelowHeader - 240 - 2 * RowHeight, "I am 16 or older");
     // Its click is wired by the pop-up, which lets it work only once all three are on.
     popUp.AcceptButton = ActionButton(welcome, "Accept", 2 * Gap + 2 * (SideButton.y + Gap), MainButton, "ACCEPT",
                                       Palette::Coral, popUp, "");
@@ -290,7 +290,10 @@ void MakeWelcomeV2()
     Engine::SceneObject& holder = LinkHolder(partners, "Links", BelowHeader, 19, 18);
     // The holder's first child heads the list; the pop-up copies it to head the ad networks.
     RectTransform& heading = RectTransform::Create("Heading", &holder);
-    Label(heading, "Analytics", LabelStyle::OnCard, 38).alignment = Engine::TextAnchor::LowerLeft;
+    Engine::Text& headingText = Label(heading, "Analytics", LabelStyle::OnCard, 38);
+    // The copy's text starts with blank lines, which stand above the cell rather than shrink the word.
+    headingText.alignment = Engine::TextAnchor::LowerLeft;
+    headingText.bestFit = false;
     popUp.linkHolder = holder;
     ActionButton(partners, "Back", 2 * Gap, SideButton, "BACK", Palette::Violet, popUp, "Back");
 
