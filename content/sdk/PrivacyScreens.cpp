@@ -337,13 +337,12 @@ void MakeSettingsV2()
     popUp.AnalyticsToggle = ConsentRow(settings, "Analytics", rows - RowHeight, "Game analytics");
     const float lists = rows - 2 * RowHeight - Gap / 2;
     LinkHeading(settings, "Ads Partners", lists, "Ad networks");
-    popUp.adsLinkHolder = LinkHolder(settings, "Ads Links", lists - 60, 4, 12);
-    LinkHeading(settings, "Analytics Partners", lists - 284, "Analytics");
-    popUp.analyticsLinkHolder = LinkHolder(settings, "Analytics Links", lists - 344, 3, 4);
-    ActionButton(settings, "Save", 2 * Gap + SideButton.y + Gap, MainButton, "SAVE", Palette::Coral, popUp,
-                 "CloseAndSave");
-    popUp.manageDatasButton =
-        ActionButton(settings, "Manage Data", 2 * Gap, SideButton, "MY DATA", Palette::Teal, popUp, "ManageData");
+    popUp.adsLinkHolder = LinkHolder(settings, "Ads Links", lists - 60, 3, 12);
+    LinkHeading(settings, "Analytics Partners", lists - 234, "Analytics");
+    popUp.analyticsLinkHolder = LinkHolder(settings, "Analytics Links", lists - 294, 2, 4);
+    popUp.manageDatasButton = ActionButton(settings, "Manage Data", 2 * Gap + MainButton.y + Gap, SideButton, "MY DATA",
+                                           Palette::Teal, popUp, "ManageData");
+    ActionButton(settings, "Save", 2 * Gap, MainButton, "SAVE", Palette::Coral, popUp, "CloseAndSave");
 
     RectTransform& dataPage = DataPage(*card, popUp, popUp.idfaGaidText);
     AddPages(popUp, {&settings, &dataPage});
