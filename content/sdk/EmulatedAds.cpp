@@ -104,8 +104,7 @@ Engine::SceneObject& QuitQuestion(RectTransform& visual, Engine::Component& view
     veil.color.a = 0.6f;
     RectTransform& card = RectOf(Card(Place(modal, "Card", Anchor::Center, {840, 700})));
     Label(Place(card, "Question", Anchor::Top, {740, 120}, {0, -70}), "Leave now?", LabelStyle::OnCard, 80);
-    Label(Place(card, "Line", Anchor::Top, {740, 90}, {0, -190}), "You will miss your reward.", LabelStyle::OnCard,
-          50);
+    Label(Place(card, "Line", Anchor::Top, {740, 90}, {0, -190}), "You will miss your reward.", LabelStyle::OnCard, 50);
     PushButton(Place(card, "Keep Watching", Anchor::Bottom, {680, 140}, {0, 2 * Gap + 140 + Gap}), "KEEP WATCHING",
                Palette::Coral)
         .onClick.AddPersistent(view, "KeepWatching");
