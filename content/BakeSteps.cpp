@@ -16,7 +16,9 @@
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
 #include "content/scenes/TrafficPreview.h"
+#include "content/sdk/EmulatedAds.h"
 #include "content/sdk/HouseAds.h"
+#include "content/sdk/PrivacyScreens.h"
 #include "content/sdk/SdkSample.h"
 #include "content/sdk/SdkSettings.h"
 #include "content/settings/LogSettings.h"
@@ -51,6 +53,9 @@ const std::vector<BakeStep>& BakeSteps()
         {"the SDK's settings", &MakeSdkSettings},
         {"the SDK's templates", &MakeSdkCoreTemplates},
         {"the house ads and the device dialog", &MakeHouseAds},
+        {"the privacy screens", &MakePrivacyScreens},
+        {"the emulated ads", &MakeEmulatedAds},
+        {"the SDK's managers", &MakeSdkManagerTemplates},
         // The SDK's managers' templates come before the scenes that hold the SDK's root.
         {"the persistent scene", &MakeMainScene},
         {"the SDK's sample scene", &MakeSdkSampleScene},

@@ -54,7 +54,7 @@ Engine::InputField& ScoreField(RectTransform& safe, float y)
 
 void MakeSdkSampleScene()
 {
-    AddSdkRoot();
+    AddSdkRoot(SdkRootKind::Sample);
 
     RectTransform& canvas = MakeCanvas("Sample", 0);
     auto& backdrop = Stretch(canvas, "Backdrop").Owner().AddComponent<Engine::Image>();

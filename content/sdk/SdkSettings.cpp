@@ -1,15 +1,26 @@
 #include "content/sdk/SdkSettings.h"
 
 #include "content/Bake.h"
+#include "content/paint/Palette.h"
 #include "content/sdk/SdkTemplates.h"
+#include "content/ui/Layout.h"
+#include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "sdk/abtest/VorlaABTestManager.h"
+#include "sdk/ads/VorlaAdsManager.h"
+#include "sdk/analytics/CloudServiceManager.h"
+#include "sdk/analytics/VorlaAnalyticsManager.h"
+#include "sdk/banner/BannerInsert.h"
 #include "sdk/core/VorlaSDKConfig.h"
 #include "sdk/core/VorlaSDKManager.h"
 #include "sdk/core/VorlaSDKSettings.h"
+#include "sdk/rating/VorlaRatingManager.h"
 
 #include <string>
 
@@ -19,6 +30,7 @@ namespace Content
 namespace
 {
 constexpr const char* appConfigName = "VorlaSDKAppConfig";
+constexpr int BannerInsertSortingOrder = 990; ///< Under the banner itself, over the game's screens.
 
 /// The app configuration: its ids and links are placeholders that a release build replaces.
 std::string AppConfiguration()
@@ -76,14 +88,45 @@ std::string LaunchLog(const VorlaInternal::VorlaSDKSettings& settings)
            mediation.GetLog() + VorlaInternal::VorlaSDKMediationLaunchLog::GetMediationLog() + "\n";
 }
 
-Engine::Ref<Engine::SceneObject> TemplateRoot(const char* path)
+/// A manager alone on an object named after it, saved as its template.
+template <typename Manager>
+Manager& SaveManager(const char* name, const char* path)
+{
+    Engine::SceneObject& object = Engine::SceneObject::Create(name);
+    auto& manager = object.AddComponent<Manager>();
+    SaveTemplate(object, path);
+    return manager;
+}
+
+/// The strip that the banner is drawn on, with the publisher's mark under it where no banner has loaded.
+void MakeBannerInsert()
+{
+    Engine::RectTransform& canvas = Ui::MakeCanvas("BannerInsert", BannerInsertSortingOrder);
+    auto& insert = canvas.Owner().AddComponent<VorlaInternal::BannerInsert>();
+    Engine::RectTransform& strip = Ui::Band(canvas, "Insert", Ui::Anchor::Bottom, Ui::BannerHeight);
+    auto& face = strip.Owner().AddComponent<Engine::Image>();
+    face.color = Palette::Cream;
+    insert.UiInsert = strip;
+    Engine::RectTransform& logo = Ui::Place(canvas, "Logo", Ui::Anchor::Bottom, {640, 100});
+    auto& plate = logo.Owner().AddComponent<Engine::Image>();
+    plate.color = Palette::Sidewalk;
+    plate.cornerRadius = 20;
+    plate.raycastTarget = false;
+    Ui::Label(Ui::Stretch(logo, "Label"), "banner", Ui::LabelStyle::OnCard, 40).color =
+        Palette::Shaded(Palette::Sidewalk, 0.4f);
+    logo.Owner().SetParent(&strip.Owner());
+    insert.VorlaLogo = logo;
+    SaveTemplate(canvas.Owner(), SdkTemplates::BannerInsert);
+}
+} // namespace
+
+Engine::Ref<Engine::SceneObject> BakedTemplate(const char* path)
 {
     if (!Engine::Assets::Exists(std::string(path) + ".json"))
         return nullptr;
     const auto loaded = Engine::Assets::Load<Engine::Template>(path);
     return loaded && loaded->Root() ? loaded->Root() : nullptr;
 }
-} // namespace
 
 void MakeSdkSettings()
 {
@@ -103,18 +146,34 @@ void MakeSdkCoreTemplates()
     SaveTemplate(abTest, SdkTemplates::ABTestManager);
 }
 
-void AddSdkRoot()
+void MakeSdkManagerTemplates()
 {
+    SaveManager<VorlaInternal::VorlaAnalyticsManager>("VorlaAnalyticsManager", SdkTemplates::AnalyticsManager);
+    ClearActiveScene();
+    SaveManager<VorlaInternal::VorlaAdsManager>("VorlaAdsManager", SdkTemplates::AdsManager);
+    ClearActiveScene();
+    SaveManager<VorlaInternal::VorlaRatingManager>("VorlaRatingManager", SdkTemplates::RatingManager);
+    ClearActiveScene();
+    SaveManager<VorlaInternal::CloudServiceManager>("CloudServiceManager", SdkTemplates::CloudServiceManager);
+    ClearActiveScene();
+    MakeBannerInsert();
+    ClearActiveScene();
+}
+
+void AddSdkRoot(SdkRootKind kind)
+{
+    const bool sample = kind == SdkRootKind::Sample;
     Engine::SceneObject& object = Engine::SceneObject::Create("VorlaSDK");
     auto& root = object.AddComponent<VorlaInternal::VorlaSDKManager>();
-    root.abTestManager = TemplateRoot(SdkTemplates::ABTestManager);
-    root.privacyManager = TemplateRoot(SdkTemplates::PrivacyManager);
-    root.analyticsManager = TemplateRoot(SdkTemplates::AnalyticsManager);
-    root.adsManager = TemplateRoot(SdkTemplates::AdsManager);
-    root.ratingManager = TemplateRoot(SdkTemplates::RatingManager);
-    root.cloudServiceManager = TemplateRoot(SdkTemplates::CloudServiceManager);
-    root.bannerInsert = TemplateRoot(SdkTemplates::BannerInsert);
-    root.adsEmulation = TemplateRoot(SdkTemplates::AdsEmulation);
+    root.emulateServices = sample;
+    root.abTestManager = BakedTemplate(SdkTemplates::ABTestManager);
+    root.privacyManager = BakedTemplate(sample ? SdkTemplates::PrivacyManagerV2 : SdkTemplates::PrivacyManager);
+    root.analyticsManager = BakedTemplate(SdkTemplates::AnalyticsManager);
+    root.adsManager = BakedTemplate(SdkTemplates::AdsManager);
+    root.ratingManager = BakedTemplate(SdkTemplates::RatingManager);
+    root.cloudServiceManager = BakedTemplate(SdkTemplates::CloudServiceManager);
+    root.bannerInsert = BakedTemplate(SdkTemplates::BannerInsert);
+    root.adsEmulation = BakedTemplate(SdkTemplates::AdsEmulation);
 }
 
 } // namespace Content

@@ -14,4 +14,19 @@ inline constexpr const char* CloudServiceManager = "templates/sdk/CloudServiceMa
 inline constexpr const char* BannerInsert = "templates/sdk/BannerInsert";
 inline constexpr const char* AdsEmulation = "templates/sdk/VorlaAdsEmulation";
 
+/// The sample's privacy manager, which asks with the second design of both pop-ups.
+inline constexpr const char* PrivacyManagerV2 = "templates/sdk/VorlaPrivacyManagerV2";
+
+// What the managers copy onto the screen.
+inline constexpr const char* InputMask = "templates/sdk/InputMask";
+inline constexpr const char* PartnerLink = "templates/sdk/PartnerLink";
+inline constexpr const char* WelcomePopUpV1 = "templates/sdk/WelcomePopUpV1";
+inline constexpr const char* WelcomePopUpV2 = "templates/sdk/WelcomePopUpV2";
+inline constexpr const char* SettingsPopUpV1 = "templates/sdk/SettingsPopUpV1";
+inline constexpr const char* SettingsPopUpV2 = "templates/sdk/SettingsPopUpV2";
+inline constexpr const char* PreIOSPopUp = "templates/sdk/PreIOSPopUp";
+inline constexpr const char* EmulatedBanner = "templates/sdk/EmulatedBanner";
+inline constexpr const char* EmulatedInterstitial = "templates/sdk/EmulatedInterstitial";
+inline constexpr const char* EmulatedRewarded = "templates/sdk/EmulatedRewarded";
+
 } // namespace Content::SdkTemplates

@@ -10,7 +10,9 @@
 #include "sdk/analytics/VorlaAnalyticsManager.h"
 #include "sdk/analytics/VorlaSnapshot.h"
 #include "sdk/banner/BannerInsert.h"
+#include "sdk/core/VorlaSDKManager.h"
 #include "sdk/core/VorlaSDKSettings.h"
+#include "sdk/emulation/VorlaAdsEmulationManager.h"
 #include "sdk/prefs/VorlaSDKLog.h"
 #include "sdk/prefs/VorlaUtility.h"
 
@@ -104,6 +106,8 @@ void VorlaAdsManager::Initialize()
     lastPotentialInterstitialTime = now;
     lastIdealInterstitialTime = now;
 
+    if (!adsManager && VorlaSDKManager::EmulatesServices())
+        adsManager = &VorlaUtility::CreateSubManager<VorlaAdsEmulationManager>(Owner());
     if (!adsManager)
         adsManager = &VorlaUtility::CreateSubManager<MediationManager>(Owner());
     adsManager->InitializeAdsManager();

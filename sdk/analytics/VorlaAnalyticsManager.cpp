@@ -8,6 +8,7 @@
 #include "sdk/analytics/CloudAnalyticsManager.h"
 #include "sdk/analytics/InstallDate.h"
 #include "sdk/analytics/SocialSdkManager.h"
+#include "sdk/core/VorlaSDKManager.h"
 #include "sdk/core/VorlaSDKSettings.h"
 #include "sdk/emulation/VorlaAnalyticsEmulationManager.h"
 #include "sdk/facade/VorlaSDK.h"
@@ -223,7 +224,7 @@ void VorlaAnalyticsManager::Initialize()
         return;
     initialized = true;
 
-    if (VorlaSDKSettings::IsEditor)
+    if (VorlaSDKSettings::IsEditor || VorlaSDKManager::EmulatesServices())
         CreateEmulatedAnalytics();
     else
     {

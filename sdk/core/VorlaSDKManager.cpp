@@ -18,6 +18,12 @@ VorlaSDKManager* VorlaSDKManager::Instance()
     return root && !root->IsBeingDestroyed() ? root : nullptr;
 }
 
+bool VorlaSDKManager::EmulatesServices()
+{
+    const VorlaSDKManager* root = Instance();
+    return root && root->emulateServices;
+}
+
 void VorlaSDKManager::OnComponentCreated()
 {
     if (VorlaSDKManager* live = Instance())
@@ -49,6 +55,9 @@ void VorlaSDKManager::CreateVorlaSDK()
 {
     Owner().SetParent(nullptr);
     Engine::Scenes::DontDestroyOnLoad(Owner());
+    // The overlay is there before any manager, so that the emulated ads find it when they start.
+    if (emulateServices)
+        CreateAdsEmulator();
 
     CreateChild(abTestManager, "VorlaABTestManager");
     CreateChild(privacyManager, "VorlaPrivacyManager");

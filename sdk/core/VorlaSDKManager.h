@@ -27,10 +27,13 @@ public:
         fields("bannerInsert", &VorlaSDKManager::bannerInsert);
         fields("adsEmulation", &VorlaSDKManager::adsEmulation);
         fields("cheatCode", &VorlaSDKManager::cheatCode);
+        fields("emulateServices", &VorlaSDKManager::emulateServices);
     }
 
     /// The live root, or none.
     static VorlaSDKManager* Instance();
+    /// Whether the live root emulates the ad and analytics services.
+    static bool EmulatesServices();
 
     // Templates of the managers, each copied as a child and named after its type.
     Engine::Ref<Engine::SceneObject> privacyManager;
@@ -42,6 +45,9 @@ public:
     Engine::Ref<Engine::SceneObject> bannerInsert;
     Engine::Ref<Engine::SceneObject> adsEmulation;
     VorlaCheatCode cheatCode;
+    /// Draws the ads on the emulation overlay and only logs analytics, with no outside service at all: the
+    /// SDK's sample scene. The game leaves it off and talks to the services.
+    bool emulateServices = false;
 
     void CreateBannerInsert();
     void CreateAdsEmulator();

@@ -7,6 +7,10 @@
 #include "framework/services/panels/DefaultEndLevelPanel.h"
 #include "framework/services/panels/DefaultLoseLevelPanel.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "partners/mediation/HouseAdView.h"
+#include "sdk/privacy/WelcomePrivacySettingsPopUp.h"
+
+#include <optional>
 
 namespace Playtest
 {
@@ -27,6 +31,32 @@ std::pair<Screen, Engine::Button*> ButtonOf(Maldrek::Panel& panel)
         return {Screen::Lose, lose->restartLevelButton.Get()};
     return {Screen::None, nullptr};
 }
+
+/// Where a finger presses a button that can be pressed now; none for one that is hidden or switched off.
+std::optional<Engine::Vector2> PressPoint(const Engine::Button* button)
+{
+    if (!button || !button->Owner().ActiveInHierarchy() || !button->IsInteractable())
+        return std::nullopt;
+    const auto* rect = button->GetComponent<Engine::RectTransform>();
+    if (!rect)
+        return std::nullopt;
+    return rect->ScreenRect().Center();
+}
+
+/// The accept-all button of the privacy welcome, or of a full-screen ad's close, when one is up.
+ButtonInSight OverlayButton()
+{
+    if (auto* welcome = Engine::Scenes::FindObjectOfType<VorlaInternal::WelcomePrivacySettingsPopUpV1>())
+    {
+        const Engine::SceneObject* accept = welcome->Owner().Find("Safe Area/Card/Face/Page Welcome/Accept All");
+        if (const auto at = PressPoint(accept ? accept->GetComponent<Engine::Button>() : nullptr))
+            return {Screen::Consent, *at};
+    }
+    for (const Partners::HouseAdView* ad : Engine::Scenes::FindObjectsOfType<Partners::HouseAdView>())
+        if (const auto at = PressPoint(ad->closeButton.Get()))
+            return {Screen::Ad, *at};
+    return {};
+}
 } // namespace
 
 const char* ScreenName(Screen screen)
@@ -39,6 +69,10 @@ const char* ScreenName(Screen screen)
         return "end";
     case Screen::Lose:
         return "lose";
+    case Screen::Consent:
+        return "consent";
+    case Screen::Ad:
+        return "ad";
     case Screen::None:
         break;
     }
@@ -61,6 +95,9 @@ ButtonInSight ScreenReader::ButtonToPress(double time)
         gatheredAt = time;
     }
 
+    if (const ButtonInSight overlay = OverlayButton(); overlay.screen != Screen::None)
+        return overlay;
+
     for (const auto& ref : panels)
     {
         Maldrek::Panel* panel = ref.Get();
@@ -68,12 +105,8 @@ ButtonInSight ScreenReader::ButtonToPress(double time)
             panel->CurrentState() != Maldrek::Panel::EPanelState::eOpenned)
             continue;
         const auto [screen, button] = ButtonOf(*panel);
-        if (!button || !button->Owner().ActiveInHierarchy() || !button->IsInteractable())
-            continue;
-        const auto* rect = button->GetComponent<Engine::RectTransform>();
-        if (!rect)
-            continue;
-        return {screen, rect->ScreenRect().Center()};
+        if (const auto at = PressPoint(button))
+            return {screen, *at};
     }
     return {};
 }

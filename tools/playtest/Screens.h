@@ -16,10 +16,12 @@ namespace Playtest
 /// The screens that a player moves through between rides, each with the one button that leads on.
 enum class Screen
 {
-    None,  ///< Nothing to press: the ride, or a screen still on its way.
-    Start, ///< The start panel, whose button starts the level.
-    End,   ///< The end panel after a win, whose button continues to the next level.
-    Lose,  ///< The lose panel after a fall, whose button restarts the level.
+    None,    ///< Nothing to press: the ride, or a screen still on its way.
+    Start,   ///< The start panel, whose button starts the level.
+    End,     ///< The end panel after a win, whose button continues to the next level.
+    Lose,    ///< The lose panel after a fall, whose button restarts the level.
+    Consent, ///< The privacy welcome of a first launch, over everything, whose button accepts it all.
+    Ad,      ///< A full-screen ad, whose close button shows within a few seconds.
 };
 
 const char* ScreenName(Screen screen);
@@ -32,7 +34,8 @@ struct ButtonInSight
 };
 
 /// Reads which screen is up from the panels that are open and the buttons that can be pressed on them, as a
-/// player reads it from what is shown. The panels of the loaded scenes are looked for again every few glances.
+/// player reads it from what is shown; a privacy welcome or an ad over the panels comes first. The panels of the
+/// loaded scenes are looked for again every few glances.
 class ScreenReader
 {
 public:

@@ -17,6 +17,7 @@
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
+#include "sdk/privacy/WelcomePrivacySettingsPopUp.h"
 #include "tests/content/BakedSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -104,11 +105,24 @@ protected:
         RunFrame();
     }
 
+    /// The first launch asks for consent over the game; the player accepts it all with a tap.
+    void AcceptPrivacy()
+    {
+        using Welcome = VorlaInternal::WelcomePrivacySettingsPopUpV1;
+        ASSERT_TRUE(RunUntil([] { return Scenes::FindObjectOfType<Welcome>() != nullptr; }, 2));
+        SceneObject* accept =
+            Scenes::FindObjectOfType<Welcome>()->Owner().Find("Safe Area/Card/Face/Page Welcome/Accept All");
+        ASSERT_NE(accept, nullptr);
+        Tap(*accept->GetComponent<Button>());
+        EXPECT_EQ(Scenes::FindObjectOfType<Welcome>(), nullptr);
+    }
+
     /// From the persistent scene to the first level's start panel, then a tap on its ride button and the
     /// camera's intro, until the stick steers; then the stick's finger goes down unless told not to.
     void StartRiding(bool pressStick = true)
     {
         OpenScene("MainScene");
+        AcceptPrivacy();
         ASSERT_TRUE(RunUntil(
             [] { return CurrentLevel() && Panel<Maldrek::DefaultStartMenuPanel>()->CurrentState() == State::eOpenned; },
             10));
