@@ -161,10 +161,11 @@ TEST_F(LevelTest, ReachingTheFinishWinsAndTheProgressRunsFromZeroToOne)
     EXPECT_NEAR(slider->Value(), 1, 1e-3f);
     EXPECT_EQ(level->currentLevelState, Level::e_levelState::Playing);
 
+    const Engine::Ref<Ending> finish = ending;
     rider.root->SetPosition({0, 0, ending->Owner().Position().z});
     RunFrames(3);
 
-    EXPECT_TRUE(ending->endTriggered);
+    EXPECT_FALSE(finish) << "the finish is gone once it has fired";
     EXPECT_EQ(level->currentLevelState, Level::e_levelState::Finished);
     EXPECT_FALSE(rider.controller->playing);
 }

@@ -391,7 +391,10 @@ TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string failure;
-    if (!GraphicsContext::OpenOffscreen(64, 64, failure))
+    // A surface of the test's own stays open through the run, so that the driver the run loads stays loaded
+    // until it is told to stay for the process's life, at the end.
+    const auto surface = GraphicsContext::OpenOffscreen(64, 64, failure);
+    if (!surface)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
     KeepGraphicsDriverLoaded();
 
@@ -408,6 +411,7 @@ TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
     options.shotsFolder = keep ? std::filesystem::path(keep) : output.Path();
     options.wavFile = output.Path() / "ride.wav";
     EXPECT_EQ(Play(options), 0);
+    KeepGraphicsDriverLoaded();
     ASSERT_EQ(attempts.size(), 1u);
     EXPECT_EQ(attempts[0].outcome, Playtest::Outcome::Won);
     EXPECT_GT(attempts[0].drawCalls, 0);
