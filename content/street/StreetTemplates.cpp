@@ -233,7 +233,7 @@ void MakePoleTemplate()
     WriteTemplate(PoleTemplate, root);
 }
 
-struct PropSpec
+struct PropDesign
 {
     const char* name;
     const char* model;
@@ -244,17 +244,17 @@ struct PropSpec
     bool pit = false; ///< Stands in a square of soil.
 };
 
-void MakeProp(PropSpec spec, const std::shared_ptr<Engine::Mesh>& pit, const MaterialList& materials)
+void MakeProp(PropDesign prop, const std::shared_ptr<Engine::Mesh>& pit, const MaterialList& materials)
 {
-    Engine::SceneObject& root = Node(nullptr, spec.name);
+    Engine::SceneObject& root = Node(nullptr, prop.name);
     Engine::SceneObject& model = Node(&root, "Model");
-    Show(model, Model(spec.model, spec.mesh), materials);
-    Solid(model, spec.center, spec.size, spec.layer);
-    if (std::string_view(spec.layer) == "PushableObstacle")
+    Show(model, Model(prop.model, prop.mesh), materials);
+    Solid(model, prop.center, prop.size, prop.layer);
+    if (std::string_view(prop.layer) == "PushableObstacle")
         model.AddComponent<PushableObstacle>();
-    if (spec.pit)
+    if (prop.pit)
         Show(Node(&root, "Pit"), pit, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
-    WriteTemplate(fmt::format("templates/street/{}", spec.name), root);
+    WriteTemplate(fmt::format("templates/street/{}", prop.name), root);
 }
 
 void MakePropTemplates()
@@ -302,7 +302,7 @@ void MakeGraffitiTemplate()
     WriteTemplate(GraffitiTemplate, root);
 }
 
-struct FarSpec
+struct FarBlockSize
 {
     float width;
     float height;
@@ -310,8 +310,8 @@ struct FarSpec
     Engine::Color wall;
 };
 
-constexpr std::array<FarSpec, 4> FarBlocks{
-    FarSpec{16, 22, 14, Palette::Walls[3]},
+constexpr std::array<FarBlockSize, 4> FarBlocks{
+    FarBlockSize{16, 22, 14, Palette::Walls[3]},
     {12, 14, 12, Palette::Walls[1]},
     {18, 30, 16, Palette::Walls[5]},
     {14, 18, 12, Palette::Walls[2]},
@@ -326,13 +326,13 @@ void MakeFarScenery()
 {
     for (std::size_t index = 0; index < FarBlocks.size(); ++index)
     {
-        const FarSpec& spec = FarBlocks[index];
+        const FarBlockSize& size = FarBlocks[index];
         WriteModel(fmt::format("models/street/FarBlock{}", index),
-                   FarBlock(spec.width, spec.height, spec.depth, spec.wall));
+                   FarBlock(size.width, size.height, size.depth, size.wall));
         Engine::SceneObject& root = Node(nullptr, fmt::format("Far Block {}", index));
         Engine::SceneObject& model = Node(&root, "Model");
         Show(model, FarMesh(index), Painted());
-        Solid(model, {0, spec.height / 2, spec.depth / 2}, {spec.width, spec.height, spec.depth});
+        Solid(model, {0, size.height / 2, size.depth / 2}, {size.width, size.height, size.depth});
         WriteTemplate(FarSceneryTemplates()[index], root);
     }
 }
@@ -343,11 +343,11 @@ void RowOfBlocks(Engine::SceneObject& row, float length, std::size_t first)
     float x = 0;
     for (std::size_t index = first; x < length; ++index)
     {
-        const FarSpec& spec = FarBlocks[index % FarBlocks.size()];
-        Engine::SceneObject& block = Node(&row, "Block", {x + spec.width / 2, 0, 0});
+        const FarBlockSize& size = FarBlocks[index % FarBlocks.size()];
+        Engine::SceneObject& block = Node(&row, "Block", {x + size.width / 2, 0, 0});
         Show(block, FarMesh(index % FarBlocks.size()), Painted());
-        Solid(block, {0, spec.height / 2, spec.depth / 2}, {spec.width, spec.height, spec.depth});
-        x += spec.width;
+        Solid(block, {0, size.height / 2, size.depth / 2}, {size.width, size.height, size.depth});
+        x += size.width;
     }
 }
 

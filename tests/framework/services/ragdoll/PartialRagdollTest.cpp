@@ -55,7 +55,7 @@ TEST_F(PartialRagdollTest, MakesAPhysicalCopyOfTheSkeletonThatTheSkinFollows)
         SceneObject* copy = rig.root->Find("Ragdoll_Armature");
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(character.ragdollRootTransform.Get(), copy);
-        for (const BoneSpec& entry : Bones())
+        for (const BoneLayout& entry : Bones())
         {
             EXPECT_TRUE(rig.animator->GetBoneTransform(entry.bone)->Components().empty())
                 << entry.name << " is left a bare bone for the animator";

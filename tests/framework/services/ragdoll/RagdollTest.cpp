@@ -47,11 +47,11 @@ RagdollTest::RagdollTest()
     App().AddSystem(animation);
 }
 
-const std::vector<RagdollTest::BoneSpec>& RagdollTest::Bones()
+const std::vector<RagdollTest::BoneLayout>& RagdollTest::Bones()
 {
-    static const std::vector<BoneSpec> bones = []
+    static const std::vector<BoneLayout> bones = []
     {
-        std::vector<BoneSpec> list{
+        std::vector<BoneLayout> list{
             {"Hips", "", HumanBone::Hips, {0, 0, 0}, Shape::Box, {0.3f, 0.2f, 0.2f}, {0, 0, 0}, 10, {0, 0, 0}},
             {"Spine",
              "Hips",
@@ -121,9 +121,9 @@ const std::vector<RagdollTest::BoneSpec>& RagdollTest::Bones()
     return bones;
 }
 
-const RagdollTest::BoneSpec& RagdollTest::EntryFor(std::string_view name)
+const RagdollTest::BoneLayout& RagdollTest::EntryFor(std::string_view name)
 {
-    for (const BoneSpec& entry : Bones())
+    for (const BoneLayout& entry : Bones())
     {
         if (entry.name == name)
             return entry;
@@ -135,7 +135,7 @@ const RagdollTest::BoneSpec& RagdollTest::EntryFor(std::string_view name)
 namespace
 {
 /// "Armature/Hips/Spine" for the spine: the path from the humanoid's root.
-std::string PathOf(std::string_view name, const std::vector<RagdollTest::BoneSpec>& bones)
+std::string PathOf(std::string_view name, const std::vector<RagdollTest::BoneLayout>& bones)
 {
     for (const auto& entry : bones)
     {
@@ -147,7 +147,7 @@ std::string PathOf(std::string_view name, const std::vector<RagdollTest::BoneSpe
     return {};
 }
 
-void AddShape(SceneObject& object, const RagdollTest::BoneSpec& entry)
+void AddShape(SceneObject& object, const RagdollTest::BoneLayout& entry)
 {
     switch (entry.shape)
     {
@@ -176,7 +176,7 @@ void AddShape(SceneObject& object, const RagdollTest::BoneSpec& entry)
     }
 }
 
-std::shared_ptr<AnimationClip> PoseClip(const std::vector<RagdollTest::BoneSpec>& bones)
+std::shared_ptr<AnimationClip> PoseClip(const std::vector<RagdollTest::BoneLayout>& bones)
 {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "Pose";
@@ -233,7 +233,7 @@ RagdollTest::Rig RagdollTest::BuildRig(const Vector3& hips, std::shared_ptr<Anim
     auto avatar = std::make_shared<Avatar>();
     std::unordered_map<std::string_view, SceneObject*> made;
     std::vector<Ref<SceneObject>> skinBones;
-    for (const BoneSpec& entry : Bones())
+    for (const BoneLayout& entry : Bones())
     {
         SceneObject* parent = entry.parent.empty() ? rig.armature : made.at(entry.parent);
         SceneObject& bone = SceneObject::Create(std::string(entry.name), parent);

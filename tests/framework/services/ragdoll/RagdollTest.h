@@ -28,7 +28,7 @@ public:
         Capsule,
     };
 
-    struct BoneSpec
+    struct BoneLayout
     {
         std::string_view name;
         std::string_view parent; ///< Empty for the hips, which hang from "Armature".
@@ -43,8 +43,8 @@ public:
 
 protected:
     /// The parts of the rig, parents before children.
-    static const std::vector<BoneSpec>& Bones();
-    static const BoneSpec& EntryFor(std::string_view name);
+    static const std::vector<BoneLayout>& Bones();
+    static const BoneLayout& EntryFor(std::string_view name);
 
     struct Rig
     {
