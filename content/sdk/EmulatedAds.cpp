@@ -64,7 +64,7 @@ RectTransform& TestAdCard(RectTransform& visual, Engine::Component& view, const 
     RectTransform& art =
         RectOf(Card(Place(card, "Poster", Anchor::Top, {AdCardSize.x - 2 * Gap, 620}, {0, -Gap}), poster));
     Label(Place(art, "Kind", Anchor::Center, {760, 200}, {0, -40}), kind, LabelStyle::Title, 120);
-    Label(Place(card, "Line", Anchor::Center, {780, 200}, {0, -150}), line, LabelStyle::OnCard, 52);
+    Label(Place(card, "Line", Anchor::Center, {780, 200}, {0, -200}), line, LabelStyle::OnCard, 52);
     Badge(Place(card, "Ad Mark", Anchor::TopLeft, BadgeSize, {BadgeSize.x / 2 + Gap, -BadgeSize.y / 2 - Gap}), "AD",
           Palette::Sun);
     Engine::Button& close = IconButton(
