@@ -180,18 +180,23 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
 
     const Engine::ScreenInfo screen = device.Screen();
     const float width = static_cast<float>(screen.width);
+    const auto* analog = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
     if (!fingerOnStick)
     {
         // The stick centres itself where the finger goes down, so the pilot puts it down where it rests.
-        const auto* stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
-        stickTravel = (stick ? stick->analogSize : UsualStickSize) * width;
+        stickTravel = (analog ? analog->analogSize : UsualStickSize) * width;
         finger = {StickHome.x * width, StickHome.y * static_cast<float>(screen.height)};
         device.TouchDown(StickFinger, finger);
         fingerOnStick = true;
         return;
     }
+    // Steering starts when the camera has settled behind the rider; a finger slid before that is where the stick
+    // centres itself when it comes on, and steers nothing.
+    if (analog && !analog->Enabled())
+        return;
 
-    const float stick = style == PilotStyle::Reckless ? 1.0f : StickFor(now);
+    // The reckless pilot pushes past the stick's end, as a hand that means it does.
+    const float stick = style == PilotStyle::Reckless ? 1.5f : StickFor(now);
     const float wanted = StickHome.x * width + stick * stickTravel;
     const float step = FingerSpeed * width * frameSeconds;
     const float moved = finger.x + std::clamp(wanted - finger.x, -step, step);
