@@ -18,7 +18,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 
 namespace
@@ -116,6 +118,8 @@ int main(int argc, char** argv)
 
     Engine::ApplicationSettings settings;
     settings.saveFolder = saveFolder;
+    // Every run of the game draws its traffic, people and paint afresh; the tests and the playtest fix the seed.
+    settings.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
     Engine::Application application(*device, settings);
     Engine::EngineSystems systems(application, &device->Graphics(), Engine::OpenDeviceAudioOutput());
     StartPartners(application);
