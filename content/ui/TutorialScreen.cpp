@@ -119,11 +119,14 @@ Engine::Image& Picture(RectTransform& rect, const char* path, const Color& color
     return image;
 }
 
+/// Where an instruction stands, as a part of the window's height: over the street ahead, clear of the rider.
+constexpr float InstructionHeight = 0.66f;
+
 /// A panel over the whole window with its instruction above where the hand shows.
 Engine::SceneObject& InstructionPanel(RectTransform& canvas, const std::string& name, const std::string& text, float x)
 {
     RectTransform& panel = Stretch(canvas, name);
-    RectTransform& label = Place(panel, "Instruction", {x, 0.5f}, {560, 220}, {0, 0});
+    RectTransform& label = Place(panel, "Instruction", {x, InstructionHeight}, {560, 220}, {0, 0});
     Label(label, text, LabelStyle::OverScene, 84);
     return panel.Owner();
 }
