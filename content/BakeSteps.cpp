@@ -31,6 +31,7 @@
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Icons.h"
 #include "content/ui/ScoreTexts.h"
+#include "content/ui/TutorialScreen.h"
 
 namespace Content
 {
@@ -48,6 +49,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the buildings", &MakeBuildings},
         {"the street's templates", &StreetKit::MakeStreetTemplates},
         {"the UI's icons and switches", &Ui::MakeUiPictures},
+        {"the steering lesson's hand", &Ui::MakeTutorialPictures},
         {"the chime", &MakeChime},
         {"the music and the game's sounds", &MakeGameSounds},
         {"the SDK's settings", &MakeSdkSettings},

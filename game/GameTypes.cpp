@@ -30,6 +30,9 @@
 #include "game/culling/RoadCulling.h"
 #include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/flock/Boid.h"
+#include "game/flock/BoidBehaviors.h"
+#include "game/flock/BoidFollowTarget.h"
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
 #include "game/level/GameManager.h"
@@ -69,6 +72,7 @@
 #include "game/traffic/CarProbeCollider.h"
 #include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
+#include "game/tutorial/TutorialController.h"
 #include "partners/PartnerTypes.h"
 #include "sdk/SdkTypes.h"
 
@@ -94,6 +98,7 @@ void RegisterGameTypes()
 
     TypeRegistry::AddComponent<PlayerInput>("PlayerInput", InputRunOrder);
     TypeRegistry::AddComponent<InputRotation>("InputRotation", InputRunOrder);
+    TypeRegistry::AddComponent<TutorialController>("TutorialController", InputRunOrder);
 
     TypeRegistry::AddComponent<PlayerController>("PlayerController", RiderRunOrder);
     TypeRegistry::AddComponent<BikeController>("BikeController", RiderRunOrder);
@@ -159,6 +164,20 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CarBehavior>("CarBehavior", TrafficRunOrder);
     TypeRegistry::AddComponent<CarTextureRandomizer>("CarTextureRandomizer", TrafficRunOrder);
     TypeRegistry::AddComponent<CarWheel>("CarWheel", TrafficRunOrder);
+
+    // The flock of computer-controlled riders
+    TypeRegistry::AddComponent<Boid>("Boid", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidAlignementBehavior>("BoidAlignementBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidCohesionBehavior>("BoidCohesionBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidSeparationBehavior>("BoidSeparationBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidFollowBehavior>("BoidFollowBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidAvoidPlayerBehavior>("BoidAvoidPlayerBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidObstacleBehavior>("BoidObstacleBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidInclination>("BoidInclination", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidRagdoll>("BoidRagdoll", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidsManager>("BoidsManager", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidFollowTarget>("BoidFollowTarget", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidSpawner>("BoidSpawner", TrafficRunOrder);
 
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);
