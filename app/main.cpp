@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
     options.set_version_flag("--version", fmt::format("kerbside {}", Version));
     options.footer([] { return "Scenes: " + SceneList(); });
+    options.footer("EndlessRoad: the endless road's chunks, obstacles, the older car and the follower");
     try
     {
         options.parse(argc, argv);

@@ -30,6 +30,14 @@
 #include "game/culling/RoadCulling.h"
 #include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/endless/CarBehavior_legacy.h"
+#include "game/endless/CarExample.h"
+#include "game/endless/Friend.h"
+#include "game/endless/LanesGenerator.h"
+#include "game/endless/ObstaclesGenerator.h"
+#include "game/endless/RoadCreator.h"
+#include "game/endless/RoadGenerator.h"
+#include "game/endless/WorldChunk.h"
 #include "game/flock/Boid.h"
 #include "game/flock/BoidBehaviors.h"
 #include "game/flock/BoidFollowTarget.h"
@@ -178,6 +186,16 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<BoidsManager>("BoidsManager", TrafficRunOrder);
     TypeRegistry::AddComponent<BoidFollowTarget>("BoidFollowTarget", TrafficRunOrder);
     TypeRegistry::AddComponent<BoidSpawner>("BoidSpawner", TrafficRunOrder);
+
+    // The endless road, its older traffic and the follower
+    TypeRegistry::AddComponent<RoadGenerator>("RoadGenerator", TrafficRunOrder);
+    TypeRegistry::AddComponent<WorldChunk>("WorldChunk");
+    TypeRegistry::AddComponent<ObstaclesGenerator>("ObstaclesGenerator", TrafficRunOrder);
+    TypeRegistry::AddComponent<LanesGenerator>("LanesGenerator");
+    TypeRegistry::AddComponent<CarBehavior_legacy>("CarBehavior_legacy", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarExample>("CarExample", TrafficRunOrder);
+    TypeRegistry::AddComponent<RoadCreatorInterface>("RoadCreatorInterface");
+    TypeRegistry::AddComponent<Friend>("Friend", TrafficRunOrder);
 
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);
