@@ -23,6 +23,7 @@
 #include "game/endless/ObstaclesGenerator.h"
 #include "game/endless/RoadGenerator.h"
 #include "game/endless/WorldChunk.h"
+#include "game/flock/Boid.h"
 
 namespace Content
 {
@@ -46,6 +47,9 @@ Engine::SceneObject& Ride()
     const auto rider = Engine::Assets::Load<Engine::Template>(flock.front());
     Engine::SceneObject& player = Engine::Instantiate(*rider->Root(), {0, 0, 0}, Engine::QuaternionIdentity);
     player.SetName("Player");
+    // It rides alone: the flock's own steering stays off.
+    if (auto* boid = player.GetComponent<Boid>())
+        boid->SetEnabled(false);
     // The test mover goes toward -z: a negative speed rides forward.
     player.AddComponent<CarExample>().speed = -EndlessRoadView::RiderSpeed;
 
