@@ -45,10 +45,10 @@ using Engine::Vector3;
 namespace
 {
 /// Degrees of lean beyond which a lean is a trick, short of the bicycle's limit: a hard swerve reaches it.
-constexpr float ExtremeLean = 30;
+constexpr float ExtremeLean = 25;
 /// Metres per second of the high-speed trick: above the top forward speed, so that only a swerve at full speed
 /// (forward and lateral together) gets there.
-constexpr float HighSpeed = 12.4f;
+constexpr float HighSpeed = 12.8f;
 
 /// The first object of that name in the tree, the root included.
 /// The rider's trick scoring: the keeper and its four detectors on the carrier, and the dodge trigger, a box round
