@@ -207,9 +207,9 @@ struct StreakWatch
     float lost = 0;
 };
 
-// The first level, one lane 6 m wide with the street's own cone (right kerb, z 60), parked car (z 90), hydrant (left
-// kerb, z 120) and parked motorbike (z 230); the test lays a pedestrian by the right kerb and a parked bus before the
-// finish.
+// The first street after the lesson, one lane 6 m wide with the street's own cone (right kerb, z 60), parked car (z
+// 90), hydrant (left kerb, z 120) and parked motorbike (z 230); the test lays a pedestrian by the right kerb and a
+// parked bus before the finish.
 TEST_F(TrickRideTest, EveryKindOfDodgeALeanAndASwerveAtSpeedAreScoredByRidingThem)
 {
     StartRiding("Level02");
@@ -290,7 +290,7 @@ TEST_F(TrickRideTest, EveryKindOfDodgeALeanAndASwerveAtSpeedAreScoredByRidingThe
         << Errors().front();
 }
 
-// The second level's two lanes, with a column of parked cars laid down each: the rider splits them on the line.
+// The next street's two lanes, with a column of parked cars laid down each: the rider splits them on the line.
 TEST_F(TrickRideTest, RidingBetweenTwoColumnsOfCarsIsScoredWhileTheCarsBesideItAreDodged)
 {
     StartRiding("Level03");
