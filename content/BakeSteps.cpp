@@ -15,6 +15,7 @@
 #include "content/scenes/SampleScene.h"
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
+#include "content/scenes/Toolbox.h"
 #include "content/scenes/TrafficPreview.h"
 #include "content/sdk/EmulatedAds.h"
 #include "content/sdk/HouseAds.h"
@@ -76,6 +77,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the traffic preview", &MakeTrafficPreview},
         {"the player", &MakePlayerTemplate},
         {"the levels", &MakeLevels},
+        {"the toolbox", &MakeToolbox},
     };
     return steps;
 }

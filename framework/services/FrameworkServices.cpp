@@ -43,6 +43,8 @@
 #include "framework/services/tilemap/BaseTile.h"
 #include "framework/services/tilemap/BaseTilemap.h"
 #include "framework/services/tilemap/TileDataContainer.h"
+#include "framework/services/toolbox/GridPathWalker.h"
+#include "framework/services/toolbox/ReturnToStart.h"
 #include "framework/services/ui/IToggle.h"
 #include "framework/services/ui/ToggleButton.h"
 #include "framework/services/ui/ToggleCheckbox.h"
@@ -110,6 +112,8 @@ void RegisterFrameworkServicesTypes()
     Engine::TypeRegistry::AddComponent<FramerateProfiler>("FramerateProfiler");
     Engine::TypeRegistry::AddComponent<AutomaticHandIcon>("AutomaticHandIcon");
     Engine::TypeRegistry::AddComponent<Debug_PlayerMovement>("Debug_PlayerMovement");
+    Engine::TypeRegistry::AddComponent<GridPathWalker>("GridPathWalker");
+    Engine::TypeRegistry::AddComponent<ReturnToStart>("ReturnToStart");
 
     Engine::TypeRegistry::AddComponent<Sample::SampleSceneGameManager>("SampleSceneGameManager");
     Engine::TypeRegistry::AddComponent<Sample::SampleLevel>("SampleLevel");
