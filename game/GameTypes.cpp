@@ -30,6 +30,17 @@
 #include "game/culling/RoadCulling.h"
 #include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/endless/CarBehavior_legacy.h"
+#include "game/endless/CarExample.h"
+#include "game/endless/Friend.h"
+#include "game/endless/LanesGenerator.h"
+#include "game/endless/ObstaclesGenerator.h"
+#include "game/endless/RoadCreator.h"
+#include "game/endless/RoadGenerator.h"
+#include "game/endless/WorldChunk.h"
+#include "game/flock/Boid.h"
+#include "game/flock/BoidBehaviors.h"
+#include "game/flock/BoidFollowTarget.h"
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
 #include "game/level/GameManager.h"
@@ -69,6 +80,7 @@
 #include "game/traffic/CarProbeCollider.h"
 #include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
+#include "game/tutorial/TutorialController.h"
 #include "partners/PartnerTypes.h"
 #include "sdk/SdkTypes.h"
 
@@ -94,6 +106,7 @@ void RegisterGameTypes()
 
     TypeRegistry::AddComponent<PlayerInput>("PlayerInput", InputRunOrder);
     TypeRegistry::AddComponent<InputRotation>("InputRotation", InputRunOrder);
+    TypeRegistry::AddComponent<TutorialController>("TutorialController", InputRunOrder);
 
     TypeRegistry::AddComponent<PlayerController>("PlayerController", RiderRunOrder);
     TypeRegistry::AddComponent<BikeController>("BikeController", RiderRunOrder);
@@ -159,6 +172,30 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CarBehavior>("CarBehavior", TrafficRunOrder);
     TypeRegistry::AddComponent<CarTextureRandomizer>("CarTextureRandomizer", TrafficRunOrder);
     TypeRegistry::AddComponent<CarWheel>("CarWheel", TrafficRunOrder);
+
+    // The flock of computer-controlled riders
+    TypeRegistry::AddComponent<Boid>("Boid", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidAlignementBehavior>("BoidAlignementBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidCohesionBehavior>("BoidCohesionBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidSeparationBehavior>("BoidSeparationBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidFollowBehavior>("BoidFollowBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidAvoidPlayerBehavior>("BoidAvoidPlayerBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidObstacleBehavior>("BoidObstacleBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidInclination>("BoidInclination", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidRagdoll>("BoidRagdoll", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidsManager>("BoidsManager", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidFollowTarget>("BoidFollowTarget", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidSpawner>("BoidSpawner", TrafficRunOrder);
+
+    // The endless road, its older traffic and the follower
+    TypeRegistry::AddComponent<RoadGenerator>("RoadGenerator", TrafficRunOrder);
+    TypeRegistry::AddComponent<WorldChunk>("WorldChunk");
+    TypeRegistry::AddComponent<ObstaclesGenerator>("ObstaclesGenerator", TrafficRunOrder);
+    TypeRegistry::AddComponent<LanesGenerator>("LanesGenerator");
+    TypeRegistry::AddComponent<CarBehavior_legacy>("CarBehavior_legacy", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarExample>("CarExample", TrafficRunOrder);
+    TypeRegistry::AddComponent<RoadCreatorInterface>("RoadCreatorInterface");
+    TypeRegistry::AddComponent<Friend>("Friend", TrafficRunOrder);
 
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);

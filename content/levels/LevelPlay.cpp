@@ -111,10 +111,11 @@ void Frame(CameraFollow& follow)
         CameraAnimationEntry{{3.6f, 2.2f, -1.6f}, {2.4f, 2.7f, -3.6f}, {14, -40, 0}, 58, 0.6f, ease, true},
         CameraAnimationEntry{{0.8f, 3.6f, -7.4f}, follow.followOffset, follow.followRotation, 60, 0.9f, ease, true},
     };
-    // The win: from ahead and to the right, looking back at the rider as the street slows. The camera then holds
-    // while the rider rolls out toward it, far enough ahead that the rider stays in view under the end panel.
+    // The win: from straight ahead, looking back at the rider as the street slows. The camera then holds while the
+    // rider rolls out toward it, far enough ahead that the rider stays in view under the end panel. It keeps to the
+    // rider's own line: a rider who wins along the buildings would otherwise have it inside them.
     follow.winAnimation.entries = {
-        CameraAnimationEntry{{1.6f, 1.7f, 9.5f}, {1.3f, 1.9f, 8.2f}, {11, 189, 0}, 55, 1.2f, ease, true},
+        CameraAnimationEntry{{0, 1.8f, 9.5f}, {0, 2.0f, 8.2f}, {11, 180, 0}, 55, 1.2f, ease, true},
     };
 }
 } // namespace
