@@ -17,6 +17,7 @@
 #include "content/scenes/SampleScene.h"
 #include "content/scenes/StreetKit.h"
 #include "content/scenes/StreetPreview.h"
+#include "content/scenes/Toolbox.h"
 #include "content/scenes/TrafficPreview.h"
 #include "content/sdk/EmulatedAds.h"
 #include "content/sdk/HouseAds.h"
@@ -82,6 +83,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the endless road", &MakeEndlessRoad},
         {"the player", &MakePlayerTemplate},
         {"the levels", &MakeLevels},
+        {"the toolbox", &MakeToolbox},
     };
     return steps;
 }

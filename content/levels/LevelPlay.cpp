@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/render/WorldBendController.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/services/colors/ColorSelector.h"
+#include "framework/services/colors/ColorSettingsComponent.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "game/camera/AdditionalLightController.h"
 #include "game/camera/BackgroundSphereController.h"
@@ -47,7 +50,8 @@ constexpr int RunwayChunks = 2;             ///< 40 m of runway before the stree
 /// The attract ride behind the start panel runs from the intro start up to here, then starts over: short enough
 /// that the start view's camera never leaves the backdrop sphere, which would show it from outside.
 constexpr float AttractRideEndZ = -26;
-constexpr float BackdropRadius = 8; ///< Metres.
+constexpr float BackdropRadius = 8;                     ///< Metres.
+constexpr const char* BackdropSetup = "Color_Backdrop"; ///< The colour setup that tints the backdrop sphere.
 
 /// A template that the scene keeps loaded, since the scene's objects refer into it.
 SceneObject* HeldTemplate(const std::string& path)
@@ -76,6 +80,19 @@ SceneObject* Instance(const std::string& path, Vector3 position)
 float StartX(const WorldCreator& builder)
 {
     return builder.RoadWidth() / 2 - builder.sizeOfLanes / 2;
+}
+
+/// Each time a level is played it takes one tint of each: the backdrop sky from morning to dusk, and the tarmac a
+/// shade warmer or cooler. Both stay near white, so the street keeps the palette's colours.
+Maldrek::ColorSettingsComponent& AddColorSetups(SceneObject& levelObject)
+{
+    const std::vector<Engine::Color> skies{Engine::Color::White, {1, 0.93f, 0.86f, 1}, {0.93f, 0.94f, 1, 1}};
+    const std::vector<Engine::Color> tarmacs{Engine::Color::White, {1.07f, 1.0f, 0.93f, 1}, {0.93f, 0.97f, 1.05f, 1}};
+
+    auto& setups = levelObject.AddComponent<Maldrek::ColorSettingsComponent>();
+    setups.colors = {Maldrek::ColorSetup(BackdropSetup, skies, true),
+                     Maldrek::ColorSetup(std::string(Engine::Shader::RoadTint), tarmacs, true)};
+    return setups;
 }
 
 /// The gameplay camera's poses and shots, relative to the rider (the ground between the wheels).
@@ -144,6 +161,7 @@ void AddLevelPlay(WorldCreator& builder)
     level.playerXPositionStart = startX;
     levelObject.AddComponent<LevelProgressionValue>().progressionValueScaler = ProgressionPerMetre;
     LevelSceneSettings::Apply(levelObject.AddComponent<TimeScaleController>());
+    AddColorSetups(levelObject);
 
     SceneObject* player = Instance(PlayerTemplate, {startX, 0, level.playerZPositionIntro});
     SceneObject* pelvis =
@@ -162,7 +180,10 @@ void AddLevelPlay(WorldCreator& builder)
         // Just wide enough to hold the rider and the start view's camera, so that the menu shows the rider on
         // the backdrop alone, with the runway's buildings outside it.
         if (SceneObject* sphere = backdrop->Find("Background Sphere"))
+        {
             sphere->SetLocalScale(Engine::Vector3One * BackdropRadius);
+            sphere->AddComponent<Maldrek::ColorSelector>().colorName = BackdropSetup;
+        }
     }
 
     // The runway, authored by the generator's own command and then left where it was laid, so that the

@@ -51,4 +51,14 @@ bool Detail::ExpectFloats(const Data& saved, std::size_t count, LoadContext& con
     return sound;
 }
 
+bool Detail::ExpectInts(const Data& saved, int count, LoadContext& context)
+{
+    bool sound = saved.IsArray() && saved.Size() == static_cast<std::size_t>(count);
+    for (const Data& item : saved.Items())
+        sound = sound && item.IsInt();
+    if (!sound)
+        context.Error(fmt::format("expected a list of {} whole numbers", count));
+    return sound;
+}
+
 } // namespace Engine

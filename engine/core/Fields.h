@@ -107,6 +107,7 @@ void CopyValue(const V& from, V& to)
 bool ExpectKind(const Data& saved, Data::Kind kind, LoadContext& context);
 bool ExpectNumber(const Data& saved, LoadContext& context);
 bool ExpectFloats(const Data& saved, std::size_t count, LoadContext& context);
+bool ExpectInts(const Data& saved, int count, LoadContext& context);
 } // namespace Detail
 
 // Saving, loading, copying and remapping of one described object, field by field.
@@ -361,6 +362,30 @@ private:
         }
         else
             return value[static_cast<typename std::remove_const_t<Value>::length_type>(i)];
+    }
+};
+
+/// Cells and pixels are lists of integers: [x, y] and [x, y, z].
+template <typename V>
+    requires std::is_same_v<V, Vector2Int> || std::is_same_v<V, Vector3Int>
+struct ValueTraits<V>
+{
+    static constexpr int Count = V::length();
+
+    static Data Save(const V& value, SaveContext&)
+    {
+        Data saved = Data::MakeArray();
+        for (int i = 0; i < Count; ++i)
+            saved.Append(Data(static_cast<std::int64_t>(value[i])));
+        return saved;
+    }
+
+    static void Load(const Data& saved, V& value, LoadContext& context)
+    {
+        if (!Detail::ExpectInts(saved, Count, context))
+            return;
+        for (int i = 0; i < Count; ++i)
+            value[i] = static_cast<int>(saved[static_cast<std::size_t>(i)].AsInt());
     }
 };
 

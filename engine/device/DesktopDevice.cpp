@@ -254,6 +254,7 @@ ScreenInfo DesktopDevice::Screen()
         dotsPerInch = DefaultDotsPerInch;
     screen.dotsPerInch = dotsPerInch;
     screen.safeArea = {0, 0, screen.width, screen.height};
+    screen.orientation = screen.width > screen.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     return screen;
 }
 

@@ -10,6 +10,16 @@
 namespace Engine
 {
 
+/// Which way up the device is held; `AutoRotation` is the setting that lets the device choose.
+enum class ScreenOrientation : std::int32_t
+{
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+
 /// The screen as the game sees it, in pixels; the safe area is the part not covered by notches or bars.
 struct ScreenInfo
 {
@@ -17,6 +27,7 @@ struct ScreenInfo
     int height = 960;
     float dotsPerInch = 160;
     Vector4 safeArea{0, 0, 540, 960}; ///< x, y, width, height, from the bottom left.
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
 /// What the game needs of the machine it runs on: clocks, input, the screen. The desktop device opens a

@@ -37,7 +37,7 @@ const std::array<Shader, 7>& Shaders()
         Shader("Unlit", {ColorProperty("_Color"), TextureProperty("_MainTex")}, false, false),
         Shader("Road",
                {ColorProperty("_Color", Palette::Road), TextureProperty("_Lines"), TextureProperty("_Normal_Lines"),
-                FloatProperty("_planeScale", DefaultRoadWidth)},
+                FloatProperty("_planeScale", DefaultRoadWidth), ColorProperty(std::string(Shader::RoadTint))},
                true, false),
         Shader("Character",
                {ColorProperty("_Color"), TextureProperty("_MainTex"), ColorProperty("_Color_Skin"),

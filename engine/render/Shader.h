@@ -29,8 +29,9 @@ struct ShaderProperty
 /// otherwise, is lit by the sun with its shadows:
 ///  - "Standard": `_Color` x `_MainTex` x the vertex colour.
 ///  - "Unlit": the same, without light or shadow.
-///  - "Road": `_Color` under the lane lines of `_Lines` (tinted by their alpha) and their normal map
-///    `_Normal_Lines`, laid in world space with one texture across `_planeScale` metres.
+///  - "Road": `_Color` x `Color_Road` under the lane lines of `_Lines` (tinted by their alpha) and their normal map
+///    `_Normal_Lines`, laid in world space with one texture across `_planeScale` metres. `Color_Road` is white
+///    unless set, globally as a rule, so that a scene can tint every road at once.
 ///  - "Character": the vertex colour, whose alpha picks a slot whose colour it is multiplied by: 255 the
 ///    vertex colour alone, 1 the skin ("_Color_Skin", else the global "Color_Skin"), 2 the eyes
 ///    ("Color_Eyes"), 3 the hair ("Color_Hair"), 4 the top ("_Color_Top"), 5 the bottom ("_Color_Bottom"),
@@ -41,6 +42,8 @@ struct ShaderProperty
 class Shader
 {
 public:
+    static constexpr std::string_view RoadTint = "Color_Road";
+
     /// None for a name that no shader has.
     static const Shader* Find(std::string_view name);
 

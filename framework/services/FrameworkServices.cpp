@@ -4,6 +4,14 @@
 #include "framework/services/ads/GameAdsManager.h"
 #include "framework/services/analytics/GameAnalyticsManager.h"
 #include "framework/services/audio/AudioManager.h"
+#include "framework/services/colors/ColorSelector.h"
+#include "framework/services/colors/ColorSettingsComponent.h"
+#include "framework/services/debug/AutomaticHandIcon.h"
+#include "framework/services/debug/Debug_PlayerMovement.h"
+#include "framework/services/display/CameraResolutionAdapter.h"
+#include "framework/services/display/FPSCounter.h"
+#include "framework/services/display/FramerateProfiler.h"
+#include "framework/services/display/SafeArea.h"
 #include "framework/services/flow/IGameManager.h"
 #include "framework/services/haptics/HapticsButton.h"
 #include "framework/services/haptics/HapticsManager.h"
@@ -23,6 +31,7 @@
 #include "framework/services/panels/Panel.h"
 #include "framework/services/panels/PanelTransitionTriggerAnimator.h"
 #include "framework/services/panels/PanelTransitions.h"
+#include "framework/services/pathfinding/AreaPath2D.h"
 #include "framework/services/ragdoll/DefaultCharacterController.h"
 #include "framework/services/ragdoll/PartialRagdollRiggedCharacter.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
@@ -31,6 +40,11 @@
 #include "framework/services/sample/SampleLevel.h"
 #include "framework/services/sample/SamplePlayerController.h"
 #include "framework/services/sample/SampleSceneGameManager.h"
+#include "framework/services/tilemap/BaseTile.h"
+#include "framework/services/tilemap/BaseTilemap.h"
+#include "framework/services/tilemap/TileDataContainer.h"
+#include "framework/services/toolbox/GridPathWalker.h"
+#include "framework/services/toolbox/ReturnToStart.h"
 #include "framework/services/ui/IToggle.h"
 #include "framework/services/ui/ToggleButton.h"
 #include "framework/services/ui/ToggleCheckbox.h"
@@ -85,6 +99,21 @@ void RegisterFrameworkServicesTypes()
     Engine::TypeRegistry::AddComponent<PartialRagdollRiggedCharacter>("PartialRagdollRiggedCharacter");
     Engine::TypeRegistry::AddComponent<RiggedBodyPart>("RiggedBodyPart");
     Engine::TypeRegistry::AddComponent<DefaultCharacterController>("DefaultCharacterController");
+
+    Engine::TypeRegistry::AddComponent<ColorSettingsComponent>("ColorSettingsComponent");
+    Engine::TypeRegistry::AddComponent<ColorSelector>("ColorSelector");
+    Engine::TypeRegistry::AddComponent<BaseTilemap>("BaseTilemap");
+    Engine::TypeRegistry::AddData<BaseTile>("BaseTile");
+    Engine::TypeRegistry::AddComponent<TileDataContainer>("TileDataContainer");
+    Engine::TypeRegistry::AddComponent<AreaPath2D>("AreaPath2D");
+    Engine::TypeRegistry::AddComponent<CameraResolutionAdapter>("CameraResolutionAdapter");
+    Engine::TypeRegistry::AddComponent<SafeArea>("SafeArea");
+    Engine::TypeRegistry::AddComponent<FPSCounter>("FPSCounter");
+    Engine::TypeRegistry::AddComponent<FramerateProfiler>("FramerateProfiler");
+    Engine::TypeRegistry::AddComponent<AutomaticHandIcon>("AutomaticHandIcon");
+    Engine::TypeRegistry::AddComponent<Debug_PlayerMovement>("Debug_PlayerMovement");
+    Engine::TypeRegistry::AddComponent<GridPathWalker>("GridPathWalker");
+    Engine::TypeRegistry::AddComponent<ReturnToStart>("ReturnToStart");
 
     Engine::TypeRegistry::AddComponent<Sample::SampleSceneGameManager>("SampleSceneGameManager");
     Engine::TypeRegistry::AddComponent<Sample::SampleLevel>("SampleLevel");

@@ -902,7 +902,9 @@ void SceneRenderer::BindTexture(int unit, const Texture* texture)
 
 void SceneRenderer::UseMaterial(Program& program, const Material& material, bool receiveShadows)
 {
-    const Color color = material.GetMainColor();
+    Color color = material.GetMainColor();
+    if (program.planeScale >= 0)
+        color = color * material.GetColor(Shader::RoadTint);
     glUniform4f(program.color, color.r, color.g, color.b, color.a);
     glUniform1i(program.receiveShadows, receiveShadows && pass.shadows ? 1 : 0);
     BindTexture(MainTextureUnit, material.GetMainTexture().get());

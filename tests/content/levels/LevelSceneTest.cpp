@@ -1,15 +1,23 @@
 #include "content/levels/Levels.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Data.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "framework/services/colors/ColorSetupManager.h"
 #include "game/camera/CameraFollow.h"
 #include "game/street/WorldCreator.h"
 #include "tests/content/BakedSceneTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 using namespace Engine;
 
@@ -99,4 +107,37 @@ TEST_F(LevelSceneTest, TheStreetReadsAsAStreetFromTheRideAndFromAbove)
     Draw({0, 120, 60}, {90, 0, 0});
     Keep(pixels, "Level03-above.png");
     EXPECT_GT(Difference(At({builder->LaneCenter(1), 0, 60}), At({sidewalkX, builder->sidewalksHeight, 60})), 60);
+}
+
+TEST_F(LevelSceneTest, EachPlayOfALevelTintsItsBackdropAndItsRoad)
+{
+    std::set<std::string> skies;
+    std::set<std::string> roads;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        ASSERT_TRUE(Scenes::LoadScene("Level02").IsValid());
+        RunFrame();
+
+        const Maldrek::ColorSetup* road = Maldrek::ColorSetupManager::FindColorByName(Shader::RoadTint);
+        const Maldrek::ColorSetup* backdrop = Maldrek::ColorSetupManager::FindColorByName("Color_Backdrop");
+        ASSERT_NE(road, nullptr);
+        ASSERT_NE(backdrop, nullptr);
+        const Color tint = Shader::GetGlobalColor(Shader::RoadTint);
+        EXPECT_NE(std::ranges::find(road->colors, tint), road->colors.end()) << "the road takes one of its tints";
+        roads.insert(tint.ToHex());
+
+        SceneObject* sphere = nullptr;
+        for (SceneObject* object : Scenes::ActiveScene().Get()->AllObjects())
+            if (object->Name() == "Background Sphere")
+                sphere = object;
+        ASSERT_NE(sphere, nullptr);
+        const Color sky = sphere->GetComponent<MeshRenderer>()->SharedMaterial()->GetMainColor();
+        EXPECT_NE(std::ranges::find(backdrop->colors, sky), backdrop->colors.end());
+        skies.insert(sky.ToHex());
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
+    }
+    EXPECT_GE(skies.size(), 2u) << "the backdrop varies from play to play";
+    EXPECT_GE(roads.size(), 2u) << "and so does the road";
 }

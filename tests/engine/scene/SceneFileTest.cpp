@@ -53,6 +53,7 @@ public:
         fields("title", &Everything::title);
         fields("mood", &Everything::mood);
         fields("offset", &Everything::offset);
+        fields("cell", &Everything::cell);
         fields("turn", &Everything::turn);
         fields("tint", &Everything::tint);
         fields("curve", &Everything::curve);
@@ -73,6 +74,7 @@ public:
     std::string title;
     Mood mood = Mood::Calm;
     Vector3 offset{0, 0, 0};
+    Vector2Int cell{0, 0};
     Quaternion turn = QuaternionIdentity;
     Color tint = Color::White;
     AnimationCurve curve;
@@ -113,6 +115,7 @@ protected:
         a.title = "Ünïcode \"quoted\"";
         a.mood = Mood::Busy;
         a.offset = {1, -2, 3.5f};
+        a.cell = {-3, 7};
         a.turn = Euler(0, 90, 0);
         a.tint = Color::FromHex("#FF6B57");
         a.curve = AnimationCurve::Linear(0, 0, 1, 2);
@@ -186,7 +189,7 @@ TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField)
 {
     const auto file = ParseJson(R"({"objects": [
         {"id": 1, "name": "Lamp", "components": [
-            {"id": 2, "type": "Everything", "fields": {"count": "many", "partner": {"ref": 40}, "colour": 1}},
+            {"id": 2, "type": "Everything", "fields": {"count": "many", "partner": {"ref": 40}, "colour": 1, "cell": [1.5, 2]}},
             {"id": 3, "type": "NoSuchThing"}]}]})");
     Scene& scene = *Scenes::CreateScene("Broken").Get();
     SceneFile::Load(scene, *file, "scenes/Broken.json");
@@ -195,6 +198,7 @@ TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField)
                        "scenes/Broken.json, object 'Lamp', Everything.count: expected a whole number, found a text"));
     EXPECT_TRUE(Logged(LogLevel::Error, "Everything.partner: refers to id 40, which is not in the file"));
     EXPECT_TRUE(Logged(LogLevel::Error, "Everything.colour: is not a field of this type"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "Everything.cell: expected a list of 2 whole numbers"));
     EXPECT_TRUE(Logged(LogLevel::Error, "object 'Lamp', NoSuchThing: is not a registered component type"));
     ASSERT_EQ(scene.Roots().size(), 1u) << "the rest of the file still loads";
     EXPECT_EQ(scene.Roots().front()->GetComponent<Everything>()->count, 0) << "a bad value keeps its default";
