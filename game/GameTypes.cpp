@@ -36,6 +36,9 @@
 #include "game/level/IntroGenerator.h"
 #include "game/level/Level.h"
 #include "game/level/LevelProgressionValue.h"
+#include "game/pedestrians/AL_PasserBy.h"
+#include "game/pedestrians/PasserByTextureRandomizer.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/rider/AbdomenRotation.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/BikeDirection.h"
@@ -159,6 +162,11 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CarBehavior>("CarBehavior", TrafficRunOrder);
     TypeRegistry::AddComponent<CarTextureRandomizer>("CarTextureRandomizer", TrafficRunOrder);
     TypeRegistry::AddComponent<CarWheel>("CarWheel", TrafficRunOrder);
+
+    // Pedestrians
+    TypeRegistry::AddComponent<PasserbyBehavior>("PasserbyBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<AL_PasserBy>("AL_PasserBy", TrafficRunOrder);
+    TypeRegistry::AddComponent<PasserByTextureRandomizer>("PasserByTextureRandomizer", TrafficRunOrder);
 
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);
