@@ -58,6 +58,12 @@
 #include "game/rider/ShadowController.h"
 #include "game/rider/SidewalkClimber.h"
 #include "game/rider/Wheels.h"
+#include "game/scoring/DodgeTag.h"
+#include "game/scoring/ScoreDodge.h"
+#include "game/scoring/ScoreExtremeAngle.h"
+#include "game/scoring/ScoreHighSpeed.h"
+#include "game/scoring/ScoreInterLanes.h"
+#include "game/scoring/ScoreKeeper.h"
 #include "game/street/Building.h"
 #include "game/street/FixedSceneryArea.h"
 #include "game/street/FixedScenerySpawner.h"
@@ -84,7 +90,7 @@ constexpr int RiderRunOrder = -90;
 constexpr int PosingRunOrder = -88;
 constexpr int PedalRunOrder = -87;
 constexpr int LevelRunOrder = -80;
-[[maybe_unused]] constexpr int ScoringRunOrder = -70;
+constexpr int ScoringRunOrder = -70;
 constexpr int CameraRunOrder = -60;
 constexpr int MusicRunOrder = -50;
 constexpr int TrafficRunOrder = -40;
@@ -126,6 +132,14 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<IntroGenerator>("IntroGenerator", LevelRunOrder);
     TypeRegistry::AddComponent<IntroChunk>("IntroChunk", LevelRunOrder);
     TypeRegistry::AddComponent<TimeScaleController>("TimeScaleController", LevelRunOrder);
+
+    // The tricks: the detectors report to the keeper within the frame, and the keeper validates after them.
+    TypeRegistry::AddComponent<ScoreDodge>("ScoreDodge", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreInterLanes>("ScoreInterLanes", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreExtremeAngle>("ScoreExtremeAngle", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreHighSpeed>("ScoreHighSpeed", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreKeeper>("ScoreKeeper", ScoringRunOrder + 1);
+    TypeRegistry::AddComponent<DodgeTag>("DodgeTag");
 
     TypeRegistry::AddComponent<CameraFollow>("CameraFollow", CameraRunOrder);
     TypeRegistry::AddComponent<CameraEffects>("CameraEffects", CameraRunOrder);
