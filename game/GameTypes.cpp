@@ -40,6 +40,7 @@
 #include "game/pedestrians/PasserByTextureRandomizer.h"
 #include "game/pedestrians/PasserbyBehavior.h"
 #include "game/rider/AbdomenRotation.h"
+#include "game/rider/BikeCollision.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/BikeDirection.h"
 #include "game/rider/FigureController.h"
@@ -51,6 +52,7 @@
 #include "game/rider/PedalCrankAI.h"
 #include "game/rider/PedalCrankController.h"
 #include "game/rider/Pelvis.h"
+#include "game/rider/PlayerCollision.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/PlayerSpawner.h"
@@ -113,6 +115,8 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ObjectVelocity>("ObjectVelocity", RiderRunOrder);
     TypeRegistry::AddComponent<SidewalkClimber>("SidewalkClimber", RiderRunOrder);
     TypeRegistry::AddComponent<PlayerSpawner>("PlayerSpawner", RiderRunOrder);
+    TypeRegistry::AddComponent<PlayerCollision>("PlayerCollision", RiderRunOrder);
+    TypeRegistry::AddComponent<BikeCollision>("BikeCollision", RiderRunOrder);
     TypeRegistry::AddData<RideTuning>("RideTuning");
 
     TypeRegistry::AddComponent<InverseKinematics>("InverseKinematics", PosingRunOrder);

@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/pedestrians/AL_PasserBy.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 
 #include <fmt/format.h>
 
@@ -510,6 +512,13 @@ void MakePedestrian(const Look& look)
     auto& ragdoll = root.AddComponent<Maldrek::RiggedCharacter>();
     ragdoll.characterAnimator = &animator;
     ragdoll.characterBodyParts = Articulate(rig, bones, Of(look.build));
+
+    // It looks out for the rider and the lights, and hears of its dodge's end on the animated body.
+    auto& walker = root.AddComponent<PasserbyBehavior>();
+    walker.obstaclesLayerMask = Engine::LayerMask::GetMask({"Player", "Bike", "TrafficLights"});
+    walker.playerLayers = Engine::LayerMask::GetMask({"Player", "Bike"});
+    walker.animator = &animator;
+    body.AddComponent<AL_PasserBy>().passerby = walker;
     WriteTemplate(TemplatePath(look), root);
 }
 } // namespace
