@@ -213,7 +213,7 @@ TEST_F(RiderCollisionTest, AGlancingHitOnACarBumpsTheRiderOffAndAFrontalOneLoses
 TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
 {
     StartLevel("Level01");
-    PasserbyBehavior* pedestrian = NearestTo<PasserbyBehavior>(175);
+    PasserbyBehavior* pedestrian = NearestTo<PasserbyBehavior>(300);
     ASSERT_NE(pedestrian, nullptr);
     pedestrian->chancesOfcrouch = 1; // it ducks where it stands
     const Vector3 at = pedestrian->Owner().Position();
@@ -234,8 +234,7 @@ TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
     ASSERT_TRUE(pedestrian->ragdoll);
     EXPECT_TRUE(pedestrian->ragdoll->IsRagdoll());
 
-    // The throw: up and along the ride, faster than the bicycle came.
-    RunFrames(3);
+    // The throw, given to the touched part as the contact began: the bicycle's speed into it, and (0, 15, 15).
     float fastest = 0;
     float highest = 0;
     for (const auto& part : pedestrian->ragdoll->BodyParts())
@@ -244,8 +243,8 @@ TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
         fastest = std::max(fastest, velocity.z);
         highest = std::max(highest, velocity.y);
     }
-    EXPECT_GT(fastest, 8);
-    EXPECT_GT(highest, 5);
+    EXPECT_NEAR(highest, PasserbyBehavior::ImpactAdded().y, 1.5f) << "the bicycle came level, give or take the kerb";
+    EXPECT_GT(fastest, PasserbyBehavior::ImpactAdded().z + 5) << "the bicycle came at 8 m/s";
     RunSeconds(1);
     Shoot("crash-pedestrian.png", rider->Position() + Vector3{-5, 3, -6}, {15, 35, 0});
 }
