@@ -20,6 +20,7 @@
 #include "framework/services/ragdoll/RiggedCharacter.h"
 #include "game/pedestrians/AL_PasserBy.h"
 #include "game/pedestrians/PasserbyBehavior.h"
+#include "game/scoring/DodgeTag.h"
 
 #include <fmt/format.h>
 
@@ -519,6 +520,11 @@ void MakePedestrian(const Look& look)
     walker.playerLayers = Engine::LayerMask::GetMask({"Player", "Bike"});
     walker.animator = &animator;
     body.AddComponent<AL_PasserBy>().passerby = walker;
+
+    // Each bone's collider leaves the rider's dodge trigger on its own; only the hips give the dodge, so that a
+    // pedestrian is one dodge.
+    bones[static_cast<std::size_t>(rig.Find(HumanBone::Hips))]->AddComponent<DodgeTag>().dodgeTag =
+        DodgeTag::Tag::passerBy;
     WriteTemplate(TemplatePath(look), root);
 }
 } // namespace

@@ -26,6 +26,7 @@
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
 #include "game/level/IntroGenerator.h"
+#include "game/scoring/DodgeTag.h"
 #include "game/street/Junction.h"
 #include "game/street/PushableObstacle.h"
 #include "game/street/RandomGraffitis.h"
@@ -261,6 +262,8 @@ void MakeProp(PropDesign prop, const std::shared_ptr<Engine::Mesh>& pit, const M
         model.AddComponent<PushableObstacle>();
         model.AddComponent<Engine::RigidBody>().SetMass(prop.kilograms);
     }
+    // Passing close by a prop is the fixed dodge; the tag sits with the collider that the dodge test meets.
+    model.AddComponent<DodgeTag>().dodgeTag = DodgeTag::Tag::notMoving;
     if (prop.pit)
         Show(Node(&root, "Pit"), pit, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
     WriteTemplate(fmt::format("templates/street/{}", prop.name), root);

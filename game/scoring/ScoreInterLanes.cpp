@@ -46,6 +46,9 @@ void ScoreInterLanes::OnFrame()
 
 float ScoreInterLanes::GetInterlaneToleranceSpent() const
 {
+    // Without a grace time any time out of the gap has used it all.
+    if (raycastDetectionTolerance <= 0)
+        return timeSpentInTolerance > 0 ? 1.0f : 0.0f;
     return timeSpentInTolerance / raycastDetectionTolerance;
 }
 
