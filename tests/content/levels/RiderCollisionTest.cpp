@@ -18,6 +18,8 @@
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerCollision.h"
 #include "game/rider/PlayerController.h"
+#include "game/scoring/ScoreDodge.h"
+#include "game/scoring/ScoreKeeper.h"
 #include "game/street/PushableObstacle.h"
 #include "game/street/WorldCreator.h"
 #include "game/traffic/CarBehavior.h"
@@ -194,6 +196,12 @@ TEST_F(RiderCollisionTest, AGlancingHitOnACarBumpsTheRiderOffAndAFrontalOneLoses
         }
         EXPECT_EQ(!Playing(), test.loses);
         EXPECT_EQ(ear->softCars, test.loses ? 0 : 1);
+        ASSERT_TRUE(collisions->scoreKeeper && collisions->scoreDodge);
+        EXPECT_TRUE(collisions->scoreKeeper->failedRecently) << "either hit cancels the streaks";
+        EXPECT_EQ(std::count(collisions->scoreDodge->collidedWith.begin(), collisions->scoreDodge->collidedWith.end(),
+                             Ref<SceneObject>(&car->Owner())),
+                  1)
+            << "the car gives no dodge now";
         EXPECT_EQ(ear->hardCars, test.loses ? 1 : 0);
         if (test.loses)
         {
@@ -229,6 +237,7 @@ TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
         << "the rider rode through";
     EXPECT_EQ(level->currentLevelState, Level::e_levelState::Lost);
     EXPECT_EQ(ear->passersBy, 1);
+    EXPECT_FALSE(collisions->scoreKeeper->failedRecently) << "a pedestrian loses without cancelling the streaks";
     EXPECT_EQ(pedestrian->passerByCurrentState, PasserbyBehavior::PasserByState::BrakeForPlayer)
         << "it saw the rider coming";
     ASSERT_TRUE(pedestrian->ragdoll);
