@@ -47,7 +47,11 @@
 #include "game/level/IntroGenerator.h"
 #include "game/level/Level.h"
 #include "game/level/LevelProgressionValue.h"
+#include "game/pedestrians/AL_PasserBy.h"
+#include "game/pedestrians/PasserByTextureRandomizer.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/rider/AbdomenRotation.h"
+#include "game/rider/BikeCollision.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/BikeDirection.h"
 #include "game/rider/FigureController.h"
@@ -59,6 +63,7 @@
 #include "game/rider/PedalCrankAI.h"
 #include "game/rider/PedalCrankController.h"
 #include "game/rider/Pelvis.h"
+#include "game/rider/PlayerCollision.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/PlayerSpawner.h"
@@ -123,6 +128,8 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ObjectVelocity>("ObjectVelocity", RiderRunOrder);
     TypeRegistry::AddComponent<SidewalkClimber>("SidewalkClimber", RiderRunOrder);
     TypeRegistry::AddComponent<PlayerSpawner>("PlayerSpawner", RiderRunOrder);
+    TypeRegistry::AddComponent<PlayerCollision>("PlayerCollision", RiderRunOrder);
+    TypeRegistry::AddComponent<BikeCollision>("BikeCollision", RiderRunOrder);
     TypeRegistry::AddData<RideTuning>("RideTuning");
 
     TypeRegistry::AddComponent<InverseKinematics>("InverseKinematics", PosingRunOrder);
@@ -210,6 +217,11 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CarExample>("CarExample", TrafficRunOrder);
     TypeRegistry::AddComponent<RoadCreatorInterface>("RoadCreatorInterface");
     TypeRegistry::AddComponent<Friend>("Friend", TrafficRunOrder);
+
+    // Pedestrians
+    TypeRegistry::AddComponent<PasserbyBehavior>("PasserbyBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<AL_PasserBy>("AL_PasserBy", TrafficRunOrder);
+    TypeRegistry::AddComponent<PasserByTextureRandomizer>("PasserByTextureRandomizer", TrafficRunOrder);
 
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);

@@ -2,6 +2,7 @@
 
 #include "content/Bake.h"
 #include "content/audio/GameSound.h"
+#include "content/effects/ContactParticles.h"
 #include "content/rider/Rider.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -15,6 +16,7 @@
 #include "framework/services/ragdoll/RiggedCharacter.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/AbdomenRotation.h"
+#include "game/rider/BikeCollision.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/BikeDirection.h"
 #include "game/rider/InverseKinematics.h"
@@ -22,6 +24,7 @@
 #include "game/rider/PectoralController.h"
 #include "game/rider/PedalController.h"
 #include "game/rider/PedalCrankController.h"
+#include "game/rider/PlayerCollision.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/SidewalkClimber.h"
@@ -151,6 +154,25 @@ InverseKinematics& Limb(SceneObject& upper, SceneObject& lower, SceneObject& end
     limb.target = target;
     return limb;
 }
+/// The rider's crashes: a graze bumps it off at 3 to 6 m/s and 30 to 60 degrees a second of lean, a hit more than
+/// 35 degrees into an obstacle loses.
+void AddCollisions(SceneObject& carrier, SceneObject& bike, PlayerController& controller, BikeController& bicycle)
+{
+    auto& collisions = carrier.AddComponent<PlayerCollision>();
+    collisions.bikeRigidbody = bike.GetComponent<Engine::RigidBody>();
+    collisions.playerController = controller;
+    collisions.playerVelocity = carrier.GetComponent<ObjectVelocity>();
+    collisions.bikeController = bicycle;
+    collisions.lateralSpeedBump = 6;
+    collisions.angularSpeedBump = 60;
+    collisions.lateralSpeedScalingCurve = Engine::AnimationCurve::Linear(0, 0.5f, 1, 1);
+    collisions.angularSpeedScalingCurve = Engine::AnimationCurve::Linear(0, 0.5f, 1, 1);
+    collisions.maxToleranceAngle = 35;
+    collisions.pushableObstacleForce = 400;
+    if (const auto particles = Engine::Assets::Load<Engine::Template>(HitBurstTemplate))
+        collisions.collisionParticles = particles->Root();
+    bike.AddComponent<BikeCollision>().playerCollision = collisions;
+}
 } // namespace
 
 void MakePlayerTemplate()
@@ -188,6 +210,8 @@ void MakePlayerTemplate()
     Piece(player, "FramePivot").SetParent(&heading, true);
     mount.SetParent(&heading, true);
     SetLayerDeep(player, Engine::LayerMask::NameToLayer("Player"));
+    // The bicycle's own box is what throws a pedestrian and what the traffic sees as the bicycle.
+    bike.SetLayer(Engine::LayerMask::NameToLayer("Bike"));
 
     SceneObject& frame = Piece(player, "Frame");
     SceneObject& handleBar = Piece(player, "HandleBar");
@@ -210,8 +234,13 @@ void MakePlayerTemplate()
     bicycle.rb = bike.GetComponent<Engine::RigidBody>();
     bicycle.playerController = controller;
     heading.AddComponent<BikeDirection>().bikeController = bicycle;
+    AddCollisions(carrier, bike, controller, bicycle);
     AddRiderSounds(carrier, bike);
     AddTrickScoring(carrier, bicycle);
+    // A crash cancels the running streaks, and what was hit gives no dodge.
+    auto& collisions = *carrier.GetComponent<PlayerCollision>();
+    collisions.scoreKeeper = carrier.GetComponent<ScoreKeeper>();
+    collisions.scoreDodge = carrier.GetComponentInChildren<ScoreDodge>();
 
     auto& pedalling = crank.AddComponent<PedalCrankController>();
     pedalling.bikeController = bicycle;

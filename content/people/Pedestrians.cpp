@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/pedestrians/AL_PasserBy.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/scoring/DodgeTag.h"
 
 #include <fmt/format.h>
@@ -511,6 +513,14 @@ void MakePedestrian(const Look& look)
     auto& ragdoll = root.AddComponent<Maldrek::RiggedCharacter>();
     ragdoll.characterAnimator = &animator;
     ragdoll.characterBodyParts = Articulate(rig, bones, Of(look.build));
+
+    // It looks out for the rider and the lights, and hears of its dodge's end on the animated body.
+    auto& walker = root.AddComponent<PasserbyBehavior>();
+    walker.obstaclesLayerMask = Engine::LayerMask::GetMask({"Player", "Bike", "TrafficLights"});
+    walker.playerLayers = Engine::LayerMask::GetMask({"Player", "Bike"});
+    walker.animator = &animator;
+    body.AddComponent<AL_PasserBy>().passerby = walker;
+
     // Each bone's collider leaves the rider's dodge trigger on its own; only the hips give the dodge, so that a
     // pedestrian is one dodge.
     bones[static_cast<std::size_t>(rig.Find(HumanBone::Hips))]->AddComponent<DodgeTag>().dodgeTag =

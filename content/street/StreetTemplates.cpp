@@ -15,6 +15,7 @@
 #include "engine/core/Data.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -209,7 +210,8 @@ void MakeBuildingTemplates()
         Engine::SceneObject& model = Node(&root, "Model", {0, 0, style.width / 2}, -90);
         Show(model, mesh, Painted());
         const float height = BuildingHeight(style);
-        Solid(model, {0, height / 2, style.depth / 2}, {style.width, height, style.depth});
+        Solid(model, {0, height / 2, style.depth / 2}, {style.width, height, style.depth}, "Obstacle");
+        model.SetTag("Building");
         if (index % 3 == 1)
         {
             Engine::SceneObject& graffiti = Node(&model, "Graffiti", {style.width / 2 - 0.9f, 1.9f, -0.05f});
@@ -230,7 +232,8 @@ void MakePoleTemplate()
     Show(Node(&root, "Wires"), Model("models/street/PoleWires", PoleWires()), Painted());
     Engine::SceneObject& pole = Node(&root, "Pole");
     Show(pole, Model("models/street/ElectricPole", ElectricPole()), Painted());
-    Solid(pole, {0, PoleWireHeight / 2, 0}, {0.35f, PoleWireHeight, 0.35f});
+    Solid(pole, {0, PoleWireHeight / 2, 0}, {0.35f, PoleWireHeight, 0.35f}, "Obstacle");
+    pole.SetTag("Pole");
     WriteTemplate(PoleTemplate, root);
 }
 
@@ -242,7 +245,9 @@ struct PropDesign
     Vector3 center;
     Vector3 size;
     const char* layer;
-    bool pit = false; ///< Stands in a square of soil.
+    bool pit = false;     ///< Stands in a square of soil.
+    const char* tag = ""; ///< What the rider's crash sounds like: "Pole", or a fixed obstacle.
+    float kilograms = 0;  ///< A pushable prop's weight; the others stand fast.
 };
 
 void MakeProp(PropDesign prop, const std::shared_ptr<Engine::Mesh>& pit, const MaterialList& materials)
@@ -251,8 +256,12 @@ void MakeProp(PropDesign prop, const std::shared_ptr<Engine::Mesh>& pit, const M
     Engine::SceneObject& model = Node(&root, "Model");
     Show(model, Model(prop.model, prop.mesh), materials);
     Solid(model, prop.center, prop.size, prop.layer);
+    model.SetTag(prop.tag);
     if (std::string_view(prop.layer) == "PushableObstacle")
+    {
         model.AddComponent<PushableObstacle>();
+        model.AddComponent<Engine::RigidBody>().SetMass(prop.kilograms);
+    }
     // Passing close by a prop is the fixed dodge; the tag sits with the collider that the dodge test meets.
     model.AddComponent<DodgeTag>().dodgeTag = DodgeTag::Tag::notMoving;
     if (prop.pit)
@@ -263,22 +272,41 @@ void MakeProp(PropDesign prop, const std::shared_ptr<Engine::Mesh>& pit, const M
 void MakePropTemplates()
 {
     const auto pit = Model("models/street/TreePit", TreePit());
-    MakeProp({"TreeBox", "models/street/BoxTree", BoxTree(), {0, 1.0f, 0}, {0.3f, 2.0f, 0.3f}, "Default", true}, pit,
+    MakeProp({"TreeBox", "models/street/BoxTree", BoxTree(), {0, 1.0f, 0}, {0.3f, 2.0f, 0.3f}, "Obstacle", true}, pit,
              Painted());
-    MakeProp({"TreeRound", "models/street/RoundTree", RoundTree(), {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, "Default", true},
+    MakeProp({"TreeRound", "models/street/RoundTree", RoundTree(), {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, "Obstacle", true},
              pit, Painted());
-    MakeProp({"TreeTall", "models/street/TallTree", TallTree(), {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, "Default", true}, pit,
-             Painted());
-    MakeProp({"LampPost", "models/street/LampPost", LampPost(), {0, 2.1f, 0}, {0.3f, 4.2f, 0.3f}, "Default"}, pit,
-             {Load(PaintedMaterial), Load(GlowMaterial)});
-    MakeProp({"Bench", "models/street/Bench", Bench(), {0, 0.45f, 0}, {1.6f, 0.9f, 0.5f}, "PushableObstacle"}, pit,
-             Painted());
-    MakeProp({"Hydrant", "models/street/Hydrant", Hydrant(), {0, 0.4f, 0}, {0.45f, 0.8f, 0.45f}, "PushableObstacle"},
+    MakeProp({"TreeTall", "models/street/TallTree", TallTree(), {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, "Obstacle", true},
              pit, Painted());
-    MakeProp({"Bin", "models/street/Bin", Bin(), {0, 0.48f, 0}, {0.62f, 0.96f, 0.62f}, "PushableObstacle"}, pit,
-             Painted());
-    MakeProp({"Cone", "models/street/Cone", Cone(), {0, 0.36f, 0}, {0.46f, 0.72f, 0.46f}, "PushableObstacle"}, pit,
-             Painted());
+    MakeProp(
+        {"LampPost", "models/street/LampPost", LampPost(), {0, 2.1f, 0}, {0.3f, 4.2f, 0.3f}, "Obstacle", false, "Pole"},
+        pit, {Load(PaintedMaterial), Load(GlowMaterial)});
+    MakeProp(
+        {"Bench", "models/street/Bench", Bench(), {0, 0.45f, 0}, {1.6f, 0.9f, 0.5f}, "PushableObstacle", false, "", 25},
+        pit, Painted());
+    MakeProp({"Hydrant",
+              "models/street/Hydrant",
+              Hydrant(),
+              {0, 0.4f, 0},
+              {0.45f, 0.8f, 0.45f},
+              "PushableObstacle",
+              false,
+              "",
+              12},
+             pit, Painted());
+    MakeProp(
+        {"Bin", "models/street/Bin", Bin(), {0, 0.48f, 0}, {0.62f, 0.96f, 0.62f}, "PushableObstacle", false, "", 6},
+        pit, Painted());
+    MakeProp({"Cone",
+              "models/street/Cone",
+              Cone(),
+              {0, 0.36f, 0},
+              {0.46f, 0.72f, 0.46f},
+              "PushableObstacle",
+              false,
+              "",
+              1.5f},
+             pit, Painted());
 }
 
 void MakeTrashTemplates()
@@ -335,7 +363,8 @@ void MakeFarScenery()
         Engine::SceneObject& root = Node(nullptr, fmt::format("Far Block {}", index));
         Engine::SceneObject& model = Node(&root, "Model");
         Show(model, FarMesh(index), Painted());
-        Solid(model, {0, size.height / 2, size.depth / 2}, {size.width, size.height, size.depth});
+        Solid(model, {0, size.height / 2, size.depth / 2}, {size.width, size.height, size.depth}, "Obstacle");
+        model.SetTag("Building");
         WriteTemplate(FarSceneryTemplates()[index], root);
     }
 }
@@ -349,7 +378,8 @@ void RowOfBlocks(Engine::SceneObject& row, float length, std::size_t first)
         const FarBlockSize& size = FarBlocks[index % FarBlocks.size()];
         Engine::SceneObject& block = Node(&row, "Block", {x + size.width / 2, 0, 0});
         Show(block, FarMesh(index % FarBlocks.size()), Painted());
-        Solid(block, {0, size.height / 2, size.depth / 2}, {size.width, size.height, size.depth});
+        Solid(block, {0, size.height / 2, size.depth / 2}, {size.width, size.height, size.depth}, "Obstacle");
+        block.SetTag("Building");
         x += size.width;
     }
 }

@@ -5,12 +5,13 @@
 #include "framework/services/flow/IGameManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
+#include "game/rider/PlayerCollision.h"
 
 using Maldrek::Audio::AudioManager;
 
 void AudioPlayerCollisions::Initialize()
 {
-    // Once the rider's collisions exist: playerCollision = the PlayerCollision on this object.
+    playerCollision = GetComponent<PlayerCollision>();
     SubscribeToEvents();
 
     auto* game = Maldrek::IGameManager::CastInstance<GameManager>();
@@ -25,15 +26,32 @@ void AudioPlayerCollisions::Initialize()
 
 void AudioPlayerCollisions::SubscribeToEvents()
 {
-    // Once they exist, on PlayerCollision: CollideWithBuilding on OnCollideWithBuilding, CollideWithCar on
-    // OnCollideWithCar, CollideWithPasserBy on OnCollideWithPasserBy, CollideWithPole on OnCollideWithPole,
-    // CollideWithSidewalkPushableObstacle on OnCollideWithSidewalkPushableObstacle and
-    // CollideWithSidewalkFixedObstacle on OnCollideWithSidewalkFixedObstacle.
+    // Set-up may run again for the same rider: each handler is added once.
+    UnsubscribeToEvents();
+    PlayerCollision* collisions = playerCollision.Get();
+    if (!collisions)
+        return;
+    collisions->OnCollideWithBuilding += {this, &AudioPlayerCollisions::CollideWithBuilding};
+    collisions->OnCollideWithCar += {this, &AudioPlayerCollisions::CollideWithCar};
+    collisions->OnCollideWithPasserBy += {this, &AudioPlayerCollisions::CollideWithPasserBy};
+    collisions->OnCollideWithPole += {this, &AudioPlayerCollisions::CollideWithPole};
+    collisions->OnCollideWithSidewalkPushableObstacle +=
+        {this, &AudioPlayerCollisions::CollideWithSidewalkPushableObstacle};
+    collisions->OnCollideWithSidewalkFixedObstacle += {this, &AudioPlayerCollisions::CollideWithSidewalkFixedObstacle};
 }
 
 void AudioPlayerCollisions::UnsubscribeToEvents()
 {
-    // Once they exist: the six handlers come off PlayerCollision's events.
+    PlayerCollision* collisions = playerCollision.Get();
+    if (!collisions)
+        return;
+    collisions->OnCollideWithBuilding -= {this, &AudioPlayerCollisions::CollideWithBuilding};
+    collisions->OnCollideWithCar -= {this, &AudioPlayerCollisions::CollideWithCar};
+    collisions->OnCollideWithPasserBy -= {this, &AudioPlayerCollisions::CollideWithPasserBy};
+    collisions->OnCollideWithPole -= {this, &AudioPlayerCollisions::CollideWithPole};
+    collisions->OnCollideWithSidewalkPushableObstacle -=
+        {this, &AudioPlayerCollisions::CollideWithSidewalkPushableObstacle};
+    collisions->OnCollideWithSidewalkFixedObstacle -= {this, &AudioPlayerCollisions::CollideWithSidewalkFixedObstacle};
 }
 
 void AudioPlayerCollisions::OnComponentDestroyed()

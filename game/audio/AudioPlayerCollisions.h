@@ -6,6 +6,7 @@
 #include "framework/services/audio/AudioObject.h"
 
 class Level;
+class PlayerCollision;
 
 /// The rider's crashes, one sound for each kind of thing hit; a car also honks, from where it stands.
 class AudioPlayerCollisions : public Engine::Behaviour
@@ -37,8 +38,7 @@ public:
     AudioObject collisionsPoles;
     AudioObject collisionsSidewalkPushableObstacles;
     AudioObject collisionsSidewalkFixedObstacles;
-    /// The rider's collisions (`PlayerCollision`, on this object), once they exist; found at set-up.
-    Engine::Ref<Engine::Behaviour> playerCollision;
+    Engine::Ref<PlayerCollision> playerCollision; ///< The rider's, on this object; found at set-up.
 
     /// Follows the rider's collisions and the current level's fall; called by the level's set-up.
     void Initialize();

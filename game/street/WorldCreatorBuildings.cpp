@@ -6,6 +6,7 @@
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
 #include "framework/core/debug/DebugDraw.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/street/WorldCreator.h"
 #include "game/traffic/CarBehavior.h"
 
@@ -413,7 +414,6 @@ void WorldCreator::InitializeCar(SceneObject& car, const Obstacle& obstacle)
 
 void WorldCreator::InitializePedestrian(SceneObject& pedestrian, const Obstacle& obstacle)
 {
-    // The pedestrian's `chancesOfcrouch` takes `crouchProbability`.
-    (void)pedestrian;
-    (void)obstacle;
+    if (auto* behaviour = pedestrian.GetComponentInChildren<PasserbyBehavior>(true))
+        behaviour->chancesOfcrouch = obstacle.crouchProbability;
 }

@@ -19,6 +19,7 @@
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
+#include "game/traffic/CarBehavior.h"
 #include "sdk/privacy/WelcomePrivacySettingsPopUp.h"
 #include "tests/content/BakedSceneTest.h"
 
@@ -176,6 +177,22 @@ protected:
         RunFrame();
     }
 
+    /// The line to ride: the lane's middle, or beside a vehicle that stands in it within 30 m ahead, as a player
+    /// who sees it coming passes it on its right.
+    static float LineAround(float laneX, Vector3 rider)
+    {
+        constexpr float lookAhead = 30;
+        constexpr float besideIt = 2.3f; ///< Metres from its middle: half a car, and a metre to spare.
+        float line = laneX;
+        for (const CarBehavior* car : Scenes::FindObjectsOfType<CarBehavior>())
+        {
+            const Vector3 at = car->Owner().Position();
+            if (at.z > rider.z - 4 && at.z < rider.z + lookAhead && std::abs(at.x - laneX) < besideIt)
+                line = at.x + besideIt;
+        }
+        return line;
+    }
+
     /// Holds the stick's finger where it gives `value`.
     void Stick(float value)
     {
@@ -211,7 +228,7 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
         {
             sharpestTurn = std::max(sharpestTurn, std::abs(DeltaAngle(lastYaw, yaw())));
             lastYaw = yaw();
-            const float offset = laneX - rider.Position().x;
+            const float offset = LineAround(laneX, rider.Position()) - rider.Position().x;
             Stick(0.09f * offset - 0.07f * bike.lateralSpeed + 0.02f * bike.currentAngle - 0.007f * bike.angularSpeed);
             hardestLean = std::max(hardestLean, std::abs(bike.currentAngle));
             if (!shotRide && rider.Position().z > 60)

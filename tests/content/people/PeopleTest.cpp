@@ -16,6 +16,8 @@
 #include "framework/core/animation/AnimationHelper.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/pedestrians/AL_PasserBy.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/rider/InverseKinematics.h"
 #include "game/rider/PedalCrankAI.h"
 #include "tests/content/ContentTest.h"
@@ -127,6 +129,17 @@ TEST_F(PeopleTest, PedestriansAreOnTheirLayerAndSavedWithTheRagdollPartsTheySubs
             EXPECT_TRUE(part->GetComponent<RigidBody>()->IsKinematic()) << "walks with the animation until hit";
         }
         EXPECT_EQ(bones.size(), 11u) << "each part a bone of its own";
+
+        const auto* walker = root.GetComponent<PasserbyBehavior>();
+        ASSERT_NE(walker, nullptr);
+        EXPECT_EQ(walker->animator.Get(), animator);
+        EXPECT_TRUE(walker->playerLayers.Contains(LayerMask::NameToLayer("Bike")));
+        EXPECT_TRUE(walker->obstaclesLayerMask.Contains(LayerMask::NameToLayer("TrafficLights")));
+        EXPECT_FALSE(walker->obstaclesLayerMask.Contains(LayerMask::NameToLayer("Obstacle")))
+            << "the buildings beside the sidewalk stop nobody";
+        const auto* events = model->GetComponent<AL_PasserBy>();
+        ASSERT_NE(events, nullptr) << "the dodge's end lands on the animated body";
+        EXPECT_EQ(events->passerby.Get(), walker);
     }
 }
 
@@ -226,6 +239,8 @@ TEST_F(PeopleTest, EachBuildsClipsHaveTheirStatesTriggersLengthsAndTheDodgesEven
 TEST_F(PedestrianAnimationTest, APedestrianStridesDucksAndDodgesBackToWhereItStood)
 {
     SceneObject& pedestrian = Spawn(People::PedestrianTemplates().front());
+    // Only the animation here: off a navigation mesh the walker would turn about each frame.
+    pedestrian.GetComponent<PasserbyBehavior>()->SetEnabled(false);
     SceneObject& model = *pedestrian.Find("Model");
     auto& animator = *model.GetComponent<Animator>();
     SceneObject& leftFoot = *Named(model, "LeftFoot");

@@ -6,6 +6,7 @@
 #include "engine/core/Data.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -126,7 +127,8 @@ TEST_F(StreetTemplatesTest, BuildingsMeasureAsTheBuilderLaysThem)
         const auto* wall = model->GetComponent<BoxCollider>();
         ASSERT_NE(wall, nullptr) << path << " has a body the rider cannot ride through";
         EXPECT_FALSE(wall->IsTrigger());
-        EXPECT_EQ(model->Layer(), LayerOf("Default"));
+        EXPECT_EQ(model->Layer(), LayerOf("Obstacle")) << "a crash into it bumps or loses";
+        EXPECT_EQ(model->Tag(), "Building") << "and sounds like a wall";
         EXPECT_LT(Triangles(*building), 1600) << path;
         EXPECT_NE(previousLength, std::optional<float>(box.Size().z)) << path << " differs from its neighbour";
         previousLength = box.Size().z;
@@ -148,6 +150,8 @@ TEST_F(StreetTemplatesTest, ThePolesWiresAreItsFirstChildAndReachTheNextPole)
     EXPECT_GT(mast->GetComponent<MeshRenderer>()->WorldBounds().Max().y, span.Max().y)
         << "the wires hang from the mast";
     EXPECT_NE(mast->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(mast->Layer(), LayerOf("Obstacle")) << "the rider cannot ride through it";
+    EXPECT_EQ(mast->Tag(), "Pole");
 }
 
 TEST_F(StreetTemplatesTest, PropsAndLitterHaveTheirCollidersAndBudgets)
@@ -161,12 +165,12 @@ TEST_F(StreetTemplatesTest, PropsAndLitterHaveTheirCollidersAndBudgets)
     std::vector<Case> cases{
         {"templates/street/Bench", "PushableObstacle", 600}, {"templates/street/Hydrant", "PushableObstacle", 600},
         {"templates/street/Bin", "PushableObstacle", 600},   {"templates/street/Cone", "PushableObstacle", 600},
-        {"templates/street/TreeRound", "Default", 600},      {"templates/street/LampPost", "Default", 600},
+        {"templates/street/TreeRound", "Obstacle", 600},     {"templates/street/LampPost", "Obstacle", 600},
     };
     for (const std::string& trash : Kit::TrashTemplates())
         cases.push_back({trash, nullptr, 500});
     for (const std::string& far : Kit::FarSceneryTemplates())
-        cases.push_back({far, "Default", 80});
+        cases.push_back({far, "Obstacle", 80});
     for (const Case& test : cases)
     {
         const auto piece = Load(test.path);
@@ -182,8 +186,11 @@ TEST_F(StreetTemplatesTest, PropsAndLitterHaveTheirCollidersAndBudgets)
         }
         ASSERT_NE(collider, nullptr) << test.path;
         EXPECT_EQ(model->Layer(), LayerOf(test.layer)) << test.path;
-        EXPECT_EQ(model->GetComponent<PushableObstacle>() != nullptr, std::string(test.layer) == "PushableObstacle")
+        const bool pushable = std::string(test.layer) == "PushableObstacle";
+        EXPECT_EQ(model->GetComponent<PushableObstacle>() != nullptr, pushable)
             << test.path << ": what the rider pushes says whether the push loses";
+        const auto* body = model->GetComponent<RigidBody>();
+        EXPECT_EQ(body && !body->IsKinematic() && body->Mass() > 1, pushable) << test.path << ": a push moves it";
     }
 }
 
