@@ -182,7 +182,7 @@ TEST_F(RiderCollisionTest, AGlancingHitOnACarBumpsTheRiderOffAndAFrontalOneLoses
     for (const Case test : {Case{"glancing", 1.6f, 0, -3, false}, Case{"frontal", 0, 6, 0, true}})
     {
         SCOPED_TRACE(test.name);
-        StartLevel("Level01");
+        StartLevel("Level02");
         const CarBehavior* car = NearestTo<CarBehavior>(90);
         ASSERT_NE(car, nullptr);
         const Vector3 at = car->Owner().Position();
@@ -220,7 +220,7 @@ TEST_F(RiderCollisionTest, AGlancingHitOnACarBumpsTheRiderOffAndAFrontalOneLoses
 
 TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
 {
-    StartLevel("Level01");
+    StartLevel("Level02");
     PasserbyBehavior* pedestrian = NearestTo<PasserbyBehavior>(300);
     ASSERT_NE(pedestrian, nullptr);
     pedestrian->chancesOfcrouch = 1; // it ducks where it stands
@@ -260,7 +260,7 @@ TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
 
 TEST_F(RiderCollisionTest, AStreetPropIsPushedAsideAndTheRideGoesOn)
 {
-    StartLevel("Level01");
+    StartLevel("Level02");
     PushableObstacle* prop = NearestTo<PushableObstacle>(60);
     ASSERT_NE(prop, nullptr);
     ASSERT_FALSE(prop->loseObstacle);
@@ -285,7 +285,7 @@ TEST_F(RiderCollisionTest, LeaningOnABuildingOrABusForLongNeverCarriesTheRiderTh
     for (const Case test : {Case{"buildings", false}, Case{"bus", true}})
     {
         SCOPED_TRACE(test.name);
-        StartLevel("Level02");
+        StartLevel("Level03");
         const WorldCreator& street = *Scenes::FindObjectOfType<WorldCreator>();
         float wallX = -(street.leftSidewalkSize + street.RoadWidth() / 2);
         if (test.bus)
