@@ -250,4 +250,3 @@ TEST_F(BakedCatalogueTest, EveryItemGoesOnTheModelAndIsPictured)
     }
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
-
