@@ -182,7 +182,13 @@ void MakePlayerTemplate()
     SceneObject& upright = SceneObject::Create("Upright", &bike);
     upright.SetLocalRotation(Engine::Euler(90, 0, 0));
     SceneObject& heading = SceneObject::Create("Heading", &upright);
-    Piece(player, "FramePivot").SetParent(&heading, true);
+    // The frame's pivot keeps the turn it has on the bicycle under a mount of its own, so that the handlebar's tilt,
+    // which sets the pivot's local Euler z, still pitches the frame about the rear axle.
+    SceneObject& pivot = Piece(player, "FramePivot");
+    const Engine::Quaternion ownTurn = pivot.LocalRotation();
+    SceneObject& frameMount = SceneObject::Create("FrameMount", &heading);
+    frameMount.SetPositionAndRotation(pivot.Position(), pivot.Rotation() * Engine::Inverse(ownTurn));
+    pivot.SetParent(&frameMount, true);
     mount.SetParent(&heading, true);
     SetLayerDeep(player, Engine::LayerMask::NameToLayer("Player"));
 
