@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace Content
@@ -44,6 +45,7 @@ struct Category
     std::string name; ///< As the screens show it, and as the database names it.
     std::string folder;
     std::vector<std::pair<std::shared_ptr<T>, Picture>> items;
+    std::optional<Picture> cover; ///< The category's own picture; its first item's when none.
 
     std::shared_ptr<T>& Add(const std::string& itemName, Picture picture)
     {
@@ -97,14 +99,14 @@ const Color Graphite = Color::FromRgb24(0x5C6384);
 
 struct BikeCategories
 {
-    Category<FramePart> frames{"Frames", "BikeParts/Frames", {}};
-    Category<HandlebarPart> handlebars{"Handlebars", "BikeParts/Handlebars", {}};
-    Category<SaddlePart> saddles{"Saddles", "BikeParts/Saddles", {}};
-    Category<CranksetPart> cranksets{"Cranksets", "BikeParts/Cranksets", {}};
-    Category<TirePart> tires{"Tires", "BikeParts/Tires", {}};
-    Category<WheelPart> wheels{"Wheels", "BikeParts/Wheels", {}};
-    Category<BrakePart> brakes{"Brakes", "BikeParts/Brakes", {}};
-    Category<PegsPart> pegs{"Pegs", "BikeParts/Pegs", {}};
+    Category<FramePart> frames{"Frames", "BikeParts/Frames", {}, {}};
+    Category<HandlebarPart> handlebars{"Handlebars", "BikeParts/Handlebars", {}, {}};
+    Category<SaddlePart> saddles{"Saddles", "BikeParts/Saddles", {}, {}};
+    Category<CranksetPart> cranksets{"Cranksets", "BikeParts/Cranksets", {}, {}};
+    Category<TirePart> tires{"Tires", "BikeParts/Tires", {}, {}};
+    Category<WheelPart> wheels{"Wheels", "BikeParts/Wheels", {}, {}};
+    Category<BrakePart> brakes{"Brakes", "BikeParts/Brakes", {}, {}};
+    Category<PegsPart> pegs{"Pegs", "BikeParts/Pegs", {}, {}};
 };
 
 /// A side view from the bicycle's right, a little from the front and above.
@@ -230,6 +232,10 @@ BikeCategories MakeBikeParts(const Engine::SceneObject& bicycle)
                              : bikeModel(BicyclePart::Wheel, std::string("Wheel") + tyre.name, mesh);
         item->partMaterial = tyre0;
     }
+    // The tyres' category shows a tread up close, the rims' a whole wheel in colour.
+    parts.tires.cover = Picture{{{Shared(BicycleWheel(TyreShape::Knobbly)), {tyre0, rim0}}},
+                                {1, 0.5f, 0.25f},
+                                Framing{{0, Bike::WheelRadius - 0.05f, 0.04f}, 0.11f}};
     const Engine::Mesh wheel = BicycleWheel();
     const struct
     {
@@ -241,6 +247,8 @@ BikeCategories MakeBikeParts(const Engine::SceneObject& bicycle)
         const bool own = std::string(rim.name) == "Silver";
         const auto material = own ? rim0 : StandardMaterial(std::string("bicycle/Rim") + rim.name, rim.color);
         parts.wheels.Add(rim.name, alone(wheel, {tyre0, material}))->partMaterial = material;
+        if (!own && !parts.wheels.cover)
+            parts.wheels.cover = alone(wheel, {tyre0, material}, {1, 0.1f, 0.1f});
     }
 
     // Brakes keep their shape and take a colour.
@@ -293,19 +301,19 @@ const char* const EyeNames[] = {"Dark", "Blue", "Green", "Hazel"};
 
 struct BodyCategories
 {
-    Category<BodyTypeModifier> bodyTypes{"Body", "BodyModifiers/BodyTypes", {}};
-    Category<SkinColorModifier> skinColors{"Skin", "BodyModifiers/SkinColors", {}};
-    Category<HairColorModifier> hairColors{"Hair", "BodyModifiers/HairColors", {}};
-    Category<EyeColorModifier> eyeColors{"Eyes", "BodyModifiers/EyeColors", {}};
+    Category<BodyTypeModifier> bodyTypes{"Body", "BodyModifiers/BodyTypes", {}, {}};
+    Category<SkinColorModifier> skinColors{"Skin", "BodyModifiers/SkinColors", {}, {}};
+    Category<HairColorModifier> hairColors{"Hair", "BodyModifiers/HairColors", {}, {}};
+    Category<EyeColorModifier> eyeColors{"Eyes", "BodyModifiers/EyeColors", {}, {}};
 };
 
 struct ClothesCategories
 {
-    Category<HeadClothes> head{"Head", "Clothes/Head", {}};
-    Category<TopClothes> top{"Top", "Clothes/Top", {}};
-    Category<HandsClothes> hands{"Hands", "Clothes/Hands", {}};
-    Category<BottomClothes> bottom{"Bottom", "Clothes/Bottom", {}};
-    Category<ShoesClothes> shoes{"Shoes", "Clothes/Shoes", {}};
+    Category<HeadClothes> head{"Head", "Clothes/Head", {}, {}};
+    Category<TopClothes> top{"Top", "Clothes/Top", {}, {}};
+    Category<HandsClothes> hands{"Hands", "Clothes/Hands", {}, {}};
+    Category<BottomClothes> bottom{"Bottom", "Clothes/Bottom", {}, {}};
+    Category<ShoesClothes> shoes{"Shoes", "Clothes/Shoes", {}, {}};
 };
 
 constexpr Vector3 FrontView{0.45f, 0.15f, 1};
@@ -486,7 +494,7 @@ void SaveCategory(ItemPhotographer& photographer, Category<T>& category, Databas
     if (category.items.empty())
         return;
     const std::string texture = "textures/catalogue/categories/" + category.name;
-    photographer.WriteOnCard(category.items.front().second, texture);
+    photographer.WriteOnCard(category.cover ? *category.cover : category.items.front().second, texture);
     into.sprite = Engine::Assets::Load<Engine::Sprite>(texture);
     const Engine::TypeInfo* type = Engine::TypeRegistry::Of<T>();
     icons.icons.push_back({category.name, into.sprite, type ? type->name : std::string()});

@@ -152,7 +152,7 @@ void ItemPhotographer::WriteOnCard(const Picture& picture, const std::string& te
     const float half = Pixels / 2.0f;
     card.Circle({half, half}, half - 2, Engine::Palette::Ink);
     card.Circle({half, half}, half - 10, Engine::Palette::Cream);
-    // The item over the card, a little smaller, so that the rim shows round it.
+    // The item over the card, a little smaller, so that the rim shows round it, and cut to the card.
     constexpr float scale = 0.82f;
     for (int y = 0; y < Pixels; ++y)
         for (int x = 0; x < Pixels; ++x)
@@ -160,7 +160,11 @@ void ItemPhotographer::WriteOnCard(const Picture& picture, const std::string& te
             const Color over = item.Pixel(static_cast<int>((static_cast<float>(x) - half) / scale + half),
                                           static_cast<int>((static_cast<float>(y) - half) / scale + half));
             const Color under = card.Pixel(x, y);
-            const float a = over.a;
+            // Inside the rim only, softened over its last pixel.
+            const float fromMiddle =
+                Engine::Distance(Engine::Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f},
+                                 Engine::Vector2{half, half});
+            const float a = over.a * std::clamp(half - 10 - fromMiddle, 0.0f, 1.0f);
             card.Set(x, y,
                      {over.r * a + under.r * (1 - a), over.g * a + under.g * (1 - a), over.b * a + under.b * (1 - a),
                       std::max(under.a, a)});
