@@ -140,5 +140,6 @@ int main(int argc, char** argv)
         return 1;
     }
     Maldrek::StartFrameworkServices();
+    StartGameLayer();
     return application.Run();
 }

@@ -30,6 +30,12 @@
 #include "game/culling/RoadCulling.h"
 #include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/customization/BikeAvatar.h"
+#include "game/customization/BikeParts.h"
+#include "game/customization/BodyModifiers.h"
+#include "game/customization/CharacterAvatar.h"
+#include "game/customization/Clothes.h"
+#include "game/customization/Database.h"
 #include "game/endless/CarBehavior_legacy.h"
 #include "game/endless/CarExample.h"
 #include "game/endless/Friend.h"
@@ -92,6 +98,8 @@
 #include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/unlocks/UnlockDatabase.h"
+#include "game/unlocks/UnlockManager.h"
 #include "partners/PartnerTypes.h"
 #include "sdk/SdkTypes.h"
 
@@ -223,6 +231,32 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<AL_PasserBy>("AL_PasserBy", TrafficRunOrder);
     TypeRegistry::AddComponent<PasserByTextureRandomizer>("PasserByTextureRandomizer", TrafficRunOrder);
 
+    // The catalogue: its items, databases and avatars, and the unlock order
+    TypeRegistry::AddData<WheelPart>("WheelPart");
+    TypeRegistry::AddData<TirePart>("TirePart");
+    TypeRegistry::AddData<SaddlePart>("SaddlePart");
+    TypeRegistry::AddData<FramePart>("FramePart");
+    TypeRegistry::AddData<BrakePart>("BrakePart");
+    TypeRegistry::AddData<PegsPart>("PegsPart");
+    TypeRegistry::AddData<CranksetPart>("CranksetPart");
+    TypeRegistry::AddData<HandlebarPart>("HandlebarPart");
+    TypeRegistry::AddData<TopClothes>("TopClothes");
+    TypeRegistry::AddData<HeadClothes>("HeadClothes");
+    TypeRegistry::AddData<BottomClothes>("BottomClothes");
+    TypeRegistry::AddData<HandsClothes>("HandsClothes");
+    TypeRegistry::AddData<ShoesClothes>("ShoesClothes");
+    TypeRegistry::AddData<BodyTypeModifier>("BodyTypeModifier");
+    TypeRegistry::AddData<SkinColorModifier>("SkinColorModifier");
+    TypeRegistry::AddData<EyeColorModifier>("EyeColorModifier");
+    TypeRegistry::AddData<HairColorModifier>("HairColorModifier");
+    TypeRegistry::AddData<BikePartDatabase>("BikePartDatabase");
+    TypeRegistry::AddData<BodyModifierDatabase>("BodyModifierDatabase");
+    TypeRegistry::AddData<ClothesDatabase>("ClothesDatabase");
+    TypeRegistry::AddData<CategoryIconsDatabase>("CategoryIconsDatabase");
+    TypeRegistry::AddData<UnlockDatabase>("UnlockDatabase");
+    TypeRegistry::AddComponent<BikeAvatar>("BikeAvatar", RiderRunOrder);
+    TypeRegistry::AddComponent<CharacterAvatar>("CharacterAvatar", RiderRunOrder);
+
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);
     TypeRegistry::AddComponent<StaticObjectsCulling>("StaticObjectsCulling", CullingRunOrder);
@@ -232,6 +266,11 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ColliderDistanceSwapper>("ColliderDistanceSwapper", CullingRunOrder);
     TypeRegistry::AddComponent<ShadowCasterRemover>("ShadowCasterRemover", CullingRunOrder);
     TypeRegistry::AddComponent<FramerateLimiter>("FramerateLimiter", CullingRunOrder);
+}
+
+void StartGameLayer()
+{
+    UnlockManager::Initialize();
 }
 
 void RegisterEveryLayersTypes()

@@ -5,6 +5,10 @@
 /// traffic, culling.
 void RegisterGameTypes();
 
+/// The game's start-up step once the first scene's objects exist: the unlock progression reads its database and
+/// saved lists.
+void StartGameLayer();
+
 /// Registers the types of every layer up to the game's, in layer order, as the program, the bake tool and the
 /// playtest need them all.
 void RegisterEveryLayersTypes();

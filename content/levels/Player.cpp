@@ -2,6 +2,7 @@
 
 #include "content/Bake.h"
 #include "content/audio/GameSound.h"
+#include "content/catalogue/Catalogue.h"
 #include "content/effects/ContactParticles.h"
 #include "content/rider/Rider.h"
 #include "engine/assets/Assets.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/customization/BikeAvatar.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/AbdomenRotation.h"
 #include "game/rider/BikeCollision.h"
@@ -193,13 +195,8 @@ void MakePlayerTemplate()
     SceneObject& rider = Engine::Instantiate(*riderTemplate->Root(), &mount);
     rider.SetName("Rider");
     PoseOnBicycle(rider, player);
-    // Until the avatars set the rider's colours (skin, eyes, hair) as global colours, the rider wears the
-    // preview's material, which carries them itself.
-    if (const auto dressed = Engine::Assets::Load<Engine::Material>("materials/rider/RiderPreview"))
-        for (Engine::Renderer* renderer : rider.GetComponentsInChildren<Engine::Renderer>())
-            for (auto& material : renderer->sharedMaterials)
-                if (material && material->AssetPath() == "materials/rider/Rider")
-                    material = dressed;
+    // The avatars dress both and set the rider's colours (skin, eyes, hair) as global colours.
+    Catalogue::DressAvatars(&player, &rider);
 
     // An upright frame under the leaning bicycle, and under it the heading, which turns what it carries toward the
     // travel. The heading reads its own turn as its local Euler y, which only a frame of its own keeps clean: on
@@ -207,7 +204,13 @@ void MakePlayerTemplate()
     SceneObject& upright = SceneObject::Create("Upright", &bike);
     upright.SetLocalRotation(Engine::Euler(90, 0, 0));
     SceneObject& heading = SceneObject::Create("Heading", &upright);
-    Piece(player, "FramePivot").SetParent(&heading, true);
+    // The frame's pivot keeps the turn it has on the bicycle under a mount of its own, so that the handlebar's tilt,
+    // which sets the pivot's local Euler z, still pitches the frame about the rear axle.
+    SceneObject& pivot = Piece(player, "FramePivot");
+    const Engine::Quaternion ownTurn = pivot.LocalRotation();
+    SceneObject& frameMount = SceneObject::Create("FrameMount", &heading);
+    frameMount.SetPositionAndRotation(pivot.Position(), pivot.Rotation() * Engine::Inverse(ownTurn));
+    pivot.SetParent(&frameMount, true);
     mount.SetParent(&heading, true);
     SetLayerDeep(player, Engine::LayerMask::NameToLayer("Player"));
     // The bicycle's own box is what throws a pedestrian and what the traffic sees as the bicycle.
@@ -289,6 +292,7 @@ void MakePlayerTemplate()
     controller.characterModel = rider;
     controller.bikeHandleBar = handleBar;
     controller.bikeFrame = frame;
+    controller.bikeAvatar = player.GetComponent<BikeAvatar>();
 
     SaveTemplate(player, PlayerTemplate);
     ClearActiveScene();

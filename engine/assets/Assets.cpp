@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -182,6 +183,11 @@ bool Assets::SaveData(const DataAsset& asset, std::string_view path)
     return WriteText(std::string(path) + ".json", ToJson(file) + "\n");
 }
 
+void Assets::Unload(std::string_view path)
+{
+    std::erase_if(sAssets->cache, [path](const auto& entry) { return entry.first.first == path; });
+}
+
 void Assets::UnloadUnused()
 {
     std::erase_if(sAssets->cache, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -224,10 +230,12 @@ std::shared_ptr<void> Detail::LoadWithLoader(const std::string& path, const std:
     return loader->second(path);
 }
 
-std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const std::type_info& type)
+std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const std::type_info& type,
+                                                 AcceptsData accepts)
 {
-    const TypeInfo* info = TypeRegistry::Find(type);
-    if (!info || info->kind != TypeInfo::Kind::Data || !info->create)
+    const TypeInfo* expected = TypeRegistry::Find(type);
+    const bool expectedLoads = expected && expected->kind == TypeInfo::Kind::Data && expected->create;
+    if (!expectedLoads && !accepts)
     {
         Console::Error(
             fmt::format("The asset {} cannot be loaded: {} is not a registered data type", path, ShortTypeName(type)));
@@ -246,20 +254,65 @@ std::shared_ptr<DataAsset> Detail::LoadDataAsset(const std::string& path, const 
     }
 
     const std::string& savedType = (*saved)["type"].AsString();
-    if (savedType != info->name)
+    const TypeInfo* info = expectedLoads && savedType == expected->name ? expected : TypeRegistry::Find(savedType);
+    std::shared_ptr<DataAsset> asset;
+    if (info && info->kind == TypeInfo::Kind::Data && info->create)
+        asset.reset(static_cast<DataAsset*>(info->create().release()));
+    if (!asset || (info != expected && !(accepts && accepts(*asset))))
     {
         Console::Error(fmt::format("{}: holds {} data, where {} data was expected", file,
-                                   savedType.empty() ? std::string("untyped") : savedType, info->name));
+                                   savedType.empty() ? std::string("untyped") : savedType,
+                                   expected ? expected->name : ShortTypeName(type)));
         return nullptr;
     }
 
-    std::shared_ptr<DataAsset> asset(static_cast<DataAsset*>(info->create().release()));
     asset->SetAssetPath(path);
     NoReferences context;
     context.file = file;
     context.typeName = info->name;
     info->load(*asset, (*saved)["fields"], context);
     return asset;
+}
+
+std::vector<std::string> Detail::FindDataAssets(const std::string& folder, AcceptsData accepts)
+{
+    std::vector<std::string> found;
+    const fs::path root = sAssets->dataFolder;
+    if (!folder.empty() && !Assets::Resolve(folder))
+        return found;
+    std::error_code error;
+    const fs::path start = folder.empty() ? root : root / fs::path(folder);
+    if (!fs::is_directory(start, error))
+        return found;
+    for (auto entry = fs::recursive_directory_iterator(start, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+    {
+        if (!entry->is_regular_file(error) || entry->path().extension() != ".json")
+            continue;
+        const auto text = Assets::ReadText(fs::relative(entry->path(), root, error).generic_string());
+        const auto saved = text ? ParseJson(*text, nullptr) : std::nullopt;
+        if (!saved || !(*saved)["type"].IsString())
+            continue;
+        const TypeInfo* info = TypeRegistry::Find((*saved)["type"].AsString());
+        if (!info || info->kind != TypeInfo::Kind::Data || !info->create)
+            continue;
+        const auto made = info->create();
+        if (!accepts(static_cast<const DataAsset&>(*made)))
+            continue;
+        std::string path = fs::relative(entry->path(), root, error).replace_extension().generic_string();
+        found.push_back(std::move(path));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void Detail::ReportDataKind(const std::string& path, const DataAsset& asset, const std::type_info& type)
+{
+    const TypeInfo* held = TypeRegistry::Find(typeid(asset));
+    const TypeInfo* expected = TypeRegistry::Find(type);
+    Console::Error(fmt::format("{}.json: holds {} data, where {} data was expected", path,
+                               held ? held->name : ShortTypeName(typeid(asset)),
+                               expected ? expected->name : ShortTypeName(type)));
 }
 
 } // namespace Engine

@@ -20,7 +20,21 @@ class Template;
 namespace Detail
 {
 std::shared_ptr<Template> LoadTemplateAsset(const std::string& path);
-std::shared_ptr<DataAsset> LoadDataAsset(const std::string& path, const std::type_info& type);
+/// Whether a data asset is of the kind asked for: `IsData<T>`.
+using AcceptsData = bool (*)(const DataAsset&);
+template <typename T>
+bool IsData(const DataAsset& asset)
+{
+    return dynamic_cast<const T*>(&asset) != nullptr;
+}
+/// The data asset of a path, of the registered type that its file names. That type must be `type`, or one that
+/// `accepts` takes (a subclass of an abstract family, which need not be registered itself).
+std::shared_ptr<DataAsset> LoadDataAsset(const std::string& path, const std::type_info& type,
+                                         AcceptsData accepts = nullptr);
+/// The paths (without ".json") of the data files under a folder whose registered type `accepts` takes, in order.
+std::vector<std::string> FindDataAssets(const std::string& folder, AcceptsData accepts);
+/// The error for a data asset already loaded as another kind than the one asked for.
+void ReportDataKind(const std::string& path, const DataAsset& asset, const std::type_info& type);
 std::shared_ptr<void> FindCachedAsset(const std::string& path, const std::type_info& type);
 void CacheAsset(const std::string& path, const std::type_info& type, std::shared_ptr<void> asset);
 std::shared_ptr<void> LoadWithLoader(const std::string& path, const std::type_info& type);
@@ -55,18 +69,49 @@ public:
     static std::shared_ptr<T> Load(std::string_view path)
     {
         const std::string key(path);
-        if (auto cached = Detail::FindCachedAsset(key, typeid(T)))
-            return std::static_pointer_cast<T>(cached);
-        std::shared_ptr<T> loaded;
-        if constexpr (std::is_same_v<T, Template>)
-            loaded = Detail::LoadTemplateAsset(key);
-        else if constexpr (std::is_base_of_v<DataAsset, T>)
-            loaded = std::static_pointer_cast<T>(Detail::LoadDataAsset(key, typeid(T)));
+        if constexpr (std::is_base_of_v<DataAsset, T>)
+        {
+            // A data file holds one object, whichever kind it is asked for as: an item asked for as its family
+            // and as its own class is the same item.
+            if (auto cached = Detail::FindCachedAsset(key, typeid(DataAsset)))
+            {
+                auto asset = std::static_pointer_cast<DataAsset>(cached);
+                auto typed = std::dynamic_pointer_cast<T>(asset);
+                if (!typed)
+                    Detail::ReportDataKind(key, *asset, typeid(T));
+                return typed;
+            }
+            auto loaded = Detail::LoadDataAsset(key, typeid(T), &Detail::IsData<T>);
+            if (loaded)
+                Detail::CacheAsset(key, typeid(DataAsset), loaded);
+            return std::static_pointer_cast<T>(loaded);
+        }
         else
-            loaded = std::static_pointer_cast<T>(Detail::LoadWithLoader(key, typeid(T)));
-        if (loaded)
-            Detail::CacheAsset(key, typeid(T), loaded);
-        return loaded;
+        {
+            if (auto cached = Detail::FindCachedAsset(key, typeid(T)))
+                return std::static_pointer_cast<T>(cached);
+            std::shared_ptr<T> loaded;
+            if constexpr (std::is_same_v<T, Template>)
+                loaded = Detail::LoadTemplateAsset(key);
+            else
+                loaded = std::static_pointer_cast<T>(Detail::LoadWithLoader(key, typeid(T)));
+            if (loaded)
+                Detail::CacheAsset(key, typeid(T), loaded);
+            return loaded;
+        }
+    }
+
+    /// Every data asset of the kind `T` (its own class or a subclass) in a folder of the data folder and the
+    /// folders under it ("" for all of it), in the order of their paths; an authoring tool's look-up.
+    template <typename T>
+        requires std::is_base_of_v<DataAsset, T>
+    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder = "")
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const std::string& path : Detail::FindDataAssets(std::string(folder), &Detail::IsData<T>))
+            if (auto asset = Load<T>(path))
+                found.push_back(std::move(asset));
+        return found;
     }
 
     /// Teaches `Load<T>` to read a kind of asset that the engine's systems bring (meshes, images, sounds).
@@ -80,6 +125,8 @@ public:
     /// Writes a data asset to "path.json" under its path, in the form that `Load` reads; what `bake` uses.
     static bool SaveData(const DataAsset& asset, std::string_view path);
 
+    /// Forgets the asset of a path, of every kind; those who hold it keep it.
+    static void Unload(std::string_view path);
     /// Forgets the assets that nothing else holds.
     static void UnloadUnused();
     /// Lets go of every asset, as a run ends: what nothing else holds is freed while the rest of the run's

@@ -8,6 +8,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/customization/BikeParts.h"
 #include "game/rider/AbdomenRotation.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/GameplayEvents.h"
@@ -85,10 +86,11 @@ void PlayerController::LookForStreet()
 
 void PlayerController::ApplyHandPosition()
 {
-    // With an equipped handlebar whose type is not `eWithoutSuspension` (the bicycle's avatar tells, once the
-    // avatars exist), the arms reach for `rightHandTarget` and `leftHandTarget`. Without one, as now, they
-    // reach for the BMX grips.
-    const bool suspendedHandlebar = false;
+    // With an equipped handlebar whose type is not `eWithoutSuspension`, the arms reach for `rightHandTarget` and
+    // `leftHandTarget`; without one, for the BMX grips.
+    const auto handlebar = bikeAvatar ? bikeAvatar->GetPart<HandlebarPart>() : nullptr;
+    const bool suspendedHandlebar =
+        handlebar && handlebar->HandlebarType() != HandlebarPart::EHandlebarType::eWithoutSuspension;
     if (rightArm)
         rightArm->target = suspendedHandlebar ? rightHandTarget : rightHandTargetBmx;
     if (leftArm)

@@ -3,6 +3,7 @@
 #include "engine/core/Maths.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/customization/BikeAvatar.h"
 
 #include <vector>
 
@@ -71,8 +72,8 @@ public:
     Engine::Ref<Engine::SceneObject> bikeFrame;     ///< Carries a rigid body.
     bool playing = false;                           ///< True while the rider is controllable.
     float raycastOffset = -2; ///< The street probe starts this far behind the rider, in metres (so 2 ahead).
-    /// The bicycle's avatar (its component, once the avatars exist): which handlebar is equipped.
-    Engine::Ref<Engine::Behaviour> bikeAvatar;
+    /// The bicycle's avatar: which handlebar is equipped.
+    Engine::Ref<BikeAvatar> bikeAvatar;
     bool onTheRoad = false;    ///< The first street contact after the intro was found.
     bool levelStarted = false; ///< Set by `StartLevel`.
 

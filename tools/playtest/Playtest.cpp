@@ -297,6 +297,7 @@ bool Session::StartTheGame()
     if (!Engine::Scenes::LoadScene(FirstScene, Engine::LoadSceneMode::Single).IsValid())
         return false;
     Maldrek::StartFrameworkServices();
+    StartGameLayer();
     return true;
 }
 
