@@ -54,6 +54,10 @@ constexpr float MinimumSunHeight = 0.1f;
 constexpr GLfloat ShadowOffsetUnits = 4;
 /// Shadows fade out from this share of the shadow distance to its end, so that where they stop does not show.
 constexpr float ShadowFadeStart = 0.8f;
+/// A software renderer sets triangles up on the calling thread and shades their pixels on its own threads only once
+/// the commands are handed over; the opaque pass hands them over each time it has issued this many triangles, so
+/// that the pixels of the nearest are shaded while the rest are still being set up.
+constexpr int SoftwareHandOverTriangles = 6000;
 
 float Squared(float value)
 {
@@ -341,6 +345,7 @@ int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
 SceneRenderer::SceneRenderer(GraphicsContext& context, const RenderSettings& settings)
     : context(context)
     , settings(settings)
+    , software(context.IsSoftware())
 {
     context.MakeCurrent();
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -482,6 +487,7 @@ void SceneRenderer::RenderFrame()
     ReleaseForgotten();
     EnsureFrameTargets();
     stats = {};
+    sinceHandOver = 0;
 
     const Target& screen = sceneTarget.framebuffer ? sceneTarget : frameTarget;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -835,6 +841,15 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(std::size_t{range.first} * sizeof(std::uint32_t)), count);
         const int triangles = static_cast<int>(item.triangles) * count;
+        if (software && !shadowPass)
+        {
+            sinceHandOver += triangles;
+            if (sinceHandOver >= SoftwareHandOverTriangles)
+            {
+                glFlush();
+                sinceHandOver = 0;
+            }
+        }
         ++stats.drawCalls;
         stats.triangles += triangles;
         if (shadowPass)
