@@ -222,11 +222,72 @@ Engine::Mesh Building(const BuildingStyle& style)
     return building.Build("Building");
 }
 
+Engine::Mesh BuildingCaster(const BuildingStyle& style)
+{
+    const float height = BuildingHeight(style) - CorniceHeight;
+    MeshBuilder caster;
+    caster.Paint(style.wall).Slab({style.width, height, style.depth}).At({0, 0, style.depth / 2});
+    caster.Paint(style.wall)
+        .Slab({style.width, CorniceHeight, CorniceReach + 0.4f})
+        .At({0, height, -CorniceReach + 0.2f});
+    caster.Paint(style.wall).Slab({style.width, 0.5f, 0.25f}).At({0, height + CorniceHeight, style.depth - 0.125f});
+    if (style.shopSign)
+    {
+        caster.Paint(style.awning).Box({style.width - 2 * ShopInset, 0.7f, 0.18f}).At({0, ShopHeight - 0.5f, -0.09f});
+        caster.Paint(style.awning)
+            .Slab({style.width - 2 * ShopInset, 0.12f, 0.9f})
+            .At({0, ShopGlassTop + 0.05f, -0.45f});
+    }
+    else
+    {
+        caster.Paint(style.awning)
+            .Wedge({style.width, AwningDrop, AwningReach})
+            .Rotated({0, 180, 0})
+            .At({0, ShopHeight - 0.9f, -AwningReach / 2});
+        caster.Paint(style.awning).Box({style.width, 0.22f, 0.04f}).At({0, ShopHeight - 1.01f, -AwningReach + 0.02f});
+    }
+    if (style.balconies)
+    {
+        const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
+        const float middle = -style.width / 2 + spacing / 2 + spacing * static_cast<float>(style.windowsPerFloor / 2);
+        for (int floor = 0; floor < style.floors; ++floor)
+        {
+            const float y = ShopHeight + FloorHeight * (static_cast<float>(floor) + 0.5f);
+            caster.Paint(style.wall).Slab({Window.x + 0.8f, 0.12f, 0.7f}).At({middle, y - Window.y / 2 - 0.3f, -0.35f});
+            caster.Paint(Palette::Ink)
+                .Box({Window.x + 0.8f, 0.06f, 0.06f})
+                .At({middle, y - Window.y / 2 - 0.18f + 0.75f, -0.68f});
+        }
+    }
+    switch (style.roof)
+    {
+    case Roof::WaterTank:
+        caster.Paint(Palette::Wood).Post(0.9f, 2.1f, 6).At({style.width / 4, height + 0.6f, style.depth / 2});
+        break;
+    case Roof::Machinery:
+        caster.Paint(style.wall).Slab({1.8f, 1.1f, 1.4f}).At({-style.width / 5, height, style.depth / 3});
+        break;
+    case Roof::Chimneys:
+        caster.Paint(style.wall)
+            .Slab({0.6f, 1.4f, 0.6f})
+            .At({-style.width / 3, height, style.depth * 0.6f})
+            .Repeated(2, {0.9f, 0, 0});
+        caster.Paint(Palette::Ink)
+            .Rod({style.width / 4, height, style.depth / 2}, {style.width / 4, height + 2.2f, style.depth / 2}, 0.03f,
+                 4);
+        break;
+    }
+    return caster.Build("BuildingCaster");
+}
+
 void MakeBuildings()
 {
     const auto& styles = BuildingStyles();
     for (std::size_t index = 0; index < styles.size(); ++index)
+    {
         WriteModel(fmt::format("models/Building{}", index), Building(styles[index]));
+        WriteModel(fmt::format("models/BuildingCaster{}", index), BuildingCaster(styles[index]));
+    }
 }
 
 } // namespace Content

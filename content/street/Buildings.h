@@ -42,7 +42,11 @@ Engine::Mesh Building(const BuildingStyle& style);
 /// Metres from the ground to the top of the cornice.
 float BuildingHeight(const BuildingStyle& style);
 
-/// Writes "models/Building0" and on, one for each style.
+/// What a building casts its shadow with: its block, cornice, awning or sign, balconies and what stands on the roof,
+/// without the windows, sills and trim that a shadow map is too coarse to show: about a sixth of the triangles.
+Engine::Mesh BuildingCaster(const BuildingStyle& style);
+
+/// Writes "models/Building0" and "models/BuildingCaster0" and on, one of each for each style.
 void MakeBuildings();
 
 } // namespace Content

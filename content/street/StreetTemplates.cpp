@@ -208,7 +208,11 @@ void MakeBuildingTemplates()
         Engine::SceneObject& root = Node(nullptr, fmt::format("Building {}", index));
         // The model's front faces -z with its width across x: turned so that the front faces +x, along z from 0.
         Engine::SceneObject& model = Node(&root, "Model", {0, 0, style.width / 2}, -90);
-        Show(model, mesh, Painted());
+        // The detailed model casts no shadow: a block of the building's outline casts it, for a sixth of the triangles.
+        Show(model, mesh, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
+        Show(Node(&model, "Caster"), Engine::Assets::Load<Engine::Mesh>(fmt::format("models/BuildingCaster{}", index)),
+             Painted())
+            .shadowCastingMode = Engine::ShadowCastingMode::ShadowsOnly;
         const float height = BuildingHeight(style);
         Solid(model, {0, height / 2, style.depth / 2}, {style.width, height, style.depth}, "Obstacle");
         model.SetTag("Building");

@@ -3,8 +3,8 @@
 // shop front and a door under an awning, a band and a cornice, rows of windows with sills and lintels and a box on
 // the roof, with the sun's shadows, the edge filter and the world bend on, seen by a camera that rides along the
 // street. The buildings end with the road, 600 m on; the bend hides the farther half of the street under the
-// horizon. It gives the median and worst frame over a few hundred frames after a warm-up, and the drawing
-// system's own counts.
+// horizon. It gives the median and worst frame over a few hundred frames after a warm-up, the calling thread's CPU
+// time per frame, and the drawing system's own counts.
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Color.h"
@@ -26,6 +26,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -315,8 +316,18 @@ struct Figures
 {
     double medianMs = 0;
     double worstMs = 0;
+    double callerCpuMs = 0; ///< The median of the calling thread's CPU time per frame.
     FrameStats stats;
 };
+
+/// The CPU time the calling thread has spent: on a software renderer it shades the vertices and sets up the
+/// triangles, and a busy machine disturbs it far less than the time on the clock.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> values)
 {
@@ -363,6 +374,7 @@ Figures RideTheStreet(GraphicsContext& context, const RenderSettings& drawing, c
     street.Build();
 
     std::vector<double> frames;
+    std::vector<double> callerCpu;
     float z = 0;
     for (int frame = 0; frame < WarmUpFrames + MeasuredFrames; ++frame)
     {
@@ -370,11 +382,15 @@ Figures RideTheStreet(GraphicsContext& context, const RenderSettings& drawing, c
         street.RideTo(z);
         device.Advance(FrameSeconds);
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         application.StepFrame();
         WaitForTheFrame();
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         if (frame >= WarmUpFrames)
+        {
             frames.push_back(spent.count());
+            callerCpu.push_back(ThreadCpuMs() - cpuStart);
+        }
     }
 
     Figures figures;
@@ -383,6 +399,7 @@ Figures RideTheStreet(GraphicsContext& context, const RenderSettings& drawing, c
         WriteFrame(framePath);
     figures.medianMs = Median(frames);
     figures.worstMs = *std::max_element(frames.begin(), frames.end());
+    figures.callerCpuMs = Median(callerCpu);
     application.RemoveSystem(renderer);
     application.Shutdown();
     return figures;
@@ -446,8 +463,8 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(folder);
     fmt::print("A street of {} boxes and {} buildings at {} x {} on {}\n", Boxes, Buildings, Width, Height,
                context->RendererName());
-    fmt::print("frame: median {:.2f} ms, worst {:.2f} ms over {} frames\n", figures.medianMs, figures.worstMs,
-               MeasuredFrames);
+    fmt::print("frame: median {:.2f} ms, worst {:.2f} ms over {} frames; the calling thread's CPU: median {:.2f} ms\n",
+               figures.medianMs, figures.worstMs, MeasuredFrames, figures.callerCpuMs);
     fmt::print("draw calls: {} ({} for shadows), triangles: {} ({} for shadows), renderers drawn: {}\n",
                figures.stats.drawCalls, figures.stats.shadowDrawCalls, figures.stats.triangles,
                figures.stats.shadowTriangles, figures.stats.visibleRenderers);

@@ -17,13 +17,8 @@ layout(location = 5) in vec4 aWeights;
 layout(location = 6) in vec4 aModel0;
 layout(location = 7) in vec4 aModel1;
 layout(location = 8) in vec4 aModel2;
-layout(location = 9) in vec4 aModel3;
-layout(location = 10) in vec3 aNormal0;
-layout(location = 11) in vec3 aNormal1;
-layout(location = 12) in vec3 aNormal2;
 
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
 uniform vec3 uBendPivot;
 uniform float uBendAmount;
 
@@ -35,7 +30,6 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
-out vec4 vShadow;
 
 void main()
 {
@@ -45,8 +39,15 @@ void main()
     vec4 world = skin * vec4(aPosition, 1.0);
     vNormal = mat3(skin) * aNormal;
 #else
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    vec4 position = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(aModel0, position), dot(aModel1, position), dot(aModel2, position), 1.0);
+    // The normal turns by the inverse transpose of the matrix, which is its cofactor matrix over its determinant;
+    // the length does not matter, since the fragment normalises it, but the sign does.
+    vec3 x = vec3(aModel0.x, aModel1.x, aModel2.x);
+    vec3 y = vec3(aModel0.y, aModel1.y, aModel2.y);
+    vec3 z = vec3(aModel0.z, aModel1.z, aModel2.z);
+    vec3 yz = cross(y, z);
+    vNormal = mat3(yz, cross(z, x), cross(x, y)) * (aNormal * sign(dot(x, yz)));
 #endif
     // The world bends down with the square of the horizontal distance from the pivot.
     vec2 away = world.xz - uBendPivot.xz;
@@ -54,7 +55,6 @@ void main()
     vWorld = world.xyz;
     vUV = aUV;
     vColor = aColor;
-    vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -67,6 +67,9 @@ uniform vec3 uHazeColor;
 uniform vec2 uHaze;
 
 #ifdef LIT
+// The sun's view is a parallel projection, so where a point lies in its map follows from the point alone, and the
+// vertices need not carry it.
+uniform mat4 uShadowMatrix;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
@@ -96,7 +99,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
-in vec4 vShadow;
 out vec4 fragColor;
 
 #ifdef LIT
@@ -104,7 +106,7 @@ float SunVisibility()
 {
     if (uReceiveShadows == 0)
         return 1.0;
-    vec3 shadow = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 shadow = (uShadowMatrix * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
     if (shadow.x <= 0.0 || shadow.x >= 1.0 || shadow.y <= 0.0 || shadow.y >= 1.0 || shadow.z >= 1.0)
         return 1.0;
     float lit = texture(uShadowMap, vec3(shadow.xy, shadow.z - 0.0015));
@@ -163,7 +165,6 @@ layout(location = 5) in vec4 aWeights;
 layout(location = 6) in vec4 aModel0;
 layout(location = 7) in vec4 aModel1;
 layout(location = 8) in vec4 aModel2;
-layout(location = 9) in vec4 aModel3;
 
 uniform mat4 uViewProjection;
 uniform vec3 uBendPivot;
@@ -180,7 +181,8 @@ void main()
                 uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
     vec4 world = skin * vec4(aPosition, 1.0);
 #else
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec4 position = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(aModel0, position), dot(aModel1, position), dot(aModel2, position), 1.0);
 #endif
     vec2 away = world.xz - uBendPivot.xz;
     world.y -= uBendAmount * dot(away, away);

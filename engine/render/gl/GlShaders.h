@@ -43,9 +43,10 @@ enum Attribute : unsigned
     VertexColor = 3,
     Bones = 4,
     Weights = 5,
-    Model0 = 6,         ///< Four columns of the instance's matrix, 6 to 9.
-    NormalMatrix0 = 10, ///< Three columns of its normal matrix, 10 to 12.
+    Model0 = 6, ///< The top three rows of the instance's affine matrix, 6 to 8.
 };
+
+constexpr unsigned ModelRows = 3;
 
 constexpr int MaximumExtraLights = 3;
 constexpr int CharacterSlots = 6;

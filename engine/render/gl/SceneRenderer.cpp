@@ -17,7 +17,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -32,8 +31,9 @@ namespace
 {
 using Vertex = PackedVertex;
 
-/// Per instance: the model matrix's four columns, then the normal matrix's three.
-constexpr int InstanceFloats = 16 + 9;
+/// Per instance: the top three rows of the model matrix, which is affine. The vertex shader turns normals by the
+/// matrix's cofactors, so that the instance needs no normal matrix of its own.
+constexpr int InstanceFloats = 12;
 constexpr GLsizei InstanceStride = InstanceFloats * sizeof(float);
 constexpr int LineFloats = 6; ///< x, y, r, g, b, a.
 constexpr std::size_t BoneBytes = sizeof(Matrix4) * Mesh::MaximumBones;
@@ -54,6 +54,10 @@ constexpr float MinimumSunHeight = 0.1f;
 constexpr GLfloat ShadowOffsetUnits = 4;
 /// Shadows fade out from this share of the shadow distance to its end, so that where they stop does not show.
 constexpr float ShadowFadeStart = 0.8f;
+/// A software renderer sets triangles up on the calling thread and shades their pixels on its own threads only once
+/// the commands are handed over; the opaque pass hands them over each time it has issued this many triangles, so
+/// that the pixels of the nearest are shaded while the rest are still being set up.
+constexpr int SoftwareHandOverTriangles = 6000;
 
 float Squared(float value)
 {
@@ -341,6 +345,7 @@ int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
 SceneRenderer::SceneRenderer(GraphicsContext& context, const RenderSettings& settings)
     : context(context)
     , settings(settings)
+    , software(context.IsSoftware())
 {
     context.MakeCurrent();
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -482,6 +487,7 @@ void SceneRenderer::RenderFrame()
     ReleaseForgotten();
     EnsureFrameTargets();
     stats = {};
+    sinceHandOver = 0;
 
     const Target& screen = sceneTarget.framebuffer ? sceneTarget : frameTarget;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -759,10 +765,9 @@ void SceneRenderer::UploadInstances(const std::vector<DrawItem>& items)
     float* out = instanceData.data();
     for (const DrawItem& item : items)
     {
-        std::copy_n(glm::value_ptr(item.model), 16, out);
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
-        std::copy_n(glm::value_ptr(normal), 9, out + 16);
-        out += InstanceFloats;
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                *out++ = item.model[column][row];
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
@@ -822,12 +827,9 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
         glBindVertexArray(item.mesh->vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         const std::size_t offset = first * InstanceStride;
-        for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(Model0 + column, 4, GL_FLOAT, GL_FALSE, InstanceStride,
-                                  reinterpret_cast<const void*>(offset + column * 4 * sizeof(float)));
-        for (GLuint column = 0; column < 3; ++column)
-            glVertexAttribPointer(NormalMatrix0 + column, 3, GL_FLOAT, GL_FALSE, InstanceStride,
-                                  reinterpret_cast<const void*>(offset + (16 + column * 3) * sizeof(float)));
+        for (GLuint row = 0; row < ModelRows; ++row)
+            glVertexAttribPointer(Model0 + row, 4, GL_FLOAT, GL_FALSE, InstanceStride,
+                                  reinterpret_cast<const void*>(offset + row * 4 * sizeof(float)));
         // Triangles are clockwise seen from the front; a mirrored transform turns them round.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
         if (shadowPass && item.twoSidedShadow)
@@ -839,6 +841,15 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(std::size_t{range.first} * sizeof(std::uint32_t)), count);
         const int triangles = static_cast<int>(item.triangles) * count;
+        if (software && !shadowPass)
+        {
+            sinceHandOver += triangles;
+            if (sinceHandOver >= SoftwareHandOverTriangles)
+            {
+                glFlush();
+                sinceHandOver = 0;
+            }
+        }
         ++stats.drawCalls;
         stats.triangles += triangles;
         if (shadowPass)
@@ -1020,10 +1031,10 @@ const GpuMesh* SceneRenderer::Upload(const Mesh& mesh)
         attribute(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
         attribute(Bones, 4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, bones));
         attribute(Weights, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, weights));
-        for (GLuint column = 0; column < 7; ++column)
+        for (GLuint row = 0; row < ModelRows; ++row)
         {
-            glEnableVertexAttribArray(Model0 + column);
-            glVertexAttribDivisor(Model0 + column, 1);
+            glEnableVertexAttribArray(Model0 + row);
+            glVertexAttribDivisor(Model0 + row, 1);
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
         glBindVertexArray(0);

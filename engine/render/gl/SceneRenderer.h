@@ -197,6 +197,8 @@ private:
 
     GraphicsContext& context;
     RenderSettings settings;
+    bool software = false; ///< The renderer draws on the processor.
+    int sinceHandOver = 0; ///< Triangles issued since the commands were last handed to a software renderer's threads.
     FrameStats stats;
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes;

@@ -130,6 +130,24 @@ TEST_F(StreetTemplatesTest, BuildingsMeasureAsTheBuilderLaysThem)
         EXPECT_EQ(model->Layer(), LayerOf("Obstacle")) << "a crash into it bumps or loses";
         EXPECT_EQ(model->Tag(), "Building") << "and sounds like a wall";
         EXPECT_LT(Triangles(*building), 1600) << path;
+
+        // The shadow comes from a light block of the building's outline, standing where the model stands.
+        const auto* shown = model->GetComponent<MeshRenderer>();
+        const SceneObject* casterObject = model->Find("Caster");
+        ASSERT_NE(shown, nullptr) << path;
+        ASSERT_NE(casterObject, nullptr) << path;
+        const auto* caster = casterObject->GetComponent<MeshRenderer>();
+        ASSERT_NE(caster, nullptr) << path;
+        EXPECT_EQ(shown->shadowCastingMode, ShadowCastingMode::Off) << path;
+        EXPECT_EQ(caster->shadowCastingMode, ShadowCastingMode::ShadowsOnly) << path;
+        EXPECT_LT(caster->mesh->TriangleCount() * 4, shown->mesh->TriangleCount()) << path;
+        const Bounds outline = shown->WorldBounds();
+        const Bounds block = caster->WorldBounds();
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(block.Min()[axis], outline.Min()[axis], 0.35f) << path << " on axis " << axis;
+            EXPECT_NEAR(block.Max()[axis], outline.Max()[axis], 0.35f) << path << " on axis " << axis;
+        }
         EXPECT_NE(previousLength, std::optional<float>(box.Size().z)) << path << " differs from its neighbour";
         previousLength = box.Size().z;
     }
