@@ -2,24 +2,28 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/services/audio/AudioManager.h"
+#include "game/traffic/CarBehavior.h"
 
 using Maldrek::Audio::AudioManager;
 
 void AudioCar::OnComponentStarted()
 {
-    // Once traffic cars exist: carBehavior, when not set, is the CarBehavior on this object.
+    if (!carBehavior)
+        carBehavior = Owner().GetComponent<CarBehavior>();
     if (!carEngine.transformOfSource)
         carEngine.transformOfSource = &Owner();
     if (!carBrake.transformOfSource)
         carBrake.transformOfSource = &Owner();
-    // Once traffic cars exist: PlayBrake follows the car's OnBrake.
+    if (carBehavior)
+        carBehavior->OnBrake += {this, &AudioCar::PlayBrake};
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySound(carEngine, 0);
 }
 
 void AudioCar::OnComponentDestroyed()
 {
-    // Once traffic cars exist: PlayBrake comes off the car's OnBrake, when there is a car.
+    if (carBehavior)
+        carBehavior->OnBrake -= {this, &AudioCar::PlayBrake};
 }
 
 void AudioCar::PlayBrake()

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "framework/services/audio/AudioObject.h"
 
+class CarBehavior;
+
 /// A traffic car's engine, which runs as long as the car, and its brakes.
 class AudioCar : public Engine::Behaviour
 {
@@ -19,8 +21,8 @@ public:
 
     AudioObject carEngine;
     AudioObject carBrake;
-    /// The car's behaviour (`CarBehavior`, on this object unless set), once traffic cars exist.
-    Engine::Ref<Engine::Behaviour> carBehavior;
+    /// The car's behaviour, on this object unless set.
+    Engine::Ref<CarBehavior> carBehavior;
 
     void PlayBrake();
 

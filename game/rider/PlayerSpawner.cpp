@@ -1,9 +1,11 @@
 #include "game/rider/PlayerSpawner.h"
 
+#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "game/camera/CameraFollow.h"
 #include "game/level/Level.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
@@ -17,8 +19,10 @@ void PlayerSpawner::ResetPlayer()
 
     Engine::SceneObject& rider = Engine::Instantiate(*playerTemplate, spawnPoint->Position(), spawnPoint->Rotation());
     playerCurrent = &rider;
-    // Once the gameplay camera and the world bend exist, the new rider becomes the camera's follow target and
-    // the bend's pivot here.
+    if (cameraFollow)
+        cameraFollow->followTarget = rider;
+    if (worldBendController)
+        worldBendController->pivot = rider;
 
     if (auto* stick = rider.GetComponentInChildren<Maldrek::Mobile::OneAxisAnalog>(true))
         stick->SetEnabled(true);

@@ -6,7 +6,9 @@
 namespace Engine
 {
 class SceneObject;
+class WorldBendController;
 } // namespace Engine
+class CameraFollow;
 class Level;
 
 /// A development tool: puts a fresh rider at the spawn point and hands it to the camera and the level.
@@ -26,9 +28,8 @@ public:
     Engine::Ref<Engine::SceneObject> playerTemplate;
     Engine::Ref<Engine::SceneObject> spawnPoint;
     Engine::Ref<Engine::SceneObject> playerCurrent;
-    /// The gameplay camera (its component, once it exists).
-    Engine::Ref<Engine::Behaviour> cameraFollow;
-    Engine::Ref<Engine::Behaviour> worldBendController;
+    Engine::Ref<CameraFollow> cameraFollow;
+    Engine::Ref<Engine::WorldBendController> worldBendController;
     Engine::Ref<Level> level;
 
     /// Replaces the current rider by a new one at the spawn point, and sets the level playing.
