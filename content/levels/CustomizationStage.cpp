@@ -54,25 +54,25 @@ CameraCustomizationSetting Framed(std::string id, Vector3 target, float distance
     return pose;
 }
 
-/// The tabs' views and one for each category (by the databases' category names). The bicycle faces +x, so the
-/// camera sees its left side from -z; the rider's face is toward +x.
+/// The tabs' views and one for each category (by the databases' category names; the body types' category is
+/// called "Body" like its tab, and shares its view). The bicycle faces +x, so the camera sees its left side from
+/// -z; the rider's face is toward +x.
 std::vector<CameraCustomizationSetting> CameraPoses()
 {
     return {
         Framed("Body", {0, 0.95f, 0}, 7.2f, 0, 8),
         Framed("Bike", {0, 0.55f, 0}, 5.0f, 0, 8),
-        Framed("bodyTypes", {0, 0.95f, 0}, 6.6f, -12, 8),
-        Framed("skinColors", {0.1f, 1.25f, 0}, 4.0f, -20, 6),
-        Framed("hairColors", {0.15f, 1.75f, 0}, 1.9f, -35, 10),
-        Framed("eyeColors", {0.3f, 1.68f, 0}, 1.4f, -60, 4),
-        Framed("frames", {0, 0.6f, 0}, 4.0f, 0, 6),
-        Framed("handlebars", {0.35f, 0.95f, 0}, 1.8f, -30, 20),
-        Framed("saddles", {-0.3f, 0.9f, 0}, 1.7f, 20, 25),
-        Framed("cranksets", {-0.05f, 0.3f, 0}, 1.7f, 0, 10),
-        Framed("tires", {0.52f, 0.34f, 0}, 1.9f, -10, 8),
-        Framed("wheels", {-0.52f, 0.34f, 0}, 1.9f, 10, 8),
-        Framed("brakes", {0.4f, 0.7f, 0}, 1.6f, -20, 12),
-        Framed("pegs", {-0.5f, 0.34f, 0}, 1.5f, 20, 12),
+        Framed("Skin", {0.1f, 1.25f, 0}, 4.0f, -20, 6),
+        Framed("Hair", {0.15f, 1.75f, 0}, 1.9f, -35, 10),
+        Framed("Eyes", {0.3f, 1.68f, 0}, 1.4f, -60, 4),
+        Framed("Frames", {0, 0.6f, 0}, 4.0f, 0, 6),
+        Framed("Handlebars", {0.35f, 0.95f, 0}, 1.8f, -30, 20),
+        Framed("Saddles", {-0.3f, 0.9f, 0}, 1.7f, 20, 25),
+        Framed("Cranksets", {-0.05f, 0.3f, 0}, 1.7f, 0, 10),
+        Framed("Tires", {0.52f, 0.34f, 0}, 1.9f, -10, 8),
+        Framed("Wheels", {-0.52f, 0.34f, 0}, 1.9f, 10, 8),
+        Framed("Brakes", {0.4f, 0.7f, 0}, 1.6f, -20, 12),
+        Framed("Pegs", {-0.5f, 0.34f, 0}, 1.5f, 20, 12),
     };
 }
 

@@ -16,7 +16,7 @@ protected:
         Engine::SceneObject& view = MakeObject("Camera");
         camera = &view.AddComponent<CameraCustomization>();
         camera->cameraPositions = {Pose("Body", {0, 1, -4}, {10, 0, 0}), Pose("Bike", {1, 1, -3}, {0, 30, 0}),
-                                   Pose("hairColors", {0, 2, -1}, {0, 0, 0}, true),
+                                   Pose("Hair", {0, 2, -1}, {0, 0, 0}, true),
                                    Pose("Bike", {2, 1, -3}, {0, 60, 0})};
         RunFrame();
     }
@@ -53,7 +53,7 @@ TEST_F(CameraCustomizationTest, TheCameraGlidesToTheLastPoseOfAnIdOverItsLerpTim
     // A pose that asks for no transition jumps even when the caller would glide; a new move replaces a running one.
     camera->SetPosition("Body", false);
     RunFrame();
-    camera->SetPosition("hairColors", false);
+    camera->SetPosition("Hair", false);
     EXPECT_EQ(At(), Engine::Vector3(0, 2, -1));
     RunSeconds(1);
     EXPECT_EQ(At(), Engine::Vector3(0, 2, -1)) << "the replaced glide does not pull it back";
