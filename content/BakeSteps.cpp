@@ -1,6 +1,7 @@
 #include "content/Bake.h"
 #include "content/audio/GameSound.h"
 #include "content/bicycle/Bicycle.h"
+#include "content/catalogue/Catalogue.h"
 #include "content/effects/Chime.h"
 #include "content/effects/ContactParticles.h"
 #include "content/fonts/Fonts.h"
@@ -65,6 +66,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the bicycle", &MakeBicycle},
         {"the rider", &MakeRider},
         {"the rider preview", &MakeRiderPreview},
+        {"the catalogue", &MakeCatalogue},
         {"the sample game's managers", &MakeSampleScene},
         {"the sample game's level", &MakeSampleLevelScene},
         {"the traffic's vehicles", &Traffic::MakeVehicles},

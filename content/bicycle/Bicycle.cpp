@@ -6,11 +6,13 @@
 #include "content/paint/Palette.h"
 #include "content/shapes/MeshBuilder.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Console.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/scenes/SceneObjectHelper.h"
 
 #include <array>
 #include <cmath>
@@ -48,6 +50,8 @@ constexpr float ChainRingRadius = 0.095f;
 constexpr float ChainRingOut = 0.06f; ///< The chain ring and the chain run this far right of the middle.
 constexpr float SprocketRadius = 0.04f;
 constexpr float CrankArmOut = 0.085f;
+/// How much higher and closer the grips of a bar without suspension are held: the "Bmx" hand targets.
+constexpr Vector3 BmxGripRaise{0, 0.06f, -0.05f};
 
 /// Points up the steering axis, from the bottom of the head tube through its top.
 Vector3 SteeringAxis()
@@ -78,26 +82,49 @@ std::vector<Vector2> Section(float middle, float radius, int points)
 }
 } // namespace
 
-Engine::Mesh BicycleFrame()
+Engine::Mesh BicycleFrame(FrameShape shape)
 {
     const Vector3 side{DropoutOut, 0, 0};
     const Vector3 steering = SteeringAxis();
     const Vector3 crown = Bike::HeadBottom - steering * 0.03f;
+    const float fat = shape == FrameShape::Bmx ? 1.45f : 1.0f; ///< The BMX's tubes are thicker.
 
     MeshBuilder frame;
     frame.Paint(Engine::Color::White);
-    frame.Rod(Bike::HeadBottom - steering * 0.02f, Bike::HeadTop + steering * 0.015f, HeadTubeRadius, TubeSides);
-    frame.Rod(Bike::BottomBracket, Bike::HeadBottom + steering * 0.02f, DownTubeRadius, TubeSides);
-    frame.Rod(Bike::SeatCluster, Bike::HeadTop - steering * 0.03f, TopTubeRadius, TubeSides);
+    frame.Rod(Bike::HeadBottom - steering * 0.02f, Bike::HeadTop + steering * 0.015f, HeadTubeRadius * fat, TubeSides);
+    frame.Rod(Bike::BottomBracket, Bike::HeadBottom + steering * 0.02f, DownTubeRadius * fat, TubeSides);
+    switch (shape)
+    {
+    case FrameShape::Diamond:
+        frame.Rod(Bike::SeatCluster, Bike::HeadTop - steering * 0.03f, TopTubeRadius, TubeSides);
+        break;
+    case FrameShape::Cruiser:
+    {
+        // The top tube leaves the head tube and sweeps down, then along, to the seat tube just above the bracket.
+        const std::array<Vector3, 4> sweep{Bike::HeadTop - steering * 0.05f, Bike::HeadTop + Vector3{0, -0.18f, -0.2f},
+                                           Vector3{0, 0.46f, -0.05f}, Vector3{0, 0.44f, -0.14f}};
+        frame.Tube(sweep, TopTubeRadius * 1.1f, TubeSides);
+        break;
+    }
+    case FrameShape::Bmx:
+    {
+        const Vector3 low = Engine::Lerp(Bike::BottomBracket, Bike::SeatCluster, 0.7f);
+        frame.Rod(low, Bike::HeadTop - steering * 0.02f, TopTubeRadius * fat, TubeSides);
+        // A gusset under the head tube, between the two main tubes.
+        frame.Rod(Engine::Lerp(low, Bike::HeadTop, 0.8f), Engine::Lerp(Bike::BottomBracket, Bike::HeadBottom, 0.8f),
+                  StayRadius * 1.2f, 6);
+        break;
+    }
+    }
     frame.Rod(Bike::BottomBracket, Bike::SeatCluster + (Bike::SeatCluster - Bike::BottomBracket) * 0.06f,
-              SeatTubeRadius, TubeSides);
-    frame.Cylinder(0.032f, 0.085f, 10).Rotated(AboutTheAxle).At(Bike::BottomBracket);
+              SeatTubeRadius * fat, TubeSides);
+    frame.Cylinder(0.032f * fat, 0.085f, 10).Rotated(AboutTheAxle).At(Bike::BottomBracket);
 
     // The stays meet the seat tube just below its top, and the rear axle at the dropouts.
     const Vector3 stayTop = Bike::SeatCluster - Vector3{0, 0.03f, -0.01f};
     const Vector3 bracketSide{0.035f, 0, 0};
-    frame.Rod(Bike::BottomBracket + bracketSide, Bike::RearAxle + side, StayRadius, 6).MirroredInX();
-    frame.Rod(stayTop + Vector3{0.012f, 0, 0}, Bike::RearAxle + side, StayRadius, 6).MirroredInX();
+    frame.Rod(Bike::BottomBracket + bracketSide, Bike::RearAxle + side, StayRadius * fat, 6).MirroredInX();
+    frame.Rod(stayTop + Vector3{0.012f, 0, 0}, Bike::RearAxle + side, StayRadius * fat, 6).MirroredInX();
     frame.Slab({0.01f, 0.05f, 0.045f}, 0.004f).At(Bike::RearAxle + side - Vector3{0, 0.025f, 0}).MirroredInX();
 
     // The fork: a crown under the head tube, and two blades that curve forward to the front axle.
@@ -105,13 +132,15 @@ Engine::Mesh BicycleFrame()
     const Vector3 bladeTop = crown + Vector3{DropoutOut, 0, 0};
     const Vector3 bladeBend = Engine::Lerp(bladeTop, Bike::FrontAxle + side, 0.7f) - Vector3{0, 0, 0.012f};
     const std::array<Vector3, 3> blade{bladeTop, bladeBend, Bike::FrontAxle + side};
-    frame.Tube(blade, ForkRadius, 6).MirroredInX();
+    frame.Tube(blade, ForkRadius * fat, 6).MirroredInX();
     return frame.Build("Frame");
 }
 
-Engine::Mesh BicycleWheel()
+Engine::Mesh BicycleWheel(TyreShape shape)
 {
-    constexpr float tyreMiddle = Bike::WheelRadius - Bike::TyreThickness / 2;
+    // A balloon tyre is fatter inward, so the wheel keeps its radius and the ride its height.
+    const float thickness = shape == TyreShape::Balloon ? Bike::TyreThickness * 1.5f : Bike::TyreThickness;
+    const float tyreMiddle = Bike::WheelRadius - thickness / 2;
     constexpr int aroundSides = 28;
     constexpr int sectionPoints = 8;
     constexpr float hubRadius = 0.022f;
@@ -120,10 +149,28 @@ Engine::Mesh BicycleWheel()
     MeshBuilder wheel;
     wheel.Shade(MeshBuilder::Shading::Smooth);
     wheel.InSlot(TyreSlot).Paint(Palette::Ink);
-    wheel.Lathe(Section(tyreMiddle, Bike::TyreThickness / 2, sectionPoints), aroundSides).Rotated(AboutTheAxle);
+    wheel.Lathe(Section(tyreMiddle, thickness / 2, sectionPoints), aroundSides).Rotated(AboutTheAxle);
+    wheel.Shade(MeshBuilder::Shading::Flat);
+    if (shape == TyreShape::Knobbly)
+    {
+        // Tread blocks stand just inside the tyre's outside, so that the wheel's radius stays the ride's.
+        wheel.Paint(Palette::Ink)
+            .Box({0.038f, 0.012f, 0.022f}, 0.003f)
+            .At({0, Bike::WheelRadius - 0.009f, 0})
+            .RepeatedAround(24, Right);
+    }
+    else if (shape == TyreShape::Balloon)
+    {
+        // The pale wall on both sides.
+        wheel.Paint(Engine::Palette::Cream)
+            .Ring(tyreMiddle + 0.008f, tyreMiddle - 0.012f, thickness * 0.85f, aroundSides)
+            .Rotated(AboutTheAxle);
+    }
+    wheel.Shade(MeshBuilder::Shading::Smooth);
 
     wheel.InSlot(WheelSlot).Paint(Engine::Color::White);
-    wheel.Ring(RimRadius + 0.004f, RimRadius - RimDepth, 0.024f, aroundSides).Rotated(AboutTheAxle);
+    const float rimRadius = shape == TyreShape::Balloon ? RimRadius - 0.012f : RimRadius;
+    wheel.Ring(rimRadius + 0.004f, rimRadius - RimDepth, 0.024f, aroundSides).Rotated(AboutTheAxle);
     wheel.Shade(MeshBuilder::Shading::Flat);
     wheel.Paint(Palette::Shaded(Engine::Color::White, 0.2f));
     wheel.Cylinder(hubRadius, 2 * HubWidth + 0.02f, 8).Rotated(AboutTheAxle);
@@ -138,25 +185,26 @@ Engine::Mesh BicycleWheel()
         const float flange = i % 4 < 2 ? HubWidth : -HubWidth;
         const Vector3 hub{flange, flangeRadius * std::sin(angle), flangeRadius * std::cos(angle)};
         const float rimAngle = angle + direction * lead;
-        const Vector3 rim{0, (RimRadius - RimDepth) * std::sin(rimAngle), (RimRadius - RimDepth) * std::cos(rimAngle)};
+        const Vector3 rim{0, (rimRadius - RimDepth) * std::sin(rimAngle), (rimRadius - RimDepth) * std::cos(rimAngle)};
         wheel.Rod(hub, rim, SpokeRadius, 3);
     }
     return wheel.Build("Wheel");
 }
 
-Engine::Mesh BicycleCrank()
+Engine::Mesh BicycleCrank(CranksetShape shape)
 {
     constexpr int teeth = 30;
-    constexpr float armWidth = 0.018f;
+    const float armWidth = shape == CranksetShape::Bmx ? 0.028f : 0.018f;
+    const float ring = shape == CranksetShape::Bmx ? ChainRingRadius * 0.8f : ChainRingRadius;
 
     MeshBuilder crank;
-    crank.Paint(Metal)
-        .Ring(ChainRingRadius, ChainRingRadius * 0.62f, 0.006f, teeth)
-        .Rotated(AboutTheAxle)
-        .At({ChainRingOut, 0, 0});
+    if (shape == CranksetShape::Disc)
+        crank.Paint(Metal).Cylinder(ChainRingRadius, 0.008f, teeth).Rotated(AboutTheAxle).At({ChainRingOut, 0, 0});
+    else
+        crank.Paint(Metal).Ring(ring, ring * 0.62f, 0.006f, teeth).Rotated(AboutTheAxle).At({ChainRingOut, 0, 0});
     crank.Paint(DarkMetal)
         .Box({0.006f, 0.012f, 0.01f})
-        .At({ChainRingOut, ChainRingRadius + 0.004f, 0})
+        .At({ChainRingOut, ring + 0.004f, 0})
         .RepeatedAround(teeth, Right);
     crank.Paint(Palette::Ink).Cylinder(0.018f, 2 * CrankArmOut + 0.02f, 8).Rotated(AboutTheAxle);
     // Four arms of the spider hold the ring to the right crank.
@@ -180,14 +228,16 @@ Engine::Mesh BicycleCrank()
     return crank.Build("Crankset");
 }
 
-Engine::Mesh BicyclePedal(float side)
+Engine::Mesh BicyclePedal(float side, CranksetShape shape)
 {
-    constexpr Vector3 platform{0.095f, 0.022f, 0.1f};
+    const Vector3 platform = shape == CranksetShape::Bmx    ? Vector3{0.11f, 0.026f, 0.115f}
+                             : shape == CranksetShape::Disc ? Vector3{0.08f, 0.016f, 0.085f}
+                                                            : Vector3{0.095f, 0.022f, 0.1f};
     constexpr float spindleLength = 0.05f;
 
     MeshBuilder pedal;
     pedal.Paint(Palette::Ink).Slab(platform, 0.006f).At({side * (platform.x / 2 + 0.008f), -platform.y / 2, 0});
-    pedal.Paint(Palette::Sun)
+    pedal.Paint(shape == CranksetShape::Bmx ? Palette::Coral : Palette::Sun)
         .Box({0.05f, 0.012f, 0.008f})
         .At({side * (platform.x / 2 + 0.008f), 0, -platform.z / 2 - 0.002f});
     pedal.Paint(Metal).Cylinder(0.008f, spindleLength, 6).Rotated(AboutTheAxle).At({-side * 0.02f, 0, 0});
@@ -226,7 +276,7 @@ Engine::Mesh BicycleBrake(bool front)
     return brake.Build(front ? "FrontBrakes" : "BackBrakes");
 }
 
-Engine::Mesh BicycleSaddle()
+Engine::Mesh BicycleSaddle(SaddleShape shape)
 {
     // Seen from above: wide at the back, a narrow nose forward; about the top of the seat post.
     const std::array<Vector2, 10> outline{Vector2{0, 0.15f}, {0.035f, 0.13f}, {0.05f, 0.05f},    {0.085f, -0.04f},
@@ -237,29 +287,75 @@ Engine::Mesh BicycleSaddle()
     const float postLength = Engine::Distance(Bike::SaddleTop, Bike::SeatCluster) + 0.06f;
 
     MeshBuilder saddle;
-    saddle.Paint(Palette::Ink).Extrusion(outline, padding).Rotated({90, 0, 0}).At({0, 0, 0.02f});
-    saddle.Paint(Palette::Coral).Box({0.012f, 0.004f, 0.16f}).At({0, 0.0015f, -0.005f}).Rotated({0, 0, 0});
+    switch (shape)
+    {
+    case SaddleShape::Sport:
+        saddle.Paint(Palette::Ink).Extrusion(outline, padding).Rotated({90, 0, 0}).At({0, 0, 0.02f});
+        saddle.Paint(Palette::Coral).Box({0.012f, 0.004f, 0.16f}).At({0, 0.0015f, -0.005f});
+        break;
+    case SaddleShape::Comfort:
+        // Wider and deeper, with two springs under its back.
+        saddle.Paint(Palette::Wood)
+            .Extrusion(outline, padding * 1.5f)
+            .Scaled({1.45f, 1, 0.9f})
+            .Rotated({90, 0, 0})
+            .At({0, 0.02f, 0.02f});
+        saddle.Paint(Metal).Cylinder(0.014f, 0.05f, 6).At({0.06f, -padding - 0.005f, -0.06f}).MirroredInX();
+        break;
+    case SaddleShape::Bmx:
+        saddle.Paint(Palette::Ink).Slab({0.1f, 0.03f, 0.28f}, 0.012f).At({0, -0.03f, 0.03f});
+        saddle.Paint(Palette::Sun).Box({0.104f, 0.008f, 0.05f}).At({0, -0.012f, -0.09f});
+        break;
+    }
     saddle.Paint(Metal).Rod({0, -padding, 0.04f}, -post * postLength, 0.014f, 8);
     saddle.Paint(DarkMetal).Box({0.05f, 0.025f, 0.04f}, 0.006f).At({0, -padding - 0.01f, 0.0f});
     return saddle.Build("Saddle");
 }
 
-Engine::Mesh BicycleHandlebar()
+Engine::Mesh BicycleHandlebar(HandlebarShape shape)
 {
     // About the top of the head tube; the bar rises from the stem and sweeps back to the grips.
     const Vector3 steering = SteeringAxis();
     const Vector3 stemTop = steering * 0.06f;
     const Vector3 clamp = stemTop + Vector3{0, 0.025f, 0.07f};
-    const Vector3 grip = Bike::RightGrip - Bike::HeadTop;
-    const std::array<Vector3, 4> bar{clamp, clamp + Vector3{0.08f, 0.01f, -0.005f},
-                                     grip + Vector3{-0.1f, -0.005f, 0.02f}, grip + Vector3{0.05f, 0, -0.008f}};
+    // A bar without suspension is held higher and closer; the hands' targets are placed to match.
+    const Vector3 grip = Bike::RightGrip - Bike::HeadTop + (shape == HandlebarShape::Bmx ? BmxGripRaise : Vector3{});
     const Vector3 lever = grip + Vector3{-0.045f, 0.0f, 0.01f};
 
     MeshBuilder handlebar;
     handlebar.Paint(Metal).Rod(-steering * 0.02f, stemTop, 0.018f, 8);
     handlebar.Paint(Metal).Rod(stemTop, clamp, 0.016f, 8);
     handlebar.Paint(DarkMetal).Cylinder(0.02f, 0.045f, 8).Rotated(AboutTheAxle).At(clamp);
-    handlebar.Paint(Metal).Tube(bar, 0.011f, 7).MirroredInX();
+    switch (shape)
+    {
+    case HandlebarShape::Riser:
+    {
+        const std::array<Vector3, 4> bar{clamp, clamp + Vector3{0.08f, 0.01f, -0.005f},
+                                         grip + Vector3{-0.1f, -0.005f, 0.02f}, grip + Vector3{0.05f, 0, -0.008f}};
+        handlebar.Paint(Metal).Tube(bar, 0.011f, 7).MirroredInX();
+        break;
+    }
+    case HandlebarShape::Bmx:
+    {
+        // Up from the clamp in a wide V, across to the grips, and a brace between the uprights.
+        const std::array<Vector3, 4> bar{clamp, clamp + Vector3{0.1f, 0.02f, -0.01f},
+                                         grip + Vector3{-0.12f, -0.01f, 0.0f}, grip + Vector3{0.05f, 0, 0}};
+        handlebar.Paint(Palette::Ink).Tube(bar, 0.012f, 7).MirroredInX();
+        const Vector3 brace =
+            Engine::Lerp(clamp + Vector3{0.1f, 0.02f, -0.01f}, grip + Vector3{-0.12f, -0.01f, 0}, 0.5f);
+        handlebar.Paint(Palette::Ink).Rod(brace * Vector3{-1, 1, 1}, brace, 0.01f, 6);
+        break;
+    }
+    case HandlebarShape::Bullhorn:
+    {
+        const std::array<Vector3, 3> bar{clamp, clamp + Vector3{0.09f, 0, 0}, grip + Vector3{0.05f, 0, 0}};
+        handlebar.Paint(Metal).Tube(bar, 0.011f, 7).MirroredInX();
+        const std::array<Vector3, 3> horn{grip + Vector3{0.05f, 0, 0}, grip + Vector3{0.07f, 0.01f, 0.06f},
+                                          grip + Vector3{0.06f, 0.04f, 0.15f}};
+        handlebar.Paint(Palette::Coral).Tube(horn, 0.013f, 7).MirroredInX();
+        break;
+    }
+    }
     handlebar.Paint(Palette::Ink)
         .Cylinder(0.017f, 0.11f, 8)
         .Rotated(AboutTheAxle)
@@ -273,17 +369,25 @@ Engine::Mesh BicycleHandlebar()
     return handlebar.Build("Handlebar");
 }
 
-Engine::Mesh BicyclePegs()
+Engine::Mesh BicyclePegs(PegsShape shape)
 {
-    constexpr float length = 0.09f;
+    const float length = shape == PegsShape::Short ? 0.09f : 0.13f;
+    const float radius = shape == PegsShape::Short ? 0.02f : 0.024f;
     MeshBuilder pegs;
+    if (shape == PegsShape::Knurled)
+        for (int ring = 1; ring <= 4; ++ring)
+            pegs.Paint(DarkMetal)
+                .Ring(radius + 0.003f, radius - 0.002f, 0.008f, 10)
+                .Rotated(AboutTheAxle)
+                .At({DropoutOut + 0.02f + length * static_cast<float>(ring) / 5, 0, 0})
+                .MirroredInX();
     pegs.Paint(Metal)
-        .Cylinder(0.02f, length, 10)
+        .Cylinder(radius, length, 10)
         .Rotated(AboutTheAxle)
         .At({DropoutOut + 0.02f + length / 2, 0, 0})
         .MirroredInX();
     pegs.Paint(DarkMetal)
-        .Ring(0.021f, 0.012f, 0.01f, 10)
+        .Ring(radius + 0.001f, 0.012f, 0.01f, 10)
         .Rotated(AboutTheAxle)
         .At({DropoutOut + 0.02f + length, 0, 0})
         .MirroredInX();
@@ -399,7 +503,7 @@ void HangTheFrontEnd(Engine::SceneObject& frame, const Materials& materials)
         const std::string name = side > 0 ? "Right" : "Left";
         Place(handlebar, name + "HandTarget", wrist, hand);
         // A bar without suspension is held higher and closer.
-        Place(handlebar, name + "HandTargetBmx", wrist + Vector3{0, 0.06f, -0.05f}, hand);
+        Place(handlebar, name + "HandTargetBmx", wrist + BmxGripRaise, hand);
     }
 
     // The front caliper hangs from the fork's crown, over the tyre.
@@ -439,6 +543,51 @@ void HangTheDriveTrain(Engine::SceneObject& frame, const Materials& materials)
     Dress(wheel, "Wheel", BicycleWheel(), {materials.tyre, materials.rim}, Bike::RearAxle);
 }
 } // namespace
+
+void WriteBicyclePartModel(const Engine::SceneObject& bicycle, BicyclePart part, const std::string& path,
+                           const Engine::Mesh& mesh)
+{
+    const auto spindle = [](float side)
+    { return Bike::BottomBracket + Vector3{side * Bike::PedalOut, 0, side * Bike::CrankLength}; };
+    struct Mount
+    {
+        const char* object;
+        Vector3 at;
+    };
+    const Mount mount = [&]() -> Mount
+    {
+        switch (part)
+        {
+        case BicyclePart::Frame:
+            return {"Frame", Engine::Vector3Zero};
+        case BicyclePart::Wheel:
+            return {"BackWheel", Bike::RearAxle};
+        case BicyclePart::Crank:
+            return {"Crank", Bike::BottomBracket};
+        case BicyclePart::LeftPedal:
+            return {"LeftPedal", spindle(-1)};
+        case BicyclePart::RightPedal:
+            return {"RightPedal", spindle(1)};
+        case BicyclePart::Saddle:
+            return {"Saddle", Bike::SaddleTop};
+        case BicyclePart::HandleBar:
+            return {"HandleBar", Bike::HeadTop};
+        case BicyclePart::Pegs:
+            return {"Pegs", Bike::RearAxle};
+        }
+        return {"Frame", Engine::Vector3Zero};
+    }();
+    const Engine::SceneObject* object = Maldrek::Helper::SceneObjectHelper::FindObjectByName(bicycle, mount.object);
+    if (!object)
+    {
+        Engine::Console::Error(std::string("bake: the bicycle has no part ") + mount.object);
+        return;
+    }
+    // The bicycle's space is its root's; the root may stand anywhere.
+    const Engine::Matrix4 inBicycle =
+        bicycle.LocalToWorld() * Engine::TRS(mount.at, Engine::QuaternionIdentity, Engine::Vector3One);
+    WriteModel(path, InFrameOf(mesh, *object, inBicycle));
+}
 
 void MakeBicycle()
 {

@@ -3,6 +3,8 @@
 #include "engine/core/Maths.h"
 #include "engine/render/Mesh.h"
 
+#include <string>
+
 namespace Engine
 {
 class SceneObject;
@@ -34,18 +36,76 @@ inline constexpr float ToesDown = 27.5f; ///< Degrees: a foot on a pedal points 
 inline constexpr Engine::Vector3 GripInHand{0, -0.033f, 0.05f};
 } // namespace Bike
 
+/// The shapes that the catalogue offers for the parts whose shape it changes; the first of each is the bicycle's own.
+enum class FrameShape
+{
+    Diamond, ///< A road frame: level top tube.
+    Cruiser, ///< A low top tube that curves down to the bottom bracket: easy to step through.
+    Bmx,     ///< Fat tubes, a sloping top tube and a gusset at the head.
+};
+enum class TyreShape
+{
+    Slick,
+    Knobbly, ///< Tread blocks all round.
+    Balloon, ///< A fat tyre with a pale wall.
+};
+enum class SaddleShape
+{
+    Sport,
+    Comfort, ///< Wide and padded, on springs.
+    Bmx,     ///< Long, flat and slim.
+};
+enum class HandlebarShape
+{
+    Riser,    ///< Held at the grips of a bar with suspension.
+    Bmx,      ///< A tall bar with a cross brace, held higher and closer (the grips of a bar without suspension).
+    Bullhorn, ///< A flat bar whose ends turn forward; held at the same grips as the riser.
+};
+enum class CranksetShape
+{
+    Classic,
+    Bmx,  ///< A small ring, thick arms and wide pedals.
+    Disc, ///< A closed disc ring and slim pedals.
+};
+enum class PegsShape
+{
+    Short,
+    Long,
+    Knurled, ///< Long, with grip rings.
+};
+
 /// The eleven parts that the customisation swaps, and what holds them. The frame and the chain are built in the
 /// bicycle's space above; every other part about the point it is mounted at (an axle, a spindle, the saddle's top,
 /// the head tube's top), in the same axes.
-Engine::Mesh BicycleFrame();           ///< Frame and fork: one material, which gives the frame its colour.
-Engine::Mesh BicycleWheel();           ///< Slot 0 the tyre, slot 1 rim, spokes and hub; about its own axle.
-Engine::Mesh BicycleCrank();           ///< Chain ring, spindle and both crank arms, the right one pointing forward.
-Engine::Mesh BicyclePedal(float side); ///< The right pedal for 1, the left for -1, about its spindle.
-Engine::Mesh BicycleChain();           ///< The chain and the rear sprocket.
+Engine::Mesh BicycleFrame(FrameShape shape = FrameShape::Diamond); ///< Frame and fork: one material, its colour.
+Engine::Mesh BicycleWheel(TyreShape shape = TyreShape::Slick);     ///< Slot 0 the tyre, slot 1 rim, spokes and hub.
+/// Chain ring, spindle and both crank arms, the right one pointing forward.
+Engine::Mesh BicycleCrank(CranksetShape shape = CranksetShape::Classic);
+/// The right pedal for 1, the left for -1, about its spindle.
+Engine::Mesh BicyclePedal(float side, CranksetShape shape = CranksetShape::Classic);
+Engine::Mesh BicycleChain(); ///< The chain and the rear sprocket.
 Engine::Mesh BicycleBrake(bool front);
-Engine::Mesh BicycleSaddle();    ///< Saddle and seat post.
-Engine::Mesh BicycleHandlebar(); ///< Stem, riser bar, grips, brake levers and bell.
-Engine::Mesh BicyclePegs();
+Engine::Mesh BicycleSaddle(SaddleShape shape = SaddleShape::Sport); ///< Saddle and seat post.
+/// Stem, bar, grips, brake levers and bell.
+Engine::Mesh BicycleHandlebar(HandlebarShape shape = HandlebarShape::Riser);
+Engine::Mesh BicyclePegs(PegsShape shape = PegsShape::Short);
+
+/// The part objects that the catalogue gives meshes to.
+enum class BicyclePart
+{
+    Frame,
+    Wheel,
+    Crank,
+    LeftPedal,
+    RightPedal,
+    Saddle,
+    HandleBar,
+    Pegs,
+};
+/// Writes a model for a part of "templates/Bicycle" (`bicycle`, its root), in the space of that part's object, as
+/// the bicycle's own are written: `mesh` is built as the functions above build it.
+void WriteBicyclePartModel(const Engine::SceneObject& bicycle, BicyclePart part, const std::string& path,
+                           const Engine::Mesh& mesh);
 
 /// Writes the models, the materials and "templates/Bicycle".
 void MakeBicycle();

@@ -2,6 +2,7 @@
 
 #include "content/Bake.h"
 #include "content/audio/GameSound.h"
+#include "content/catalogue/Catalogue.h"
 #include "content/rider/Rider.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/customization/BikeAvatar.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/AbdomenRotation.h"
 #include "game/rider/BikeController.h"
@@ -105,13 +107,8 @@ void MakePlayerTemplate()
     SceneObject& rider = Engine::Instantiate(*riderTemplate->Root(), &mount);
     rider.SetName("Rider");
     PoseOnBicycle(rider, player);
-    // Until the avatars set the rider's colours (skin, eyes, hair) as global colours, the rider wears the
-    // preview's material, which carries them itself.
-    if (const auto dressed = Engine::Assets::Load<Engine::Material>("materials/rider/RiderPreview"))
-        for (Engine::Renderer* renderer : rider.GetComponentsInChildren<Engine::Renderer>())
-            for (auto& material : renderer->sharedMaterials)
-                if (material && material->AssetPath() == "materials/rider/Rider")
-                    material = dressed;
+    // The avatars dress both and set the rider's colours (skin, eyes, hair) as global colours.
+    Catalogue::DressAvatars(&player, &rider);
 
     // An upright frame under the leaning bicycle, and under it the heading, which turns what it carries toward the
     // travel. The heading reads its own turn as its local Euler y, which only a frame of its own keeps clean: on
@@ -193,6 +190,7 @@ void MakePlayerTemplate()
     controller.characterModel = rider;
     controller.bikeHandleBar = handleBar;
     controller.bikeFrame = frame;
+    controller.bikeAvatar = player.GetComponent<BikeAvatar>();
 
     SaveTemplate(player, PlayerTemplate);
     ClearActiveScene();

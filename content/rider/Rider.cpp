@@ -235,11 +235,12 @@ Engine::Mesh RiderBody(const Rig& rig)
     return rig.Skin(body, "RiderBody");
 }
 
-Engine::Mesh RiderTop(const Rig& rig)
+Engine::Mesh RiderTop(const Rig& rig, TopStyle style, bool broad)
 {
     const int spine = BoneOf(rig, HumanBone::Spine);
     const int chest = BoneOf(rig, HumanBone::Chest);
-    constexpr Vector3 torsoShape{1.2f, 1, 0.75f};
+    const Vector3 torsoShape = broad ? Vector3{1.38f, 1, 0.88f} : Vector3{1.2f, 1, 0.75f};
+    const float bulk = style == TopStyle::Hoodie ? 1.06f : 1.0f; ///< A hoodie hangs a little looser.
 
     // Up the body from the hem to the neck, as radii about the spine.
     const std::array<Vector2, 9> torso{Vector2{0, 0.92f}, {0.152f, 0.92f}, {0.158f, 1.0f},
@@ -247,35 +248,82 @@ Engine::Mesh RiderTop(const Rig& rig)
                                        {0.132f, 1.38f},   {0.07f, 1.425f}, {0, 1.43f}};
     MeshBuilder top;
     top.Shade(MeshBuilder::Shading::Smooth).Paint(Top);
-    top.Lathe(torso, 12).Scaled(torsoShape).Bent(spine, chest, Chest, Up, 0.16f);
+    top.Lathe(torso, 12).Scaled(torsoShape * Vector3{bulk, 1, bulk}).Bent(spine, chest, Chest, Up, 0.16f);
     top.Shade(MeshBuilder::Shading::Flat);
 
+    // A long sleeve reaches the wrist, across the elbow.
+    const float sleeveLength = style == TopStyle::Hoodie ? 0.44f : 0.13f;
     for (const float side : {-1.0f, 1.0f})
     {
         const int upper = BoneOf(rig, Pick(side, HumanBone::RightUpperArm, HumanBone::LeftUpperArm));
-        const Vector3 shoulder = Side(UpperArm, side);
-        const Vector3 down = Engine::Normalized(Side(Elbow, side) - shoulder);
-        const Vector3 cuff = shoulder + down * 0.13f;
-        const std::array<Vector3, 3> sleeve{shoulder - Vector3{side * 0.07f, -0.01f, 0}, shoulder, cuff};
+        const int lower = BoneOf(rig, Pick(side, HumanBone::RightLowerArm, HumanBone::LeftLowerArm));
+        const Vector3 shoulder = Side(UpperArm, side) + (broad ? Vector3{side * 0.015f, 0, 0} : Vector3{});
+        const Vector3 elbow = Side(Elbow, side);
+        const Vector3 down = Engine::Normalized(elbow - shoulder);
         top.Paint(Top);
-        Sleeve(top, sleeve, 0.062f, chest, upper, shoulder, down, 0.1f);
-        top.OnBone(upper)
-            .Paint(TopShade)
-            .Ring(0.066f, 0.05f, 0.022f, LimbSides)
-            .Rotated(Engine::FromToRotation(Up, down))
-            .At(cuff);
+        if (style == TopStyle::Hoodie)
+        {
+            const Vector3 forearm = Engine::Normalized(Side(Wrist, side) - elbow);
+            const Vector3 cuff = Side(Wrist, side) - forearm * 0.03f;
+            const std::array<Vector3, 3> arm{shoulder - Vector3{side * 0.07f, -0.01f, 0}, shoulder, elbow};
+            Sleeve(top, arm, 0.062f, chest, upper, shoulder, down, 0.1f);
+            const std::array<Vector3, 2> fore{elbow, cuff};
+            Sleeve(top, fore, 0.056f, upper, lower, elbow, forearm, 0.08f);
+            top.OnBone(lower)
+                .Paint(TopShade)
+                .Ring(0.056f, 0.044f, 0.03f, LimbSides)
+                .Rotated(Engine::FromToRotation(Up, forearm))
+                .At(cuff);
+        }
+        else
+        {
+            const Vector3 cuff = shoulder + down * sleeveLength;
+            const std::array<Vector3, 3> sleeve{shoulder - Vector3{side * 0.07f, -0.01f, 0}, shoulder, cuff};
+            Sleeve(top, sleeve, 0.062f, chest, upper, shoulder, down, 0.1f);
+            top.OnBone(upper)
+                .Paint(TopShade)
+                .Ring(0.066f, 0.05f, 0.022f, LimbSides)
+                .Rotated(Engine::FromToRotation(Up, down))
+                .At(cuff);
+        }
         top.OnBone(-1);
     }
 
-    // The cut: a cream collar and band round the chest, and a zip down from the collar.
     top.OnBone(chest);
-    top.Paint(Engine::Palette::Cream).Ring(0.066f, 0.046f, 0.028f, 10).Scaled({1.1f, 1, 0.95f}).At({0, 1.405f, -0.01f});
-    top.Paint(Engine::Palette::Cream).Ring(0.157f, 0.148f, 0.035f, 12).Scaled(torsoShape).At({0, 1.315f, 0});
-    top.Paint(Navy).Box({0.01f, 0.09f, 0.008f}).At({0, 1.35f, 0.108f});
-    return rig.Skin(top, "RiderTop");
+    switch (style)
+    {
+    case TopStyle::Jersey:
+        // The cut: a cream collar and band round the chest, and a zip down from the collar.
+        top.Paint(Engine::Palette::Cream)
+            .Ring(0.066f, 0.046f, 0.028f, 10)
+            .Scaled({1.1f, 1, 0.95f})
+            .At({0, 1.405f, -0.01f});
+        top.Paint(Engine::Palette::Cream).Ring(0.157f, 0.148f, 0.035f, 12).Scaled(torsoShape).At({0, 1.315f, 0});
+        top.Paint(Navy).Box({0.01f, 0.09f, 0.008f}).At({0, 1.35f, 0.108f * torsoShape.z / 0.75f});
+        break;
+    case TopStyle::Tee:
+        top.Paint(TopShade).Ring(0.07f, 0.05f, 0.02f, 10).Scaled({1.1f, 1, 0.95f}).At({0, 1.41f, -0.01f});
+        // A round badge on the chest.
+        top.Paint(Engine::Palette::Cream)
+            .Cylinder(0.035f, 0.01f, 12)
+            .Rotated({90, 0, 0})
+            .At({0.06f, 1.28f, 0.11f * torsoShape.z / 0.75f});
+        break;
+    case TopStyle::Hoodie:
+    {
+        // The hood lies folded on the upper back, the pocket across the belly, and two cords hang in front.
+        const float back = -0.12f * torsoShape.z / 0.75f;
+        top.Paint(TopShade).Box({0.22f, 0.1f, 0.08f}, 0.035f).At({0, 1.37f, back});
+        top.Paint(TopShade).Box({0.2f, 0.09f, 0.02f}, 0.008f).At({0, 1.02f, 0.115f * torsoShape.z / 0.75f + 0.005f});
+        for (const float x : {-0.035f, 0.035f})
+            top.Paint(Engine::Palette::Cream).Box({0.008f, 0.08f, 0.008f}).At({x, 1.33f, 0.12f * torsoShape.z / 0.75f});
+        break;
+    }
+    }
+    return rig.Skin(top, broad ? "RiderTopBroad" : "RiderTop");
 }
 
-Engine::Mesh RiderBottom(const Rig& rig)
+Engine::Mesh RiderBottom(const Rig& rig, BottomStyle style)
 {
     const int hips = BoneOf(rig, HumanBone::Hips);
     constexpr Vector3 pelvisShape{1.15f, 1, 0.8f};
@@ -294,6 +342,25 @@ Engine::Mesh RiderBottom(const Rig& rig)
         const int upper = BoneOf(rig, Pick(side, HumanBone::RightUpperLeg, HumanBone::LeftUpperLeg));
         const Vector3 hip = Side(Hip, side);
         const Vector3 down = Engine::Normalized(Side(Knee, side) - hip);
+        if (style == BottomStyle::Trousers)
+        {
+            // Down across the knee to the top of the shoe.
+            const int lower = BoneOf(rig, Pick(side, HumanBone::RightLowerLeg, HumanBone::LeftLowerLeg));
+            const Vector3 knee = Side(Knee, side);
+            const Vector3 shin = Engine::Normalized(Side(Ankle, side) - knee);
+            const Vector3 hem = Side(Ankle, side) + Vector3{0, 0.1f, 0};
+            const std::array<Vector3, 3> thigh{hip + Vector3{0, 0.06f, 0}, hip, knee};
+            bottom.OnBone(-1).Paint(Bottom);
+            Sleeve(bottom, thigh, 0.074f, hips, upper, hip, down, 0.15f);
+            const std::array<Vector3, 2> calf{knee, hem};
+            Sleeve(bottom, calf, 0.066f, upper, lower, knee, shin, 0.1f);
+            bottom.OnBone(lower)
+                .Paint(BottomShade)
+                .Ring(0.069f, 0.05f, 0.03f, LimbSides)
+                .Rotated(Engine::FromToRotation(Up, shin))
+                .At(hem);
+            continue;
+        }
         const Vector3 hem = hip + down * 0.27f;
         const std::array<Vector3, 3> leg{hip + Vector3{0, 0.06f, 0}, hip, hem};
         bottom.OnBone(-1).Paint(Bottom);
@@ -304,11 +371,15 @@ Engine::Mesh RiderBottom(const Rig& rig)
             .Rotated(Engine::FromToRotation(Up, down))
             .At(hem);
     }
-    return rig.Skin(bottom, "RiderBottom");
+    return rig.Skin(bottom, style == BottomStyle::Trousers ? "RiderTrousers" : "RiderBottom");
 }
 
-Engine::Mesh RiderHands(const Rig& rig)
+Engine::Mesh RiderHands(const Rig& rig, GloveStyle style)
 {
+    // Full gloves cover the fingers too.
+    const Color finger = style == GloveStyle::Full ? Engine::Palette::Ink : Skin;
+    const Color fingertip = style == GloveStyle::Full ? Palette::Shaded(Engine::Palette::Ink, 0.3f) : SkinShade;
+    const Color cuffColor = style == GloveStyle::Full ? Engine::Palette::Teal : Engine::Palette::Sun;
     MeshBuilder hands;
     for (const float side : {-1.0f, 1.0f})
     {
@@ -322,28 +393,30 @@ Engine::Mesh RiderHands(const Rig& rig)
         Part back = hands.Paint(Engine::Palette::Ink).Box({0.078f, 0.032f, 0.072f}, 0.01f).At({0, 0, 0.034f});
         OnBoneAxes(back, rig, hand);
         // The fingers close round the grip, over and under it.
-        Part knuckles = hands.Paint(Skin).Box({0.076f, 0.03f, 0.032f}, 0.01f).At({0, -0.006f, 0.078f});
+        Part knuckles = hands.Paint(finger).Box({0.076f, 0.03f, 0.032f}, 0.01f).At({0, -0.006f, 0.078f});
         OnBoneAxes(knuckles, rig, hand);
-        Part fingers = hands.Paint(Skin).Box({0.074f, 0.05f, 0.026f}, 0.01f).At({0, grip.y, grip.z + 0.03f});
+        Part fingers = hands.Paint(finger).Box({0.074f, 0.05f, 0.026f}, 0.01f).At({0, grip.y, grip.z + 0.03f});
         OnBoneAxes(fingers, rig, hand);
         Part tips =
-            hands.Paint(SkinShade).Box({0.07f, 0.024f, 0.03f}, 0.009f).At({0, grip.y - 0.028f, grip.z + 0.004f});
+            hands.Paint(fingertip).Box({0.07f, 0.024f, 0.03f}, 0.009f).At({0, grip.y - 0.028f, grip.z + 0.004f});
         OnBoneAxes(tips, rig, hand);
-        Part thumb = hands.Paint(Skin)
+        Part thumb = hands.Paint(finger)
                          .Box({0.024f, 0.024f, 0.052f}, 0.009f)
                          .Rotated({25, 0, 0})
                          .At({thumbSide * 0.042f, -0.022f, 0.04f});
         OnBoneAxes(thumb, rig, hand);
         // The glove's cuff bridges the wrist, so that it bends without a gap.
-        Part cuff =
-            hands.OnBone(-1).Paint(Engine::Palette::Sun).Ring(0.048f, 0.036f, 0.03f, LimbSides).Rotated({90, 0, 0});
+        Part cuff = hands.OnBone(-1)
+                        .Paint(cuffColor)
+                        .Ring(0.048f, 0.036f, style == GloveStyle::Full ? 0.05f : 0.03f, LimbSides)
+                        .Rotated({90, 0, 0});
         cuff.Rotated(rig.Rotation(hand)).At(rig.Position(hand));
         cuff.Bent(lower, hand, rig.Position(hand), Engine::Rotate(rig.Rotation(hand), Forward), 0.03f);
     }
-    return rig.Skin(hands, "RiderHands");
+    return rig.Skin(hands, style == GloveStyle::Full ? "RiderGloves" : "RiderHands");
 }
 
-Engine::Mesh RiderShoes(const Rig& rig)
+Engine::Mesh RiderShoes(const Rig& rig, ShoeStyle style)
 {
     MeshBuilder shoes;
     for (const float side : {-1.0f, 1.0f})
@@ -353,6 +426,20 @@ Engine::Mesh RiderShoes(const Rig& rig)
         const float x = side * Ankle.x;
         shoes.OnBone(foot);
         shoes.Paint(Engine::Palette::Ink).Slab({0.092f, 0.026f, 0.25f}, 0.01f).At({x, 0, 0.035f});
+        if (style == ShoeStyle::HighTops)
+        {
+            // The upper in the garment's colour rises over the ankle, with a pale toe cap.
+            shoes.Paint(Top).Slab({0.086f, 0.065f, 0.22f}, 0.025f).At({x, 0.022f, 0.035f});
+            shoes.Paint(Engine::Palette::Cream).Slab({0.084f, 0.05f, 0.07f}, 0.02f).At({x, 0.022f, 0.12f});
+            shoes.OnBone(lower).Paint(Top).Slab({0.09f, 0.16f, 0.11f}, 0.03f).At({x, 0.06f, -0.02f});
+            shoes.Paint(Engine::Palette::Cream).Ring(0.058f, 0.045f, 0.025f, LimbSides).At({x, 0.215f, -0.015f});
+            shoes.OnBone(foot)
+                .Paint(Engine::Palette::Cream)
+                .Box({0.05f, 0.006f, 0.012f})
+                .At({x, 0.09f, 0.06f})
+                .Repeated(3, {0, -0.012f, 0.028f});
+            continue;
+        }
         shoes.Paint(Engine::Palette::Cream).Slab({0.086f, 0.065f, 0.22f}, 0.025f).At({x, 0.022f, 0.035f});
         shoes.Paint(Engine::Palette::Cream).Slab({0.082f, 0.07f, 0.1f}, 0.025f).At({x, 0.06f, -0.02f});
         shoes.Paint(Engine::Palette::Coral)
@@ -365,7 +452,7 @@ Engine::Mesh RiderShoes(const Rig& rig)
             .Repeated(3, {0, -0.012f, 0.028f});
         shoes.OnBone(lower).Paint(Sock).Ring(0.061f, 0.045f, 0.05f, LimbSides).At({x, 0.15f, -0.008f});
     }
-    return rig.Skin(shoes, "RiderShoes");
+    return rig.Skin(shoes, style == ShoeStyle::HighTops ? "RiderHighTops" : "RiderShoes");
 }
 
 Engine::Mesh RiderHelmet(const Rig& rig)
@@ -399,6 +486,29 @@ Engine::Mesh RiderHelmet(const Rig& rig)
                                        HeadMiddle + Vector3{0.09f, -0.1f, 0.045f}, seat + Vector3{0.12f, 0.005f, 0.0f}};
     helmet.Paint(Engine::Palette::Ink).Tube(strap, 0.006f, 4);
     return rig.Skin(helmet, "RiderHelmet");
+}
+
+Engine::Mesh RiderHeadwear(const Rig& rig, HeadStyle style)
+{
+    if (style == HeadStyle::Helmet)
+        return RiderHelmet(rig);
+
+    // A cap: a soft crown in the garment's colour over the hair, a button on top and a peak to the front.
+    constexpr Vector3 shape{0.95f, 0.8f, 1.05f};
+    constexpr Vector3 seat = HeadMiddle + Vector3{0, 0.035f, -0.005f};
+    const std::array<Vector2, 6> crown{Vector2{0.142f, 0}, {0.14f, 0.04f},  {0.122f, 0.085f},
+                                       {0.085f, 0.118f},   {0.04f, 0.132f}, {0, 0.135f}};
+    MeshBuilder cap;
+    cap.OnBone(BoneOf(rig, HumanBone::Head));
+    cap.Shade(MeshBuilder::Shading::Smooth).Paint(Top).Lathe(crown, 16).Scaled(shape).At(seat);
+    cap.Shade(MeshBuilder::Shading::Flat);
+    cap.Paint(TopShade).Ring(0.145f, 0.136f, 0.02f, 16).Scaled(shape).At(seat + Vector3{0, 0.008f, 0});
+    cap.Paint(TopShade).Sphere(0.014f, 1).At(seat + Vector3{0, 0.108f, 0});
+    cap.Paint(Engine::Palette::Cream)
+        .Slab({0.2f, 0.012f, 0.11f}, 0.005f)
+        .Rotated({-8, 0, 0})
+        .At(seat + Vector3{0, 0.0f, 0.16f});
+    return rig.Skin(cap, "RiderCap");
 }
 
 Engine::Mesh RiderBackpack(const Rig& rig)

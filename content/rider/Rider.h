@@ -17,14 +17,45 @@ namespace Content
 /// its y out of the back of the hand; a foot's z to the toes and its y up.
 Rig RiderRig();
 
+/// The garments that the catalogue offers; the first of each kind is the rider's own.
+enum class TopStyle
+{
+    Jersey, ///< Short sleeves, a collar, a zip and a band.
+    Tee,    ///< Short sleeves and a round neck.
+    Hoodie, ///< Long sleeves, a hood on the back and a pocket.
+};
+enum class BottomStyle
+{
+    Shorts,
+    Trousers,
+};
+enum class GloveStyle
+{
+    Fingerless,
+    Full,
+};
+enum class ShoeStyle
+{
+    Trainers,
+    HighTops,
+};
+enum class HeadStyle
+{
+    Helmet,
+    Cap,
+};
+
 /// The skinned pieces of the rider, all on `RiderRig`, drawn with the "Character" shader: the alpha of a vertex
-/// colour picks the skin (1), eyes (2), hair (3), top (4), bottom (5) or none (255).
-Engine::Mesh RiderBody(const Rig& rig);   ///< Head, face, hair, neck, arms and legs.
-Engine::Mesh RiderTop(const Rig& rig);    ///< A short-sleeved jersey with a collar, a zip and a band.
-Engine::Mesh RiderBottom(const Rig& rig); ///< Shorts with a belt and hems.
-Engine::Mesh RiderHands(const Rig& rig);  ///< Fingerless gloves, closed round a grip.
-Engine::Mesh RiderShoes(const Rig& rig);  ///< Trainers and socks.
+/// colour picks the skin (1), eyes (2), hair (3), top (4), bottom (5) or none (255). A garment's main colour is
+/// in the top's slot (the bottom's for trousers and shorts), which its own material sets.
+Engine::Mesh RiderBody(const Rig& rig); ///< Head, face, hair, neck, arms and legs.
+/// `broad` for the second body type: a wider chest and shoulders.
+Engine::Mesh RiderTop(const Rig& rig, TopStyle style = TopStyle::Jersey, bool broad = false);
+Engine::Mesh RiderBottom(const Rig& rig, BottomStyle style = BottomStyle::Shorts);
+Engine::Mesh RiderHands(const Rig& rig, GloveStyle style = GloveStyle::Fingerless); ///< Closed round a grip.
+Engine::Mesh RiderShoes(const Rig& rig, ShoeStyle style = ShoeStyle::Trainers);     ///< With socks.
 Engine::Mesh RiderHelmet(const Rig& rig);
+Engine::Mesh RiderHeadwear(const Rig& rig, HeadStyle style);
 /// The backpack, in the chest bone's space: a plain mesh that rides on the chest.
 Engine::Mesh RiderBackpack(const Rig& rig);
 
