@@ -1,5 +1,6 @@
 #include "content/levels/CustomizationStage.h"
 
+#include "content/catalogue/Catalogue.h"
 #include "content/export/ModelFile.h"
 #include "content/paint/Palette.h"
 #include "content/rider/Rider.h"
@@ -61,18 +62,18 @@ std::vector<CameraCustomizationSetting> CameraPoses()
 {
     return {
         Framed("Body", {0, 0.95f, 0}, 7.2f, 0, 8),
-        Framed("Bike", {0, 0.55f, 0}, 5.0f, 0, 8),
+        Framed("Bike", {0, 0.8f, 0}, 6.6f, 0, 8),
         Framed("Skin", {0.1f, 1.25f, 0}, 4.0f, -20, 6),
-        Framed("Hair", {0.15f, 1.75f, 0}, 1.9f, -35, 10),
-        Framed("Eyes", {0.3f, 1.68f, 0}, 1.4f, -60, 4),
-        Framed("Frames", {0, 0.6f, 0}, 4.0f, 0, 6),
-        Framed("Handlebars", {0.35f, 0.95f, 0}, 1.8f, -30, 20),
-        Framed("Saddles", {-0.3f, 0.9f, 0}, 1.7f, 20, 25),
-        Framed("Cranksets", {-0.05f, 0.3f, 0}, 1.7f, 0, 10),
-        Framed("Tires", {0.52f, 0.34f, 0}, 1.9f, -10, 8),
-        Framed("Wheels", {-0.52f, 0.34f, 0}, 1.9f, 10, 8),
-        Framed("Brakes", {0.4f, 0.7f, 0}, 1.6f, -20, 12),
-        Framed("Pegs", {-0.5f, 0.34f, 0}, 1.5f, 20, 12),
+        Framed("Hair", {0.15f, 1.7f, 0}, 2.6f, -35, 10),
+        Framed("Eyes", {0.3f, 1.68f, 0}, 2.3f, -60, 4),
+        Framed("Frames", {0, 0.55f, 0}, 4.4f, 0, 6),
+        Framed("Handlebars", {0.35f, 0.95f, 0}, 2.4f, -30, 20),
+        Framed("Saddles", {-0.3f, 0.9f, 0}, 2.3f, 20, 25),
+        Framed("Cranksets", {-0.05f, 0.3f, 0}, 2.3f, 0, 10),
+        Framed("Tires", {0.52f, 0.34f, 0}, 2.5f, -10, 8),
+        Framed("Wheels", {-0.52f, 0.34f, 0}, 2.5f, 10, 8),
+        Framed("Brakes", {0.4f, 0.7f, 0}, 2.2f, -20, 12),
+        Framed("Pegs", {-0.5f, 0.34f, 0}, 2.1f, 20, 12),
     };
 }
 
@@ -92,7 +93,8 @@ std::shared_ptr<Engine::Mesh> FloorMesh()
     return Engine::Assets::Load<Engine::Mesh>(FloorModel);
 }
 
-/// The rider seated on the bicycle, as the preview seats it.
+/// The rider seated on the bicycle, as the preview seats it, both dressed by avatars of their own: what the screen
+/// puts on them is put on the level's rider too.
 SceneObject& SeatedRider(SceneObject& parent)
 {
     const auto bicycleTemplate = Engine::Assets::Load<Engine::Template>("templates/Bicycle");
@@ -107,6 +109,7 @@ SceneObject& SeatedRider(SceneObject& parent)
     rider.SetLocalPosition(Engine::Vector3Zero);
     rider.SetLocalRotation(Engine::QuaternionIdentity);
     PoseOnBicycle(rider, bicycle);
+    Catalogue::DressAvatars(&bicycle, &rider);
     return bicycle;
 }
 } // namespace

@@ -202,8 +202,8 @@ Engine::SceneObject& MakeUnlockAnimation(RectTransform& parent)
     disc.color = Palette::Violet;
     disc.cornerRadius = 65;
     disc.raycastTarget = false;
-    auto& category = Place(badge, "Icon", Anchor::Center, {80, 80}).Owner().AddComponent<Engine::Image>();
-    category.color = Palette::Cream;
+    // The categories' pictures are round cards of their own, in their own colours.
+    auto& category = Place(badge, "Icon", Anchor::Center, {116, 116}).Owner().AddComponent<Engine::Image>();
     category.preserveAspect = true;
     category.raycastTarget = false;
 
@@ -233,8 +233,7 @@ UnlockSlider& MakeUnlockGauge(RectTransform& parent, float bottom)
     disc.color = Palette::Violet;
     disc.cornerRadius = 85;
     disc.raycastTarget = false;
-    auto& icon = Place(badge, "Icon", Anchor::Center, {100, 100}).Owner().AddComponent<Engine::Image>();
-    icon.color = Palette::Cream;
+    auto& icon = Place(badge, "Icon", Anchor::Center, {150, 150}).Owner().AddComponent<Engine::Image>();
     icon.preserveAspect = true;
     icon.raycastTarget = false;
 

@@ -126,9 +126,9 @@ Engine::SceneObject& CategoryTemplate(RectTransform& parent)
     category.selectedSprite = Picture(SelectionRingPath(true));
     category.unselectedSprite = Picture(SelectionRingPath(false));
     ring.sprite = category.unselectedSprite;
-    RectTransform& iconRect = Place(rect, "Icon", Anchor::Center, {90, 90});
+    // The categories' pictures are drawn in their own colours.
+    RectTransform& iconRect = Place(rect, "Icon", Anchor::Center, {110, 110});
     auto& icon = iconRect.Owner().AddComponent<Engine::Image>();
-    icon.color = Palette::Ink;
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     category.icon = icon;
