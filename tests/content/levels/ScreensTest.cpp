@@ -1,3 +1,4 @@
+#include "game/GameTypes.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/services/panels/DefaultSettingsButtonPanel.h"
 #include "framework/services/panels/DefaultSettingsMenuPanel.h"
@@ -42,6 +43,7 @@ protected:
     {
         Preferences::SetInt(GameManager::currentLevelKey, 1);
         OpenScene("MainScene");
+        StartGameLayer();
         AcceptPrivacy();
         ASSERT_TRUE(RunUntil([] { return IsOpen(Panel<StartMenuPanel>()); }, 10));
         RunSeconds(1);

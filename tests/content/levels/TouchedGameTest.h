@@ -33,6 +33,30 @@ protected:
         BakedSceneTest::TearDown();
     }
 
+    /// Quits and starts the game's run again on the same folders, as a player does, without drawing.
+    void RelaunchGame()
+    {
+        Relaunch();
+        App().AddSystem(physics);
+        App().AddSystem(animation);
+        drawing = false;
+    }
+
+    /// Draws only while a frame is to be looked at: the ride's physics does not need the pictures.
+    void Drawing(bool on)
+    {
+        if (on == drawing)
+            return;
+        // The UI draws after the scene, so it goes back on after the scene's drawing.
+        App().RemoveSystem(*ui);
+        if (on)
+            App().AddSystem(*renderer);
+        else
+            App().RemoveSystem(*renderer);
+        App().AddSystem(*ui);
+        drawing = on;
+    }
+
     /// Runs frames until `done` holds, at most `seconds` of frames; false when it never did.
     bool RunUntil(const std::function<bool()>& done, float seconds)
     {
@@ -81,8 +105,16 @@ protected:
         ASSERT_TRUE(Tap(*accept->GetComponent<Engine::Button>()));
     }
 
-    void Shoot(const std::string& name) { Keep(Frame(), name); }
+    /// Keeps the frame under KERBSIDE_SHOTS, drawing it if need be.
+    void Shoot(const std::string& name)
+    {
+        const bool wasDrawing = drawing;
+        Drawing(true);
+        Keep(Frame(), name);
+        Drawing(wasDrawing);
+    }
 
     Engine::PhysicsSystem physics;
     Engine::AnimationSystem animation;
+    bool drawing = true;
 };
