@@ -281,13 +281,13 @@ BikeCategories MakeBikeParts(const Engine::SceneObject& bicycle)
 // ---- The rider's body and clothes
 
 /// The rider's colours before anything is chosen; the first skin, hair and eye colours of the catalogue.
-const Color SkinColors[] = {Color::FromRgb24(0xF2C7A5), Color::FromRgb24(0xE0A47E), Color::FromRgb24(0xB97A56),
+const Color SkinColors[] = {Color::FromRgb24(0xD69B78), Color::FromRgb24(0xF2C7A5), Color::FromRgb24(0xB97A56),
                             Color::FromRgb24(0x8A5638), Color::FromRgb24(0x5E3A26)};
-const char* const SkinNames[] = {"Peach", "Honey", "Caramel", "Chestnut", "Umber"};
-const Color HairColors[] = {Color::FromRgb24(0x4A2E22), Color::FromRgb24(0x1F1A24), Color::FromRgb24(0xE8B956),
+const char* const SkinNames[] = {"Honey", "Peach", "Caramel", "Chestnut", "Umber"};
+const Color HairColors[] = {Color::FromRgb24(0x5B3A2B), Color::FromRgb24(0x1F1A24), Color::FromRgb24(0xE8B956),
                             Color::FromRgb24(0xC2502E), Color::FromRgb24(0x8B7BE8)};
 const char* const HairNames[] = {"Brown", "Black", "Blond", "Ginger", "Violet"};
-const Color EyeColors[] = {Color::FromRgb24(0x3B2A20), Color::FromRgb24(0x2F6FB5), Color::FromRgb24(0x3E8A4F),
+const Color EyeColors[] = {Color::FromRgb24(0x2B2440), Color::FromRgb24(0x2F6FB5), Color::FromRgb24(0x3E8A4F),
                            Color::FromRgb24(0x8E6A3A)};
 const char* const EyeNames[] = {"Dark", "Blue", "Green", "Hazel"};
 
@@ -548,7 +548,7 @@ const std::vector<std::string>& Catalogue::DefaultModifiers()
 {
     static const std::vector<std::string> modifiers = FirstOfEach(
         {"BodyModifiers/BodyTypes", "BodyModifiers/SkinColors", "BodyModifiers/HairColors", "BodyModifiers/EyeColors"},
-        {"Slim", "Peach", "Brown", "Dark"});
+        {"Slim", "Honey", "Brown", "Dark"});
     return modifiers;
 }
 

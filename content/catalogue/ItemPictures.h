@@ -58,9 +58,9 @@ struct Picture
     std::vector<PicturePiece> pieces;
     Engine::Vector3 view{0, 0, 1};
     std::optional<Framing> framing;
-    Engine::Color skin = Engine::Color::FromRgb24(0xF2C7A5);
-    Engine::Color hair = Engine::Color::FromRgb24(0x4A2E22);
-    Engine::Color eyes = Engine::Color::FromRgb24(0x3B2A20);
+    Engine::Color skin = Engine::Color::FromRgb24(0xD69B78);
+    Engine::Color hair = Engine::Color::FromRgb24(0x5B3A2B);
+    Engine::Color eyes = Engine::Color::FromRgb24(0x2B2440);
 };
 
 /// Draws pictures of items off screen, lit by a sun, on a clear background. Without an OpenGL ES 3 surface it
