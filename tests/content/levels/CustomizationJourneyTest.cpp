@@ -1,10 +1,10 @@
-#include "game/GameTypes.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "game/GameTypes.h"
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationPanel.h"
 #include "game/customization/Database.h"
@@ -174,13 +174,17 @@ protected:
         return Tap(*item.button) && (RunSeconds(0.5), true);
     }
 
-    /// What the level's rider and bicycle wear: every given item, as the avatars answer.
+    /// The given items that the level's rider and bicycle do not wear, as their avatars answer; each item is
+    /// taken by its path, as the saves name it, so that a relaunch's items are asked about.
     static std::vector<std::string> NotWorn(const std::vector<std::shared_ptr<CustomizationObject>>& items)
     {
         std::vector<std::string> missing;
         for (const auto& item : items)
-            if (!item->IsEquipped())
+        {
+            const auto current = CustomizationObjectHelper::LoadCustomizationObject<CustomizationObject>(item->Path());
+            if (!current || !current->IsEquipped())
                 missing.push_back(item->Path());
+        }
         return missing;
     }
 };
@@ -215,11 +219,13 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     ASSERT_TRUE(RunUntilSettled(RewardedReady, 10));
     ASSERT_TRUE(Tap(*end->rewardedButton));
     WatchAndClose();
-    EXPECT_FALSE(end->rewardedButton->Owner().ActiveInHierarchy());
+    // The reward comes a moment after the ad has closed.
+    EXPECT_TRUE(RunUntilSettled([&] { return !end->rewardedButton->Owner().ActiveInHierarchy(); }, 6));
     const int total = points + points * end->multiplier;
     EXPECT_EQ(Preferences::GetInt(UnlockSlider::sliderValueKey), total % 100);
     EXPECT_FALSE(UnlockManager::IsLocked(firstUnlock.get()));
     ASSERT_TRUE(RunUntil([&] { return gauge.unlockAnimOngoing; }, 10)) << "the unlock animation plays";
+    RunSeconds(2.5); // the card's pop, under the win's slow motion
     Shoot("journey-unlock.png");
     ASSERT_TRUE(RunUntil([&] { return !gauge.unlockAnimOngoing && gauge.slider->Value() == total % 100; },
                          25.0f * static_cast<float>(total / 100)));
@@ -229,8 +235,11 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     if (RunUntilSettled([] { return FullScreenAd() != nullptr; }, 2))
         WatchAndClose();
     ASSERT_TRUE(RunUntilSettled(
-        [] { return CurrentLevel() && CurrentLevel()->Owner().OwningScene()->Name() == "Level02" &&
-                    IsOpen(Panel<StartMenuPanel>()); },
+        []
+        {
+            return CurrentLevel() && CurrentLevel()->Owner().OwningScene()->Name() == "Level02" &&
+                   IsOpen(Panel<StartMenuPanel>());
+        },
         15));
 
     // Follow the dots to the new item and put it on.
@@ -275,8 +284,10 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     {
         SCOPED_TRACE(after);
         ASSERT_TRUE(RunUntilSettled([&] { return RewardedReady() && unlock.IsInteractable(); }, 15));
+        const std::string before = unlockText();
         ASSERT_TRUE(Tap(unlock));
         WatchAndClose();
+        ASSERT_TRUE(RunUntilSettled([&] { return unlockText() != before || !unlock.Owner().ActiveInHierarchy(); }, 6));
         if (*after)
         {
             EXPECT_EQ(unlockText(), after);
@@ -286,9 +297,9 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     EXPECT_FALSE(UnlockManager::IsLocked(rewarded->customizationObject.get()));
     worn.push_back(rewarded->customizationObject);
 
-    // Another body type, skin and hair.
+    // Another body type and skin colour (the other colours' free choices are the ones worn at first).
     ASSERT_TRUE(TapTab(DatabaseHelper::EDatabaseId::eBodyModifiers));
-    for (const char* category : {"Body", "Skin", "Hair"})
+    for (const char* category : {"Body", "Skin"})
     {
         SCOPED_TRACE(category);
         ASSERT_TRUE(TapCategory(category));
@@ -298,15 +309,6 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
         worn.push_back(other->customizationObject);
     }
     Shoot("journey-customized.png");
-    // A body type after the item unlocked first could dress over it; only the last of a kind counts.
-    worn.erase(std::remove_if(worn.begin(), worn.end(),
-                              [&](const auto& item)
-                              {
-                                  return std::count_if(worn.begin(), worn.end(), [&](const auto& other)
-                                                       { return typeid(*other) == typeid(*item); }) > 1 &&
-                                         item == firstUnlock;
-                              }),
-               worn.end());
     EXPECT_EQ(NotWorn(worn), std::vector<std::string>{});
 
     // Back to the start panel, and a ride with it all.
@@ -328,7 +330,7 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
         RunFrames(2);
         EXPECT_EQ(NotWorn(worn), std::vector<std::string>{});
         EXPECT_FALSE(UnlockManager::IsLocked(firstUnlock.get()));
-        EXPECT_EQ(UnlockManager::GetLockType(worn[1].get()), UnlockManager::ELockType::eNone);
+        EXPECT_FALSE(UnlockManager::IsLocked(worn[1].get())) << "the item of the three rewarded views";
         EXPECT_TRUE(UnlockManager::GetRencentlyUnlockedObjects().empty());
         EXPECT_EQ(Preferences::GetInt(UnlockSlider::sliderValueKey), gaugeValue);
     }

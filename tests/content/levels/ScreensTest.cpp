@@ -1,7 +1,7 @@
-#include "game/GameTypes.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/services/panels/DefaultSettingsButtonPanel.h"
 #include "framework/services/panels/DefaultSettingsMenuPanel.h"
+#include "game/GameTypes.h"
 #include "game/customization/CameraCustomization.h"
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationPanel.h"
