@@ -18,7 +18,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 
 namespace
@@ -83,6 +85,7 @@ int main(int argc, char** argv)
     options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
     options.set_version_flag("--version", fmt::format("kerbside {}", Version));
     options.footer([] { return "Scenes: " + SceneList(); });
+    options.footer("EndlessRoad: the endless road's chunks, obstacles, the older car and the follower");
     try
     {
         options.parse(argc, argv);
@@ -116,6 +119,8 @@ int main(int argc, char** argv)
 
     Engine::ApplicationSettings settings;
     settings.saveFolder = saveFolder;
+    // Every run of the game draws its traffic, people and paint afresh; the tests and the playtest fix the seed.
+    settings.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
     Engine::Application application(*device, settings);
     Engine::EngineSystems systems(application, &device->Graphics(), Engine::OpenDeviceAudioOutput());
     StartPartners(application);

@@ -4,6 +4,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/effects/Chime.h"
 #include "content/effects/ContactParticles.h"
+#include "content/endless/EndlessPieces.h"
 #include "content/fonts/Fonts.h"
 #include "content/levels/Levels.h"
 #include "content/levels/Player.h"
@@ -11,6 +12,7 @@
 #include "content/people/Flock.h"
 #include "content/people/Pedestrians.h"
 #include "content/rider/Rider.h"
+#include "content/scenes/EndlessRoad.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RiderPreview.h"
 #include "content/scenes/SampleScene.h"
@@ -32,6 +34,7 @@
 #include "content/traffic/Vehicles.h"
 #include "content/ui/Icons.h"
 #include "content/ui/ScoreTexts.h"
+#include "content/ui/TutorialScreen.h"
 
 namespace Content
 {
@@ -49,6 +52,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the buildings", &MakeBuildings},
         {"the street's templates", &StreetKit::MakeStreetTemplates},
         {"the UI's icons and switches", &Ui::MakeUiPictures},
+        {"the steering lesson's hand", &Ui::MakeTutorialPictures},
         {"the chime", &MakeChime},
         {"the music and the game's sounds", &MakeGameSounds},
         {"the SDK's settings", &MakeSdkSettings},
@@ -76,6 +80,8 @@ const std::vector<BakeStep>& BakeSteps()
         {"the pedestrians", &People::MakePedestrians},
         {"the flock", &People::MakeFlock},
         {"the traffic preview", &MakeTrafficPreview},
+        {"the endless road's pieces", &Endless::MakeEndlessPieces},
+        {"the endless road", &MakeEndlessRoad},
         {"the player", &MakePlayerTemplate},
         {"the levels", &MakeLevels},
     };

@@ -40,6 +40,17 @@
 #include "game/customization/CustomizationController.h"
 #include "game/customization/CustomizationPanel.h"
 #include "game/customization/Database.h"
+#include "game/endless/CarBehavior_legacy.h"
+#include "game/endless/CarExample.h"
+#include "game/endless/Friend.h"
+#include "game/endless/LanesGenerator.h"
+#include "game/endless/ObstaclesGenerator.h"
+#include "game/endless/RoadCreator.h"
+#include "game/endless/RoadGenerator.h"
+#include "game/endless/WorldChunk.h"
+#include "game/flock/Boid.h"
+#include "game/flock/BoidBehaviors.h"
+#include "game/flock/BoidFollowTarget.h"
 #include "game/level/EndLevelPanel.h"
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
@@ -70,6 +81,12 @@
 #include "game/rider/ShadowController.h"
 #include "game/rider/SidewalkClimber.h"
 #include "game/rider/Wheels.h"
+#include "game/scoring/DodgeTag.h"
+#include "game/scoring/ScoreDodge.h"
+#include "game/scoring/ScoreExtremeAngle.h"
+#include "game/scoring/ScoreHighSpeed.h"
+#include "game/scoring/ScoreInterLanes.h"
+#include "game/scoring/ScoreKeeper.h"
 #include "game/street/Building.h"
 #include "game/street/FixedSceneryArea.h"
 #include "game/street/FixedScenerySpawner.h"
@@ -84,6 +101,7 @@
 #include "game/traffic/CarProbeCollider.h"
 #include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/unlocks/UnlockAnimation.h"
 #include "game/unlocks/UnlockDatabase.h"
 #include "game/unlocks/UnlockManager.h"
@@ -100,7 +118,7 @@ constexpr int RiderRunOrder = -90;
 constexpr int PosingRunOrder = -88;
 constexpr int PedalRunOrder = -87;
 constexpr int LevelRunOrder = -80;
-[[maybe_unused]] constexpr int ScoringRunOrder = -70;
+constexpr int ScoringRunOrder = -70;
 constexpr int CameraRunOrder = -60;
 constexpr int MusicRunOrder = -50;
 constexpr int TrafficRunOrder = -40;
@@ -113,6 +131,7 @@ void RegisterGameTypes()
 
     TypeRegistry::AddComponent<PlayerInput>("PlayerInput", InputRunOrder);
     TypeRegistry::AddComponent<InputRotation>("InputRotation", InputRunOrder);
+    TypeRegistry::AddComponent<TutorialController>("TutorialController", InputRunOrder);
 
     TypeRegistry::AddComponent<PlayerController>("PlayerController", RiderRunOrder);
     TypeRegistry::AddComponent<BikeController>("BikeController", RiderRunOrder);
@@ -142,6 +161,14 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<IntroGenerator>("IntroGenerator", LevelRunOrder);
     TypeRegistry::AddComponent<IntroChunk>("IntroChunk", LevelRunOrder);
     TypeRegistry::AddComponent<TimeScaleController>("TimeScaleController", LevelRunOrder);
+
+    // The tricks: the detectors report to the keeper within the frame, and the keeper validates after them.
+    TypeRegistry::AddComponent<ScoreDodge>("ScoreDodge", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreInterLanes>("ScoreInterLanes", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreExtremeAngle>("ScoreExtremeAngle", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreHighSpeed>("ScoreHighSpeed", ScoringRunOrder);
+    TypeRegistry::AddComponent<ScoreKeeper>("ScoreKeeper", ScoringRunOrder + 1);
+    TypeRegistry::AddComponent<DodgeTag>("DodgeTag");
 
     TypeRegistry::AddComponent<CameraFollow>("CameraFollow", CameraRunOrder);
     TypeRegistry::AddComponent<CameraEffects>("CameraEffects", CameraRunOrder);
@@ -196,6 +223,30 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<CarBehavior>("CarBehavior", TrafficRunOrder);
     TypeRegistry::AddComponent<CarTextureRandomizer>("CarTextureRandomizer", TrafficRunOrder);
     TypeRegistry::AddComponent<CarWheel>("CarWheel", TrafficRunOrder);
+
+    // The flock of computer-controlled riders
+    TypeRegistry::AddComponent<Boid>("Boid", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidAlignementBehavior>("BoidAlignementBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidCohesionBehavior>("BoidCohesionBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidSeparationBehavior>("BoidSeparationBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidFollowBehavior>("BoidFollowBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidAvoidPlayerBehavior>("BoidAvoidPlayerBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidObstacleBehavior>("BoidObstacleBehavior", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidInclination>("BoidInclination", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidRagdoll>("BoidRagdoll", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidsManager>("BoidsManager", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidFollowTarget>("BoidFollowTarget", TrafficRunOrder);
+    TypeRegistry::AddComponent<BoidSpawner>("BoidSpawner", TrafficRunOrder);
+
+    // The endless road, its older traffic and the follower
+    TypeRegistry::AddComponent<RoadGenerator>("RoadGenerator", TrafficRunOrder);
+    TypeRegistry::AddComponent<WorldChunk>("WorldChunk");
+    TypeRegistry::AddComponent<ObstaclesGenerator>("ObstaclesGenerator", TrafficRunOrder);
+    TypeRegistry::AddComponent<LanesGenerator>("LanesGenerator");
+    TypeRegistry::AddComponent<CarBehavior_legacy>("CarBehavior_legacy", TrafficRunOrder);
+    TypeRegistry::AddComponent<CarExample>("CarExample", TrafficRunOrder);
+    TypeRegistry::AddComponent<RoadCreatorInterface>("RoadCreatorInterface");
+    TypeRegistry::AddComponent<Friend>("Friend", TrafficRunOrder);
 
     // The catalogue: its items, databases and avatars, and the unlock order
     TypeRegistry::AddData<WheelPart>("WheelPart");

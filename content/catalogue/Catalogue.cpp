@@ -384,7 +384,7 @@ ClothesCategories MakeClothes(const Rig& rig)
         TopStyle style;
         Color color;
         bool backpack;
-    } tops[] = {{"Jersey", TopStyle::Jersey, Engine::Palette::Coral, false},
+    } tops[] = {{"Jersey", TopStyle::Jersey, Engine::Palette::Coral, true},
                 {"Tee", TopStyle::Tee, Engine::Palette::Teal, false},
                 {"Hoodie", TopStyle::Hoodie, Engine::Palette::Violet, true}};
     for (const auto& top : tops)

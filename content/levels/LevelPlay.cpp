@@ -3,6 +3,8 @@
 #include "content/levels/LevelPanels.h"
 #include "content/levels/Player.h"
 #include "content/street/StreetTemplates.h"
+#include "content/traffic/Pieces.h"
+#include "content/ui/ScoreTexts.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Console.h"
@@ -11,6 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/services/input/OneAxisAnalog.h"
 #include "game/camera/AdditionalLightController.h"
 #include "game/camera/BackgroundSphereController.h"
@@ -21,6 +26,7 @@
 #include "game/level/LevelProgressionValue.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/ShadowController.h"
+#include "game/scoring/ScoreKeeper.h"
 #include "game/street/WorldCreator.h"
 #include "game/time/TimeScaleController.h"
 
@@ -100,6 +106,32 @@ void Frame(CameraFollow& follow)
     follow.winAnimation.entries = {
         CameraAnimationEntry{{0, 1.8f, 9.5f}, {0, 2.0f, 8.2f}, {11, 180, 0}, 55, 1.2f, ease, true},
     };
+}
+
+/// The score's screen over the ride, handed to the rider's score keeper: the total under the progress bar, and the
+/// streak texts stacked down the column at the bottom left, the oldest streak at the top.
+void AddScoreDisplay(SceneObject* carrier)
+{
+    ScoreKeeper* keeper = carrier ? carrier->GetComponent<ScoreKeeper>() : nullptr;
+    SceneObject* display = Instance(Ui::ScoreDisplayTemplate, Engine::Vector3Zero);
+    SceneObject* streakText = HeldTemplate(Ui::StreakTextTemplate);
+    if (!keeper || !display || !streakText)
+        return;
+
+    SceneObject* total = Pieces::Named(*display, "Total Score");
+    SceneObject* column = Pieces::Named(*display, "Streaks");
+    keeper->totalScoreText = total ? total->GetComponent<Engine::Text>() : nullptr;
+    keeper->ScoreTextObjectParent = column ? column->GetComponent<Engine::RectTransform>() : nullptr;
+    keeper->scoreTextObject = streakText;
+    keeper->yOffset = -Ui::StreakTextStep;
+    if (!column)
+        return;
+    auto& stack = column->AddComponent<Engine::GridLayoutGroup>();
+    stack.cellSize = {Ui::StreakTextWidth, Ui::StreakTextHeight};
+    stack.spacing = {0, Ui::StreakTextStep - Ui::StreakTextHeight};
+    stack.startAxis = Engine::GridAxis::Vertical;
+    stack.constraint = Engine::GridConstraint::FixedColumnCount;
+    stack.constraintCount = 1;
 }
 } // namespace
 
@@ -182,6 +214,7 @@ void AddLevelPlay(WorldCreator& builder)
     SceneObject& stick = SceneObject::Create("Touch Stick");
     stick.AddComponent<Maldrek::Mobile::OneAxisAnalog>().SetEnabled(false);
 
+    AddScoreDisplay(carrier);
     MakeLevelPanels();
 }
 

@@ -2,7 +2,9 @@
 
 #include "content/Bake.h"
 #include "content/levels/LevelPlay.h"
+#include "content/people/Flock.h"
 #include "content/street/StreetTemplates.h"
+#include "content/ui/TutorialScreen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/core/Data.h"
@@ -148,6 +150,24 @@ void AddCulling()
     buildings.clusterBounds = {40, 60, 40};
     feeder.hierarchies = {buildings};
 }
+
+/// What rides and teaches beside the street: the steering lesson when the design asks for it ("tutorial": true),
+/// and a flock of other riders ("flock": {"riders": 4, "offset": [x, 0, z]}, the offset from the player's rider's z).
+void AddDesignExtras(const Engine::Data& design)
+{
+    if (const Engine::Data* tutorial = design.Find("tutorial"); tutorial && tutorial->AsBool())
+        Ui::MakeTutorialCanvas();
+    if (const Engine::Data* flock = design.Find("flock"))
+    {
+        const Engine::Data* riders = flock->Find("riders");
+        const Engine::Data* offset = flock->Find("offset");
+        Engine::Vector3 at{0, 0, 10};
+        if (offset && offset->IsArray() && offset->Size() == 3)
+            at = {(*offset)[std::size_t{0}].AsFloat(), (*offset)[std::size_t{1}].AsFloat(),
+                  (*offset)[std::size_t{2}].AsFloat()};
+        People::PlaceFlock(riders ? riders->AsInt() : 0, at);
+    }
+}
 } // namespace
 
 std::filesystem::path LevelDesignFolder()
@@ -196,7 +216,10 @@ int BakeLevel(const std::filesystem::path& design)
 
     LightTheLevel(TimeOfDayOf(*data));
     if (WorldCreator* builder = LayTheStreet(*settings, design.string()))
+    {
         AddLevelPlay(*builder);
+        AddDesignExtras(*data);
+    }
     AddCulling();
 
     const int errors = Engine::Console::ErrorCount() - errorsBefore;

@@ -6,6 +6,7 @@
 #include "content/rider/Rider.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
@@ -26,6 +27,11 @@
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
 #include "game/rider/SidewalkClimber.h"
+#include "game/scoring/ScoreDodge.h"
+#include "game/scoring/ScoreExtremeAngle.h"
+#include "game/scoring/ScoreHighSpeed.h"
+#include "game/scoring/ScoreInterLanes.h"
+#include "game/scoring/ScoreKeeper.h"
 #include "game/street/WorldCreator.h"
 
 #include <fmt/format.h>
@@ -40,7 +46,67 @@ using Engine::Vector3;
 
 namespace
 {
+/// Degrees of lean beyond which a lean is a trick, short of the bicycle's limit: a hard swerve reaches it.
+constexpr float ExtremeLean = 25;
+/// Metres per second of the high-speed trick: above the top forward speed, so that only a swerve at full speed
+/// (forward and lateral together) gets there.
+constexpr float HighSpeed = 12.8f;
+
 /// The first object of that name in the tree, the root included.
+/// The rider's trick scoring: the keeper and its four detectors on the carrier, and the dodge trigger, a box round
+/// the rider on its own kinematic body, so that it hears of the street's static props too and does not lean with the
+/// bicycle. Its texts are the level scene's, which wires them.
+void AddTrickScoring(SceneObject& carrier, BikeController& bicycle)
+{
+    // A streak lives 1.6 s after its last trick; three texts show at once.
+    auto& keeper = carrier.AddComponent<ScoreKeeper>();
+    keeper.maxDisplayNumber = 3;
+    keeper.validationTime = 1.6f;
+    keeper.waitingTime = 3;
+    keeper.dissolveTime = 0.45f;
+    keeper.failDelay = 1.5f;
+    keeper.dissolveAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    keeper.setPosition = false;
+
+    // The gap between two vehicles in neighbouring lanes is about 3.4 m: a ray of 2.2 m a side meets both from
+    // anywhere in it, and the ray stands at a car's mid height.
+    auto& interLanes = carrier.AddComponent<ScoreInterLanes>();
+    interLanes.raycastDetectionDuration = 0.25f;
+    interLanes.raycastDetectionTolerance = 0.6f;
+    interLanes.raycastDistance = 2.2f;
+    interLanes.scorePerSecond = 60;
+    interLanes.raycastOriginOffsetY = 0.7f;
+    interLanes.raycastOriginOffsetZ = 0;
+
+    auto& angle = carrier.AddComponent<ScoreExtremeAngle>();
+    angle.bikeController = bicycle;
+    angle.extremeAngle = ExtremeLean;
+    angle.extremeAngleScore = 40;
+
+    auto& speed = carrier.AddComponent<ScoreHighSpeed>();
+    speed.bikeController = bicycle;
+    speed.highSpeed = HighSpeed;
+    speed.highSpeedScore = 25;
+
+    // 4.4 m across: a vehicle in the next lane comes in only when the rider passes near the line, a prop or a
+    // pedestrian when the rider passes within a metre or two.
+    SceneObject& zone = SceneObject::Create("Dodge Zone", &carrier);
+    zone.SetLayer(carrier.Layer());
+    zone.SetRotation(Engine::QuaternionIdentity);
+    auto& trigger = zone.AddComponent<Engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetCenter({0, 0.8f, 0});
+    trigger.SetSize({4.4f, 1.6f, 2.4f});
+    zone.AddComponent<Engine::RigidBody>().SetIsKinematic(true);
+    auto& dodge = zone.AddComponent<ScoreDodge>();
+    dodge.notMovingScore = 15;
+    dodge.smallMovingScore = 20;
+    dodge.bigMovingScore = 35;
+    dodge.passerByScore = 30;
+    dodge.defaultScore = 10;
+    dodge.scoreKeeper = keeper;
+}
+
 SceneObject* FindDeep(SceneObject& root, const std::string& name)
 {
     if (root.Name() == name)
@@ -116,7 +182,13 @@ void MakePlayerTemplate()
     SceneObject& upright = SceneObject::Create("Upright", &bike);
     upright.SetLocalRotation(Engine::Euler(90, 0, 0));
     SceneObject& heading = SceneObject::Create("Heading", &upright);
-    Piece(player, "FramePivot").SetParent(&heading, true);
+    // The frame's pivot keeps the turn it has on the bicycle under a mount of its own, so that the handlebar's tilt,
+    // which sets the pivot's local Euler z, still pitches the frame about the rear axle.
+    SceneObject& pivot = Piece(player, "FramePivot");
+    const Engine::Quaternion ownTurn = pivot.LocalRotation();
+    SceneObject& frameMount = SceneObject::Create("FrameMount", &heading);
+    frameMount.SetPositionAndRotation(pivot.Position(), pivot.Rotation() * Engine::Inverse(ownTurn));
+    pivot.SetParent(&frameMount, true);
     mount.SetParent(&heading, true);
     SetLayerDeep(player, Engine::LayerMask::NameToLayer("Player"));
 
@@ -142,6 +214,7 @@ void MakePlayerTemplate()
     bicycle.playerController = controller;
     heading.AddComponent<BikeDirection>().bikeController = bicycle;
     AddRiderSounds(carrier, bike);
+    AddTrickScoring(carrier, bicycle);
 
     auto& pedalling = crank.AddComponent<PedalCrankController>();
     pedalling.bikeController = bicycle;

@@ -17,14 +17,22 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/flock/Boid.h"
+#include "game/flock/BoidBehaviors.h"
+#include "game/flock/BoidFollowTarget.h"
+#include "game/level/IntroGenerator.h"
+#include "game/level/Level.h"
 #include "game/rider/InverseKinematics.h"
 #include "game/rider/PedalController.h"
 #include "game/rider/PedalCrankAI.h"
+#include "game/rider/PlayerController.h"
 
 #include <fmt/format.h>
 
@@ -108,6 +116,8 @@ void Repaint(Engine::SceneObject& root, const Kit& kit)
 // ---- The flock's lighter parts: a flock rider is seen from a few metres on, and there are several of them.
 
 constexpr Vector3 AboutTheAxle{0, 0, 90};
+constexpr float RidersApart = 2.4f;   ///< Metres between neighbours when a flock is laid out.
+constexpr int ExtraSpawnedRiders = 4; ///< Riders the development key may add to a placed flock.
 
 /// A wheel about its own axle (x): slot 0 the tyre, slot 1 three spokes and the hub, as the bicycle's wheel has them.
 Engine::Mesh LightWheel()
@@ -235,6 +245,37 @@ void Pedal(Engine::SceneObject& root, Engine::SceneObject& bicycle, Engine::Scen
     }
 }
 
+/// The flock's steering: riders that keep together a little apart, keep up with the point they follow, shy away
+/// from the player's rider and swerve round vehicles ahead. Forces are in metres per second squared.
+void Steer(Engine::SceneObject& root)
+{
+    auto& boid = root.AddComponent<Boid>();
+    boid.maxSpeed = 13;
+    boid.minSpeed = 2;
+    boid.maxAcceleration = 7;
+    boid.inclinationFactor = 3;
+    boid.handleBar = Named(root, "HandleBar");
+
+    auto& alignment = root.AddComponent<BoidAlignementBehavior>();
+    alignment.alignmentWeight = 1.5f;
+    alignment.alignmentRadius = 6;
+    auto& cohesion = root.AddComponent<BoidCohesionBehavior>();
+    cohesion.cohesionWheight = 0.4f;
+    cohesion.cohesionRadius = 8;
+    auto& separation = root.AddComponent<BoidSeparationBehavior>();
+    separation.separationWeight = 9;
+    separation.separationRadius = 2.6f;
+    // At 5 m from the target the pull is 1.5 m/s²; at 10 m, 6.
+    root.AddComponent<BoidFollowBehavior>().followWeight = 0.06f;
+    auto& avoidPlayer = root.AddComponent<BoidAvoidPlayerBehavior>();
+    avoidPlayer.avoidPlayerWeight = 7;
+    avoidPlayer.avoidPlayerRadius = 2.4f;
+    auto& obstacle = root.AddComponent<BoidObstacleBehavior>();
+    obstacle.obstacleWeight = 9;
+    obstacle.sphereCastRadius = 0.7f;
+    obstacle.viewDistance = 9;
+}
+
 void MakeFlockRider(const Kit& kit, const LightParts& parts)
 {
     const auto bicycleTemplate = Engine::Assets::Load<Engine::Template>("templates/Bicycle");
@@ -255,6 +296,7 @@ void MakeFlockRider(const Kit& kit, const LightParts& parts)
     auto& body = root.AddComponent<Engine::RigidBody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
+    Steer(root);
     WriteTemplate(TemplatePath(kit), root);
 }
 } // namespace
@@ -272,6 +314,58 @@ void MakeFlock()
     const LightParts parts = WriteLightParts();
     for (const Kit& kit : Kits())
         MakeFlockRider(kit, parts);
+}
+
+void PlaceFlock(int riders, Engine::Vector3 offset)
+{
+    auto* generator = Engine::Scenes::FindObjectOfType<IntroGenerator>();
+    auto* player = Engine::Scenes::FindObjectOfType<PlayerController>();
+    auto* level = Engine::Scenes::FindObjectOfType<Level>();
+    if (!generator || !player || !level)
+        return;
+
+    std::vector<Engine::Ref<Boid>> templates;
+    for (const std::string& path : FlockTemplates())
+    {
+        const auto loaded = Engine::Assets::Load<Engine::Template>(path);
+        if (!loaded || !loaded->Root())
+            continue;
+        Engine::Scenes::ActiveScene().Get()->Hold(loaded);
+        templates.emplace_back(loaded->Root()->GetComponent<Boid>());
+    }
+    if (templates.empty())
+        return;
+
+    Engine::SceneObject& target = Engine::SceneObject::Create("Flock Target");
+    target.SetPosition(Vector3(0, 0, level->playerZPositionIntro) + offset);
+    auto& follow = target.AddComponent<BoidFollowTarget>();
+    follow.offset = offset;
+    follow.playerController = player;
+    follow.maxBoidFollowerNumber = riders + ExtraSpawnedRiders;
+
+    // The runway moves the flock forward by two chunks at set-up, so it is laid out that far behind where it
+    // rides; the riders start in a loose bunch round the target, two abreast.
+    Engine::SceneObject& flock = Engine::SceneObject::Create("Flock");
+    flock.AddComponent<BoidsManager>();
+    const float runway = static_cast<float>(2 * generator->sizeOfChunk);
+    for (int rider = 0; rider < riders; ++rider)
+    {
+        const Boid& original = *templates[static_cast<std::size_t>(rider) % templates.size()];
+        const float side = rider % 2 == 0 ? -1.0f : 1.0f;
+        const Vector3 at = target.Position() + Vector3(side * RidersApart / 2, 0, -RidersApart * (rider / 2) - runway);
+        Engine::SceneObject& made = Engine::Instantiate(original.Owner(), at, Engine::QuaternionIdentity, &flock);
+        made.SetName(fmt::format("Flock Rider {}", rider + 1));
+        made.GetComponent<BoidFollowBehavior>()->followTarget = follow;
+    }
+    generator->boids = flock;
+
+    // A development key adds riders behind the flock.
+    auto& spawner = flock.AddComponent<BoidSpawner>();
+    spawner.boidTemplates = templates;
+    spawner.boidFollowTargets = {follow};
+    Engine::SceneObject& spawnPoint = Node(&flock, "Spawn Point");
+    spawnPoint.SetPosition(target.Position() - Vector3(0, 0, runway + RidersApart * static_cast<float>(riders)));
+    spawner.spawnPoints = {spawnPoint};
 }
 
 } // namespace Content::People

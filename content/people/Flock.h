@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Maths.h"
+
 #include <string>
 #include <vector>
 
@@ -22,5 +24,9 @@ std::vector<std::string> FlockTemplates();
 
 /// Writes the riders' materials and the flock's templates. Needs the bicycle and the rider.
 void MakeFlock();
+
+/// Puts a flock of `riders` into the active level scene: a "Flock" root that the intro runway moves, holding the
+/// riders, and the "Flock Target" they follow at `offset` from the player's rider. Needs the level's play.
+void PlaceFlock(int riders, Engine::Vector3 offset);
 
 } // namespace Content::People

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/services/ragdoll/RiggedBodyPart.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
+#include "game/scoring/DodgeTag.h"
 
 #include <fmt/format.h>
 
@@ -510,6 +511,10 @@ void MakePedestrian(const Look& look)
     auto& ragdoll = root.AddComponent<Maldrek::RiggedCharacter>();
     ragdoll.characterAnimator = &animator;
     ragdoll.characterBodyParts = Articulate(rig, bones, Of(look.build));
+    // Each bone's collider leaves the rider's dodge trigger on its own; only the hips give the dodge, so that a
+    // pedestrian is one dodge.
+    bones[static_cast<std::size_t>(rig.Find(HumanBone::Hips))]->AddComponent<DodgeTag>().dodgeTag =
+        DodgeTag::Tag::passerBy;
     WriteTemplate(TemplatePath(look), root);
 }
 } // namespace

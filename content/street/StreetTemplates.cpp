@@ -25,6 +25,7 @@
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
 #include "game/level/IntroGenerator.h"
+#include "game/scoring/DodgeTag.h"
 #include "game/street/Junction.h"
 #include "game/street/PushableObstacle.h"
 #include "game/street/RandomGraffitis.h"
@@ -252,6 +253,8 @@ void MakeProp(PropDesign prop, const std::shared_ptr<Engine::Mesh>& pit, const M
     Solid(model, prop.center, prop.size, prop.layer);
     if (std::string_view(prop.layer) == "PushableObstacle")
         model.AddComponent<PushableObstacle>();
+    // Passing close by a prop is the fixed dodge; the tag sits with the collider that the dodge test meets.
+    model.AddComponent<DodgeTag>().dodgeTag = DodgeTag::Tag::notMoving;
     if (prop.pit)
         Show(Node(&root, "Pit"), pit, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
     WriteTemplate(fmt::format("templates/street/{}", prop.name), root);

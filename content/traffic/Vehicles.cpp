@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/scoring/DodgeTag.h"
 #include "game/traffic/CarBehavior.h"
 #include "game/traffic/CarDressing.h"
 
@@ -452,6 +453,8 @@ Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Me
     Engine::SceneObject& root = Node(nullptr, name);
     Solid(root, {0, size.y / 2, 0}, size, "Obstacle");
     root.SetTag("Vehicule");
+    // A close pass gives the small moving dodge; the bus sets its own.
+    root.AddComponent<DodgeTag>().dodgeTag = DodgeTag::Tag::smallMoving;
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.controller = Engine::Assets::Load<Engine::AnimatorController>(VehicleAnimator);
     Engine::SceneObject& bodyObject = Node(&root, "Body");
@@ -544,6 +547,7 @@ void MakeBus(const Materials& materials)
         Engine::SceneObject& bus = Vehicle(fmt::format("Bus {}", paint.name), body, BodyMaterials(paint, materials),
                                            {BusWidth, BusHeight + 0.26f, BusLength + 0.12f});
         AddWheels(bus, wheel, materials, BusWheelRadius, BusWidth / 2 - 0.55f, axles);
+        bus.GetComponent<DodgeTag>()->dodgeTag = DodgeTag::Tag::bigMoving;
         WriteTemplate(fmt::format("templates/traffic/Bus{}", paint.name), bus);
     }
 }

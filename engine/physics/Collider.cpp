@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/detail/World.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine
 {
@@ -50,6 +51,17 @@ void BoxCollider::SetSize(const Vector3& newSize)
         return;
     size = newSize;
     ShapeChanged();
+}
+
+Bounds BoxCollider::WorldBounds() const
+{
+    const Vector3 half = size * 0.5f;
+    Bounds bounds(Owner().TransformPoint(center - half), {0, 0, 0});
+    for (const float x : {-half.x, half.x})
+        for (const float y : {-half.y, half.y})
+            for (const float z : {-half.z, half.z})
+                bounds.Encapsulate(Owner().TransformPoint(center + Vector3{x, y, z}));
+    return bounds;
 }
 
 void SphereCollider::SetRadius(float newRadius)

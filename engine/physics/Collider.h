@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Maths.h"
 #include "engine/navigation/NavigationSource.h"
 #include "engine/scene/Component.h"
@@ -63,6 +64,9 @@ public:
 
     const Vector3& Size() const { return size; }
     void SetSize(const Vector3& newSize);
+
+    /// The axis-aligned box round the collider as its transform places it, in world units.
+    Bounds WorldBounds() const;
 
     void CollectTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override;
 

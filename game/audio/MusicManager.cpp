@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/events/GlobalGameEvents.h"
+#include "framework/core/scenes/SceneObjectHelper.h"
 #include "framework/services/audio/AudioManager.h"
 #include "framework/services/flow/IGameManager.h"
 #include "game/level/GameManager.h"
@@ -10,11 +11,14 @@
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/SidewalkClimber.h"
+#include "game/scoring/ScoreDodge.h"
+#include "game/scoring/ScoreInterLanes.h"
 
 #include <cmath>
 
 using Maldrek::Audio::AudioManager;
 using Maldrek::Game::GlobalGameEvents;
+using Maldrek::Helper::SceneObjectHelper;
 namespace GameEvent = Maldrek::Game::GlobalEvent;
 using EventType = Maldrek::Audio::AudioObject::EEventType;
 
@@ -100,8 +104,8 @@ void MusicManager::Initialize()
     if (playerController)
     {
         sidewalkClimber = playerController->Owner().GetComponent<SidewalkClimber>();
-        // Once the trick detectors exist: `ScoreInterLanes` on the rider's object, and the first `ScoreDodge` of
-        // the scenes.
+        scoreInterLanes = playerController->Owner().GetComponent<ScoreInterLanes>();
+        scoreDodge = SceneObjectHelper::FindObjectOfType<ScoreDodge>();
     }
 
     // A level always begins in ordinary riding, whatever the last one ended in: a level that ended between two
@@ -127,8 +131,13 @@ void MusicManager::Subscribe()
         sidewalkClimber->OnSidewalkEnter += {this, &MusicManager::StartSidewalkMusic};
         sidewalkClimber->OnSidewalkExit += {this, &MusicManager::StopSidewalkMusic};
     }
-    // Once they exist: StartInterlineMusic and StopInterlineMusic on ScoreInterLanes.OnInterlaneStart and
-    // OnInterLaneStop, and PlayDodgeMusic on ScoreDodge.OnDodge.
+    if (scoreInterLanes)
+    {
+        scoreInterLanes->OnInterlaneStart += {this, &MusicManager::StartInterlineMusic};
+        scoreInterLanes->OnInterLaneStop += {this, &MusicManager::StopInterlineMusic};
+    }
+    if (scoreDodge)
+        scoreDodge->OnDodge += {this, &MusicManager::PlayDodgeMusic};
     subscribed = true;
 }
 
@@ -140,7 +149,13 @@ void MusicManager::Unsubscribe()
         sidewalkClimber->OnSidewalkEnter -= {this, &MusicManager::StartSidewalkMusic};
         sidewalkClimber->OnSidewalkExit -= {this, &MusicManager::StopSidewalkMusic};
     }
-    // Once they exist: the handlers come off ScoreInterLanes and ScoreDodge here too.
+    if (scoreInterLanes)
+    {
+        scoreInterLanes->OnInterlaneStart -= {this, &MusicManager::StartInterlineMusic};
+        scoreInterLanes->OnInterLaneStop -= {this, &MusicManager::StopInterlineMusic};
+    }
+    if (scoreDodge)
+        scoreDodge->OnDodge -= {this, &MusicManager::PlayDodgeMusic};
     subscribed = false;
 }
 
@@ -234,8 +249,9 @@ void MusicManager::OnFrame()
         SetNearMaxAngleVolume();
     if (interlaneOn && scoreInterLanes)
     {
-        // Once ScoreInterLanes exists: the between-lanes layer's first source gets the volume
-        // 1 - GetInterlaneToleranceSpent(), fading as the grace time after the vehicles runs out.
+        // The between-lanes layer fades as the grace time after the vehicles runs out.
+        if (Engine::AudioSource* on = FirstSource(musicInterlineOn))
+            on->volume = 1 - scoreInterLanes->GetInterlaneToleranceSpent();
     }
     SynchroniseLayers();
 }

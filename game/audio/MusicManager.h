@@ -9,6 +9,8 @@
 
 class BikeController;
 class PlayerController;
+class ScoreDodge;
+class ScoreInterLanes;
 class SidewalkClimber;
 
 /// The level music: one piece in layers that play all the time, locked to the base track's sample position, and
@@ -54,10 +56,10 @@ public:
     Engine::Ref<BikeController> bikeController;
     Engine::Ref<PlayerController> playerController;
     Engine::Ref<SidewalkClimber> sidewalkClimber;
-    // The trick detectors between lanes and of dodges, once they exist: `ScoreInterLanes` on the rider and the
-    // first `ScoreDodge` of the scenes. Until then nothing is found.
-    Engine::Ref<Engine::Behaviour> scoreInterLanes;
-    Engine::Ref<Engine::Behaviour> scoreDodge;
+    // The trick detectors between lanes and of dodges: `ScoreInterLanes` on the rider and the first `ScoreDodge`
+    // of the scenes.
+    Engine::Ref<ScoreInterLanes> scoreInterLanes;
+    Engine::Ref<ScoreDodge> scoreDodge;
     bool interlaneOn = false; ///< Riding between two vehicles now.
     bool subscribed = false;  ///< The rider's events are subscribed.
 

@@ -18,6 +18,7 @@
 #include "game/rider/PedalCrankController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
+#include "game/scoring/ScoreKeeper.h"
 
 #include <cmath>
 
@@ -71,7 +72,8 @@ void Level::SetupLevel()
 
     if (auto* crank = SceneObjectHelper::FindObjectOfType<PedalCrankController>())
         crank->Initialize();
-    // The score keeper is initialised here (ScoreKeeper.Initialize) once it exists.
+    if (auto* scoreKeeper = SceneObjectHelper::FindObjectOfType<ScoreKeeper>())
+        scoreKeeper->Initialize();
     if (auto* collisionSounds = SceneObjectHelper::FindObjectOfType<AudioPlayerCollisions>())
         collisionSounds->Initialize();
 

@@ -6,6 +6,7 @@
 #include "game/camera/CameraFollow.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/GameplayEvents.h"
+#include "game/tutorial/TutorialController.h"
 
 using Maldrek::Helper::SceneObjectHelper;
 using Maldrek::Mobile::OneAxisAnalog;
@@ -18,7 +19,7 @@ void PlayerInput::Initialize()
     cameraFollow = SceneObjectHelper::FindObjectOfType<CameraFollow>();
     if (cameraFollow)
         cameraFollow->OnCameraIntroFinished += {this, &PlayerInput::OnCameraIntroFinished};
-    // The steering tutorial is found here once it exists (it may be absent).
+    tutorialController = SceneObjectHelper::FindObjectOfType<TutorialController>();
     if (LevelSceneSettings::KeyboardInput() && inputMode == e_inputMode::joystick)
         inputMode = e_inputMode::keyboard;
     initialized = true;
@@ -81,7 +82,5 @@ float PlayerInput::ReadKeyboard()
 
 float PlayerInput::ReadTutorial() const
 {
-    // The steering tutorial's fixed value for its state (left, right, second left, middle; 0 otherwise) is read
-    // here once the tutorial exists.
-    return 0;
+    return tutorialController ? tutorialController->FixedInput() : 0;
 }

@@ -11,6 +11,7 @@ namespace Maldrek::Mobile
 class OneAxisAnalog;
 }
 class CameraFollow;
+class TutorialController;
 
 /// Turns the player's steering into one value in [-1, 1] that the bicycle reads each frame: 0 through the
 /// intro, then the touch stick or the arrow keys (or the steering tutorial's fixed values).
@@ -36,8 +37,8 @@ public:
     e_inputMode inputMode = e_inputMode::keyboard;
     /// The gameplay camera, whose intro end enables the stick.
     Engine::Ref<CameraFollow> cameraFollow;
-    /// The steering tutorial (its component, once it exists); absent outside the tutorial level.
-    Engine::Ref<Engine::Behaviour> tutorialController;
+    /// The steering tutorial; absent outside the tutorial level.
+    Engine::Ref<TutorialController> tutorialController;
 
     float axis = 0;            ///< The current steering value, -1 (left) to 1 (right).
     bool initialized = false;  ///< Set by `Initialize`.

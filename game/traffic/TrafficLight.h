@@ -60,6 +60,7 @@ public:
         fields("bigVersionMeshes", &TrafficLight::bigVersionMeshes);
         fields("cycling", &TrafficLight::cycling);
         fields("elapsedTime", &TrafficLight::elapsedTime);
+        fields.Method("StartCycle", &TrafficLight::StartCycle);
     }
 
     using LampList = std::vector<Engine::Ref<Engine::SceneObject>>;

@@ -22,6 +22,8 @@ constexpr double PressInterval = 1;
 constexpr float FingerSpeed = 2;
 /// Where the finger rests on the stick, as a fraction of the screen: low in the middle, under the rider.
 constexpr Engine::Vector2 StickHome{0.5f, 0.2f};
+/// A finger this many pixels from where the lesson's hand points is somewhere else.
+constexpr float HandReach = 24;
 /// Half the stick's travel as a fraction of the screen's width, as a player learns it, when no stick is found.
 constexpr float UsualStickSize = 0.3f;
 
@@ -177,28 +179,68 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
 
     if (style == PilotStyle::HandsOff || now - ridingSince < reaction)
         return;
+    if (FollowHand(device, now))
+        return;
 
     const Engine::ScreenInfo screen = device.Screen();
     const float width = static_cast<float>(screen.width);
+    const auto* analog = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
     if (!fingerOnStick)
     {
         // The stick centres itself where the finger goes down, so the pilot puts it down where it rests.
-        const auto* stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
-        stickTravel = (stick ? stick->analogSize : UsualStickSize) * width;
+        stickTravel = (analog ? analog->analogSize : UsualStickSize) * width;
         finger = {StickHome.x * width, StickHome.y * static_cast<float>(screen.height)};
+        stickCentreX = finger.x;
         device.TouchDown(StickFinger, finger);
         fingerOnStick = true;
         return;
     }
+    // Steering starts when the camera has settled behind the rider; a finger slid before that is where the stick
+    // centres itself when it comes on, and steers nothing.
+    if (analog && !analog->Enabled())
+        return;
 
-    const float stick = style == PilotStyle::Reckless ? 1.0f : StickFor(now);
-    const float wanted = StickHome.x * width + stick * stickTravel;
+    // The reckless pilot pushes past the stick's end, as a hand that means it does.
+    const float stick = style == PilotStyle::Reckless ? 1.5f : StickFor(now);
+    const float wanted = stickCentreX + stick * stickTravel;
     const float step = FingerSpeed * width * frameSeconds;
     const float moved = finger.x + std::clamp(wanted - finger.x, -step, step);
     if (moved == finger.x)
         return;
     finger.x = moved;
     device.TouchMove(StickFinger, finger);
+}
+
+bool Pilot::FollowHand(Engine::HeadlessDevice& device, double now)
+{
+    const std::optional<Engine::Vector2> hand = SeenLessonHand();
+    if (!hand)
+    {
+        handSeen = false;
+        return false;
+    }
+    if (!handSeen || Engine::Distance(*hand, handAt) > HandReach)
+    {
+        handSeen = true;
+        handAt = *hand;
+        handSince = now;
+    }
+
+    // A finger held elsewhere comes up first; the pilot then reaches for where the hand points, once it has
+    // seen it.
+    const bool onTheHand = fingerOnStick && Engine::Distance(finger, handAt) <= HandReach;
+    if (fingerOnStick && !onTheHand)
+        LiftFinger(device);
+    else if (!fingerOnStick && now - handSince >= reaction + ReachSeconds)
+    {
+        finger = handAt;
+        stickCentreX = finger.x;
+        const auto* stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
+        stickTravel = (stick ? stick->analogSize : UsualStickSize) * static_cast<float>(device.Screen().width);
+        device.TouchDown(StickFinger, finger);
+        fingerOnStick = true;
+    }
+    return true;
 }
 
 const Glimpse* Pilot::SeenAt(double time, std::size_t& index) const

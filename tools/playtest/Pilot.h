@@ -52,6 +52,8 @@ private:
     void PressButton(Engine::HeadlessDevice& device, const ButtonInSight& button, double now);
     void Ride(Engine::HeadlessDevice& device, double now, float frameSeconds);
     void LiftFinger(Engine::HeadlessDevice& device);
+    /// Follows the steering lesson's hand while it shows: holds a finger where it points. False when no hand shows.
+    bool FollowHand(Engine::HeadlessDevice& device, double now);
 
     PilotStyle style;
     float reaction;
@@ -70,9 +72,13 @@ private:
     double ridingSince = 0;
     bool fingerOnStick = false;
     Engine::Vector2 finger{0, 0};
-    float stickTravel = 0; ///< Pixels of finger travel from the stick's centre to its end.
+    float stickTravel = 0;  ///< Pixels of finger travel from the stick's centre to its end.
+    float stickCentreX = 0; ///< Where the finger went down on the stick, in pixels.
     bool hasTarget = false;
     float targetX = 0;
+    bool handSeen = false; ///< The lesson's hand shows, at `handAt` since `handSince`.
+    Engine::Vector2 handAt{0, 0};
+    double handSince = 0;
 };
 
 } // namespace Playtest

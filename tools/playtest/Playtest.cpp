@@ -23,6 +23,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/PlayerController.h"
+#include "game/scoring/ScoreKeeper.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -114,6 +116,29 @@ const char* OutcomeName(Outcome outcome)
     return "stuck";
 }
 
+/// A trick's kind as the JSON line names it.
+const char* TrickName(trickType type)
+{
+    switch (type)
+    {
+    case trickType::dodgeSmall:
+        return "dodgeSmall";
+    case trickType::dodgeBig:
+        return "dodgeBig";
+    case trickType::dodgeFixed:
+        return "dodgeFixed";
+    case trickType::dodgePasserBy:
+        return "dodgePasserBy";
+    case trickType::interlane:
+        return "interlane";
+    case trickType::extremeAngle:
+        return "extremeAngle";
+    case trickType::highSpeed:
+        break;
+    }
+    return "highSpeed";
+}
+
 /// A folder of its own under the system's temporary folder, removed when the run ends.
 class TemporarySaveFolder
 {
@@ -170,6 +195,7 @@ private:
     void Finish(Outcome outcome);
     void BeginAttempt();
     bool IsStuck(double now);
+    void CountTricks();
     void KeepShot(const std::string& moment);
     void WriteSound() const;
 
@@ -197,6 +223,8 @@ private:
     double furthestAt = 0;
     bool rideShotTaken = false;
     bool outcomeShotTaken = false;
+    Engine::Ref<ScoreKeeper> scoreKeeper;
+    std::map<const Streak*, int> tricksInStreaks; ///< The tricks counted so far of each running streak.
 };
 
 bool Session::OpenGraphics()
@@ -357,11 +385,14 @@ void Session::BeginAttempt()
     attemptWallStart = Clock::now();
     rideShotTaken = false;
     outcomeShotTaken = false;
+    scoreKeeper = nullptr;
+    tricksInStreaks.clear();
 }
 
 bool Session::FollowTheAttempt()
 {
     const double now = device->Now();
+    CountTricks();
     if (flow.startedAt && !flow.endedAt && !rideShotTaken && now - *flow.startedAt >= RideShotAfter)
     {
         KeepShot("ride");
@@ -389,6 +420,29 @@ bool Session::FollowTheAttempt()
         return true;
     }
     return false;
+}
+
+/// The level's total as the screen shows it, and every trick that the score keeper took into a streak, whether the
+/// streak was validated or lost to a hit later: an instant trick each time, a continuous one once per streak.
+void Session::CountTricks()
+{
+    if (!scoreKeeper)
+        scoreKeeper = Engine::Scenes::FindObjectOfType<ScoreKeeper>();
+    if (!scoreKeeper)
+        return;
+
+    current.score = static_cast<int>(std::nearbyint(scoreKeeper->totalScore));
+    std::map<const Streak*, int> running;
+    for (const auto& streak : scoreKeeper->streaks)
+    {
+        const int count = streak->trick->isInstant() ? streak->multiplier : 1;
+        const auto counted = tricksInStreaks.find(streak.get());
+        const int before = counted == tricksInStreaks.end() ? 0 : counted->second;
+        if (count > before)
+            current.tricks[TrickName(streak->type)] += count - before;
+        running[streak.get()] = count;
+    }
+    tricksInStreaks = std::move(running);
 }
 
 bool Session::IsStuck(double now)
@@ -421,7 +475,7 @@ void Session::Finish(Outcome outcome)
     current.outcome = outcome;
     if (flow.startedAt)
         current.seconds = (flow.endedAt ? *flow.endedAt : device->Now()) - *flow.startedAt;
-    // The score and the tricks are the score keeper's, which the level scenes do not hold yet: none to count.
+    CountTricks();
     current.frameMsMedian = Percentile(rideFrameMs, 0.5);
     current.frameMsP99 = Percentile(rideFrameMs, 0.99);
     current.rssMb = PeakResidentMegabytes();

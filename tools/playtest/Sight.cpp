@@ -5,9 +5,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
 #include "game/street/WorldCreator.h"
+#include "game/tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +148,19 @@ void Eyes::LookAhead(Glimpse& glimpse, float reach) const
             continue;
         glimpse.obstacles.push_back({low.x, high.x, low.z, high.z});
     }
+}
+
+std::optional<Engine::Vector2> SeenLessonHand()
+{
+    const auto* lesson = Engine::Scenes::FindObjectOfType<TutorialController>();
+    if (!lesson || !lesson->uiHand || !lesson->uiHand->ActiveInHierarchy())
+        return std::nullopt;
+    const auto* hand = lesson->uiHand->GetComponent<Engine::RectTransform>();
+    if (!hand)
+        return std::nullopt;
+    // The fingertip is the hand's pivot.
+    const std::array<Engine::Vector2, 4> corners = hand->ScreenCorners();
+    return corners[0] + (corners[1] - corners[0]) * hand->pivot.x + (corners[3] - corners[0]) * hand->pivot.y;
 }
 
 } // namespace Playtest

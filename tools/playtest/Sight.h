@@ -3,6 +3,7 @@
 #include "engine/core/Maths.h"
 #include "engine/core/Ref.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -57,6 +58,9 @@ private:
     Engine::Ref<Engine::SceneObject> bicycle;
     Engine::Ref<WorldCreator> street;
 };
+
+/// Where the steering lesson's hand points on the screen, in pixels, while it is shown; none otherwise.
+std::optional<Engine::Vector2> SeenLessonHand();
 
 /// The bicycle's roll from upright, in degrees, positive to the right, as its frame shows it: the bicycle's own
 /// forward axis is its upright axis, since the rider's carrier lies turned -90 degrees about x.

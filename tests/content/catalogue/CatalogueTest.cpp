@@ -251,3 +251,26 @@ TEST_F(BakedCatalogueTest, EveryItemGoesOnTheModelAndIsPictured)
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
+TEST_F(BakedCatalogueTest, OnThePlayerTheHandlebarPitchesTheFrameAboutTheRearAxle)
+{
+    OpenScene("RiderPreview");
+    SceneObject& player = Instantiate(*Assets::Load<Template>("templates/Player")->Root());
+    RunFrame();
+    auto* avatar = player.GetComponent<BikeAvatar>();
+    ASSERT_TRUE(avatar);
+    SceneObject& frame = *player.Find("Carrier/Bike/Upright/Heading/FrameMount/FramePivot/Frame");
+    const auto bar = [](const char* name)
+    { return Assets::Load<HandlebarPart>(std::string("BikeParts/Handlebars/") + name); };
+    avatar->SetBikePart(bar("Riser"));
+    const Quaternion level = frame.Rotation();
+    const Vector3 rearAxle = frame.Parent()->Position();
+
+    avatar->SetBikePart(bar("Bmx"));
+    EXPECT_NEAR(Angle(level, frame.Rotation()), 5.6f, 0.05f);
+    // The frame turns about the rear axle, which runs across the bicycle (the frame's own x).
+    EXPECT_NEAR(Angle(Rotate(level, Vector3Right), Rotate(frame.Rotation(), Vector3Right)), 0, 0.05f);
+    EXPECT_NEAR(Distance(frame.Parent()->Position(), rearAxle), 0, 1e-4f);
+
+    avatar->SetBikePart(bar("Riser"));
+    EXPECT_NEAR(Angle(level, frame.Rotation()), 0, 0.05f);
+}

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "framework/services/panels/DefaultStartMenuPanel.h"
 #include "game/camera/BackgroundSphereController.h"
 #include "game/camera/CameraFollow.h"
+#include "game/level/GameManager.h"
 #include "game/level/Level.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
@@ -50,6 +52,7 @@ protected:
         BakedSceneTest::TearDown();
     }
 
+    static constexpr int StreetLevel = 1;      ///< The saved level number of the first street after the lesson.
     static constexpr int StickFinger = 0;      ///< The stick follows the first finger.
     static constexpr float StickTravel = 0.3f; ///< The stick's half travel, as a part of the screen's width.
 
@@ -121,15 +124,19 @@ protected:
     /// camera's intro, until the stick steers; then the stick's finger goes down unless told not to.
     void StartRiding(bool pressStick = true)
     {
+        // The first level is the steering lesson, whose own tests ride it; these ride the first street after it,
+        // as a player who had come that far would have it.
+        Engine::Preferences::SetInt(GameManager::currentLevelKey, StreetLevel);
+        Engine::Preferences::Save();
         OpenScene("MainScene");
         AcceptPrivacy();
         ASSERT_TRUE(RunUntil(
             [] { return CurrentLevel() && Panel<Maldrek::DefaultStartMenuPanel>()->CurrentState() == State::eOpenned; },
             10));
-        ASSERT_EQ(Scenes::FindObjectOfType<Level>()->Owner().OwningScene()->Name(), "Level01");
+        ASSERT_EQ(Scenes::FindObjectOfType<Level>()->Owner().OwningScene()->Name(), "Level02");
         const auto* number = Panel<Maldrek::DefaultLevelNumberPanel>();
         ASSERT_TRUE(number && number->levelNumberText);
-        EXPECT_EQ(number->levelNumberText->GetComponent<Text>()->text, "Level 1") << "a player counts from 1";
+        EXPECT_EQ(number->levelNumberText->GetComponent<Text>()->text, "Level 2") << "a player counts from 1";
         // The attract ride behind the panel starts over before the start view's camera leaves the backdrop, which
         // would show it from outside.
         const SceneObject* sphere = Scenes::FindObjectOfType<BackgroundSphereController>()->backGroundSphere.Get();
@@ -281,7 +288,7 @@ TEST_F(FirstRideTest, AFullStickFallsAndTheLosePanelRestartsTheLevel)
         },
         10))
         << "the level is loaded again behind its start panel";
-    EXPECT_EQ(CurrentLevel()->Owner().OwningScene()->Name(), "Level01") << "a lost level is played again";
+    EXPECT_EQ(CurrentLevel()->Owner().OwningScene()->Name(), "Level02") << "a lost level is played again";
 }
 
 TEST_F(FirstRideTest, AFullStickToTheLeftLeansLeft)

@@ -82,14 +82,14 @@ TEST_F(LevelSceneTest, ALevelOpensWithItsStreetBuilt)
 
 TEST_F(LevelSceneTest, TheStreetReadsAsAStreetFromTheRideAndFromAbove)
 {
-    ASSERT_TRUE(Scenes::LoadScene("Level02").IsValid());
+    ASSERT_TRUE(Scenes::LoadScene("Level03").IsValid());
     RunFrame();
     const auto* builder = Scenes::FindObjectOfType<WorldCreator>();
     ASSERT_NE(builder, nullptr);
     const float sidewalkX = builder->xRightEdge + builder->rightSidewalkSize / 2;
 
     Draw({0, 6, 60}, {16, 0, 0});
-    Keep(pixels, "Level02-ride.png");
+    Keep(pixels, "Level03-ride.png");
     // Low in the middle lies the road; high up, the sky.
     const Color32 road = pixels[static_cast<std::size_t>(height / 8 * width + width / 2 - width / 6)];
     const Color32 sky = pixels[static_cast<std::size_t>((height - height / 16) * width + width / 2)];
@@ -97,6 +97,6 @@ TEST_F(LevelSceneTest, TheStreetReadsAsAStreetFromTheRideAndFromAbove)
     EXPECT_GT(road.b, road.r) << "the road is the cool blue-grey of tarmac";
 
     Draw({0, 120, 60}, {90, 0, 0});
-    Keep(pixels, "Level02-above.png");
+    Keep(pixels, "Level03-above.png");
     EXPECT_GT(Difference(At({builder->LaneCenter(1), 0, 60}), At({sidewalkX, builder->sidewalksHeight, 60})), 60);
 }

@@ -18,7 +18,7 @@ class LevelTrafficTest : public BakedSceneTest
 
 TEST_F(LevelTrafficTest, TheFirstJunctionShowsItsLightsAndItsTraffic)
 {
-    OpenScene("Level02");
+    OpenScene("Level03");
     Maldrek::Game::GlobalGameEvents::DispatchEvent(Maldrek::Game::GlobalEvent::Game::StartLevel);
     RunSeconds(4, 0.05); // drawn frames are dear on the software renderer
 
@@ -46,7 +46,7 @@ TEST_F(LevelTrafficTest, TheFirstJunctionShowsItsLightsAndItsTraffic)
     const auto frame = Frame();
     if (frame.empty())
         GTEST_SKIP() << "This machine gives no offscreen surface";
-    Keep(frame, "Level02-junction");
+    Keep(frame, "Level03-junction");
 
     // The lit green lamp faces the rider.
     const SceneObject& lamp = *front->greenLights[1];
@@ -60,5 +60,5 @@ TEST_F(LevelTrafficTest, TheFirstJunctionShowsItsLightsAndItsTraffic)
     // From above: the side road's first cars.
     camera.Owner().SetPosition({light.x - 20, 45, light.z + 8});
     camera.Owner().SetEulerAngles({90, 0, 0});
-    Keep(Frame(), "Level02-junction-above");
+    Keep(Frame(), "Level03-junction-above");
 }

@@ -1,5 +1,7 @@
 #include "content/audio/GameSound.h"
 #include "game/rider/BikeController.h"
+#include "game/scoring/ScoreDodge.h"
+#include "game/scoring/ScoreInterLanes.h"
 #include "tests/game/audio/GameSoundTest.h"
 
 using namespace Engine;
@@ -209,4 +211,34 @@ TEST_F(MusicManagerTest, TheLeanLayerFollowsTheLeanAndStaysSilentAfterALossUntil
     game->currentLevel = nullptr;
     RunSeconds(0.2);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MusicManagerTest, TheRidersTrickDetectorsSwitchTheBetweenLanesLayersFadeItAndCueTheDodge)
+{
+    WriteLayers(-1, 0.5f, 0, 0);
+    PlaceManagers();
+    SceneObject& holder = MakeObject("Level");
+    holder.SetActive(false);
+    level = &holder.AddComponent<Level>();
+    const Rider rider = MakeRider();
+    auto& lanes = rider.root->AddComponent<ScoreInterLanes>();
+    auto& dodge = rider.root->AddComponent<ScoreDodge>();
+    game->currentLevel = level;
+    holder.SetActive(true);
+    RunFrame();
+    ASSERT_EQ(music->scoreInterLanes.Get(), &lanes);
+    ASSERT_EQ(music->scoreDodge.Get(), &dodge);
+
+    lanes.OnInterlaneStart();
+    EXPECT_TRUE(music->interlaneOn);
+    // Half the grace time out of the gap: the layer between vehicles is at half its volume.
+    lanes.timeSpentInTolerance = lanes.raycastDetectionTolerance / 2;
+    RunFrame();
+    EXPECT_FLOAT_EQ(music->musicInterlineOn.sources[0]->volume, 0.5f);
+    lanes.OnInterLaneStop();
+    EXPECT_FALSE(music->interlaneOn);
+
+    ASSERT_TRUE(music->sfxDodge.sources.empty());
+    dodge.OnDodge();
+    EXPECT_EQ(music->sfxDodge.sources.size(), 1u) << "the whoosh plays";
 }

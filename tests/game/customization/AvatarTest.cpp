@@ -2,6 +2,8 @@
 #include "game/customization/AvatarHelpers.h"
 #include "game/customization/BikeAvatar.h"
 #include "game/customization/CharacterAvatar.h"
+#include "game/rider/InverseKinematics.h"
+#include "game/rider/PlayerController.h"
 #include "game/unlocks/DataHashList.h"
 #include "tests/game/customization/CatalogueTest.h"
 
@@ -322,4 +324,30 @@ TEST_F(CharacterAvatarTest, LeavingTheScreenTakesTheRidersPreviewsOff)
     AvatarHelpers::ClearCharacterPreview();
     EXPECT_TRUE(avatar.modifiersPreview.empty());
     EXPECT_EQ(Engine::Shader::GetGlobalColor("Color_Skin").ToColor32(), peach->skinColor.ToColor32());
+}
+
+TEST_F(BikeAvatarTest, TheRidersHandsTakeTheGripsOfTheWornHandlebar)
+{
+    auto bmx = SaveItem<HandlebarPart>("BikeParts/Handlebars/Bmx", [](HandlebarPart& bar)
+                                       { bar.handlebarType = HandlebarPart::EHandlebarType::eWithoutSuspension; });
+    auto riser = SaveItem<HandlebarPart>("BikeParts/Handlebars/Riser", [](HandlebarPart& bar)
+                                         { bar.handlebarType = HandlebarPart::EHandlebarType::eWithSuspension; });
+    BikeAvatar& avatar = MakeBike({frameA, riser});
+    Engine::SceneObject& riderObject = MakeObject("Rider");
+    auto& rider = riderObject.AddComponent<PlayerController>();
+    rider.rightArm = &MakeObject("Right Arm").AddComponent<InverseKinematics>();
+    rider.leftArm = &MakeObject("Left Arm").AddComponent<InverseKinematics>();
+    rider.rightHandTarget = &MakeObject("Grip");
+    rider.leftHandTarget = &MakeObject("Grip");
+    rider.rightHandTargetBmx = &MakeObject("High Grip");
+    rider.leftHandTargetBmx = &MakeObject("High Grip");
+    rider.bikeAvatar = &avatar;
+
+    AvatarHelpers::RefreshCharacterController();
+    EXPECT_EQ(rider.rightArm->target.Get(), rider.rightHandTarget.Get());
+    EXPECT_EQ(rider.leftArm->target.Get(), rider.leftHandTarget.Get());
+    bmx->ApplyObject();
+    AvatarHelpers::RefreshCharacterController();
+    EXPECT_EQ(rider.rightArm->target.Get(), rider.rightHandTargetBmx.Get());
+    EXPECT_EQ(rider.leftArm->target.Get(), rider.leftHandTargetBmx.Get());
 }

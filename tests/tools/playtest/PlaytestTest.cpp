@@ -41,6 +41,7 @@
 #include "game/rider/RideTuning.h"
 #include "game/rider/SidewalkClimber.h"
 #include "game/time/TimeScaleController.h"
+#include "game/unlocks/UnlockDatabase.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GraphicsDriver.h"
 #include "tests/support/TemporaryFolder.h"
@@ -107,6 +108,8 @@ protected:
         settings.authoring = true;
         Relaunch();
         WriteData(std::string(RideTuning::assetPath) + ".json", ShippedTuning());
+        // Nothing to unlock on this street, but the game reads its unlock order at start.
+        WriteData(std::string(UnlockDatabase::resourcePath) + ".json", R"({"type": "UnlockDatabase", "fields": {}})");
         MakeMainScene();
         Save("MainScene");
         MakeStreet(street);
