@@ -224,6 +224,8 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     const int total = points + points * end->multiplier;
     EXPECT_EQ(Preferences::GetInt(UnlockSlider::sliderValueKey), total % 100);
     EXPECT_FALSE(UnlockManager::IsLocked(firstUnlock.get()));
+    const std::size_t unlocked = static_cast<std::size_t>(total / 100);
+    EXPECT_EQ(UnlockManager::GetRencentlyUnlockedObjects().size(), unlocked) << "both credits count";
     ASSERT_TRUE(RunUntil([&] { return gauge.unlockAnimOngoing; }, 10)) << "the unlock animation plays";
     RunSeconds(2.5); // the card's pop, under the win's slow motion
     Shoot("journey-unlock.png");
@@ -231,16 +233,13 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
                          25.0f * static_cast<float>(total / 100)));
 
     // On to the next level, past an interstitial if the pacing shows one.
+    const Level* won = CurrentLevel();
     ASSERT_TRUE(Tap(*end->rewardedNextButton));
     if (RunUntilSettled([] { return FullScreenAd() != nullptr; }, 2))
         WatchAndClose();
     ASSERT_TRUE(RunUntilSettled(
-        []
-        {
-            return CurrentLevel() && CurrentLevel()->Owner().OwningScene()->Name() == "Level02" &&
-                   IsOpen(Panel<StartMenuPanel>());
-        },
-        15));
+        [&] { return CurrentLevel() && CurrentLevel() != won && IsOpen(Panel<StartMenuPanel>()); }, 15));
+    EXPECT_EQ(Preferences::GetInt(GameManager::currentLevelKey), SecondRoundLevel + 1);
 
     // Follow the dots to the new item and put it on.
     StartMenuPanel& start = *Panel<StartMenuPanel>();
@@ -314,7 +313,10 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     // Back to the start panel, and a ride with it all.
     ASSERT_TRUE(Tap(*screen->closeButton));
     ASSERT_TRUE(RunUntil([&] { return IsOpen(&start); }, 2));
-    EXPECT_FALSE(Lit(customize->notificationIcon)) << "nothing new waits any more";
+    // Only what was unlocked and not looked at yet still waits behind the dot.
+    EXPECT_EQ(Lit(customize->notificationIcon), unlocked > 1);
+    const std::size_t unseen = UnlockManager::GetRencentlyUnlockedObjects().size();
+    EXPECT_EQ(unseen, unlocked - 1);
     Ride(4);
     EXPECT_EQ(NotWorn(worn), std::vector<std::string>{}) << "the level's rider wears it all";
     const int gaugeValue = Preferences::GetInt(UnlockSlider::sliderValueKey);
@@ -331,7 +333,7 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
         EXPECT_EQ(NotWorn(worn), std::vector<std::string>{});
         EXPECT_FALSE(UnlockManager::IsLocked(firstUnlock.get()));
         EXPECT_FALSE(UnlockManager::IsLocked(worn[1].get())) << "the item of the three rewarded views";
-        EXPECT_TRUE(UnlockManager::GetRencentlyUnlockedObjects().empty());
+        EXPECT_EQ(UnlockManager::GetRencentlyUnlockedObjects().size(), unseen);
         EXPECT_EQ(Preferences::GetInt(UnlockSlider::sliderValueKey), gaugeValue);
     }
 }
