@@ -105,6 +105,7 @@
 #include "game/unlocks/UnlockAnimation.h"
 #include "game/unlocks/UnlockDatabase.h"
 #include "game/unlocks/UnlockManager.h"
+#include "game/unlocks/UnlockObjectDebug.h"
 #include "game/unlocks/UnlockSlider.h"
 #include "partners/PartnerTypes.h"
 #include "sdk/SdkTypes.h"
@@ -196,6 +197,7 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<UnlockSlider>("UnlockSlider");
     TypeRegistry::AddComponent<UnlockAnimation>("UnlockAnimation");
     TypeRegistry::AddComponent<AnimListener_UnlockAnimationSFX>("AnimListener_UnlockAnimationSFX");
+    TypeRegistry::AddComponent<UnlockObjectDebug>("UnlockObjectDebug");
     TypeRegistry::AddComponent<CustomizationPanel>("CustomizationPanel");
     TypeRegistry::AddComponent<CategoryButton>("CategoryButton");
     TypeRegistry::AddComponent<SubCategoryButton>("SubCategoryButton");
