@@ -16,8 +16,7 @@ protected:
         Engine::SceneObject& view = MakeObject("Camera");
         camera = &view.AddComponent<CameraCustomization>();
         camera->cameraPositions = {Pose("Body", {0, 1, -4}, {10, 0, 0}), Pose("Bike", {1, 1, -3}, {0, 30, 0}),
-                                   Pose("Hair", {0, 2, -1}, {0, 0, 0}, true),
-                                   Pose("Bike", {2, 1, -3}, {0, 60, 0})};
+                                   Pose("Hair", {0, 2, -1}, {0, 0, 0}, true), Pose("Bike", {2, 1, -3}, {0, 60, 0})};
         RunFrame();
     }
 
