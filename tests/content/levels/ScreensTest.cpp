@@ -6,7 +6,9 @@
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationPanel.h"
 #include "game/level/GameManager.h"
+#include "game/level/PrivacySettingsButton.h"
 #include "game/level/StartMenuPanel.h"
+#include "sdk/privacy/UpdatePrivacySettingsPopUp.h"
 #include "tests/content/levels/TouchedGameTest.h"
 
 #include <fmt/format.h>
@@ -107,6 +109,15 @@ TEST_P(ScreensTest, TheStartPanelLeadsToTheSettingsAndTheCustomisationScreenAndB
     ASSERT_TRUE(RunUntil([&] { return IsOpen(&start) && IsOpen(gear); }, 2));
     EXPECT_EQ(screen->CurrentState(), State::eClosed);
     EXPECT_TRUE(Scenes::FindObjectsOfType<SubCategoryButton>().empty()) << "the rows go with the screen";
+
+    // The settings' privacy button opens the SDK's privacy settings over the game.
+    ASSERT_TRUE(Tap(*gear->settingsButton));
+    ASSERT_TRUE(RunUntil([] { return IsOpen(Panel<Maldrek::DefaultSettingsMenuPanel>()); }, 2));
+    ASSERT_TRUE(Tap(*Scenes::FindObjectOfType<PrivacySettingsButton>()->GetComponent<Button>()));
+    using PrivacySettings = VorlaInternal::UpdatePrivacySettingsPopUpV1;
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindObjectOfType<PrivacySettings>() != nullptr; }, 2));
+    RunSeconds(1);
+    Shoot("privacy");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensTest,
