@@ -33,8 +33,12 @@
 #include "game/customization/BikeAvatar.h"
 #include "game/customization/BikeParts.h"
 #include "game/customization/BodyModifiers.h"
+#include "game/customization/CameraCustomization.h"
 #include "game/customization/CharacterAvatar.h"
 #include "game/customization/Clothes.h"
+#include "game/customization/CustomizationButtons.h"
+#include "game/customization/CustomizationController.h"
+#include "game/customization/CustomizationPanel.h"
 #include "game/customization/Database.h"
 #include "game/endless/CarBehavior_legacy.h"
 #include "game/endless/CarExample.h"
@@ -47,12 +51,17 @@
 #include "game/flock/Boid.h"
 #include "game/flock/BoidBehaviors.h"
 #include "game/flock/BoidFollowTarget.h"
+#include "game/level/EndLevelPanel.h"
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
 #include "game/level/GameManager.h"
 #include "game/level/IntroGenerator.h"
 #include "game/level/Level.h"
 #include "game/level/LevelProgressionValue.h"
+#include "game/level/LoseLevelPanel.h"
+#include "game/level/MainSceneCamera.h"
+#include "game/level/PrivacySettingsButton.h"
+#include "game/level/StartMenuPanel.h"
 #include "game/pedestrians/AL_PasserBy.h"
 #include "game/pedestrians/PasserByTextureRandomizer.h"
 #include "game/pedestrians/PasserbyBehavior.h"
@@ -98,8 +107,11 @@
 #include "game/traffic/TrafficLight.h"
 #include "game/traffic/VehicleSpawner.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/unlocks/UnlockAnimation.h"
 #include "game/unlocks/UnlockDatabase.h"
 #include "game/unlocks/UnlockManager.h"
+#include "game/unlocks/UnlockObjectDebug.h"
+#include "game/unlocks/UnlockSlider.h"
 #include "partners/PartnerTypes.h"
 #include "sdk/SdkTypes.h"
 
@@ -182,6 +194,25 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<AudioUiEvent_Click>("AudioUiEvent_Click");
     TypeRegistry::AddComponent<SpatializedAudioObject>("SpatializedAudioObject");
     TypeRegistry::AddComponent<SoundMeta>("SoundMeta");
+
+    // The level's panels, the unlock gauge and the customisation screen
+    TypeRegistry::AddComponent<StartMenuPanel>("StartMenuPanel");
+    TypeRegistry::AddComponent<EndLevelPanel>("EndLevelPanel");
+    TypeRegistry::AddComponent<LoseLevelPanel>("LoseLevelPanel");
+    TypeRegistry::AddComponent<MainSceneCamera>("MainSceneCamera");
+    TypeRegistry::AddComponent<PrivacySettingsButton>("PrivacySettingsButton");
+    TypeRegistry::AddComponent<UnlockSlider>("UnlockSlider");
+    TypeRegistry::AddComponent<UnlockAnimation>("UnlockAnimation");
+    TypeRegistry::AddComponent<AnimListener_UnlockAnimationSFX>("AnimListener_UnlockAnimationSFX");
+    TypeRegistry::AddComponent<UnlockObjectDebug>("UnlockObjectDebug");
+    TypeRegistry::AddComponent<CustomizationPanel>("CustomizationPanel");
+    TypeRegistry::AddComponent<CategoryButton>("CategoryButton");
+    TypeRegistry::AddComponent<SubCategoryButton>("SubCategoryButton");
+    TypeRegistry::AddComponent<CustomizationObjectButton>("CustomizationObjectButton");
+    TypeRegistry::AddComponent<RewardedUnlockButton>("RewardedUnlockButton");
+    TypeRegistry::AddComponent<CustomizationButton>("CustomizationButton");
+    TypeRegistry::AddComponent<CustomizationController>("CustomizationController");
+    TypeRegistry::AddComponent<CameraCustomization>("CameraCustomization");
 
     // The street and its builder
     TypeRegistry::AddComponent<WorldCreator>("WorldCreator");

@@ -4,7 +4,12 @@
 #include "content/audio/GameSound.h"
 #include "content/levels/Levels.h"
 #include "content/sdk/SdkSettings.h"
+#include "content/street/StreetTemplates.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
+#include "engine/scene/Template.h"
 #include "framework/core/scenes/SceneManager.h"
 #include "framework/services/ads/GameAdsManager.h"
 #include "framework/services/analytics/GameAnalyticsManager.h"
@@ -13,9 +18,41 @@
 #include "framework/services/input/TouchEventsHandler.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelSceneSettings.h"
+#include "game/level/MainSceneCamera.h"
 
 namespace Content
 {
+
+namespace
+{
+/// Far under every level's street, so that it sees its backdrop alone.
+constexpr Engine::Vector3 MenuCameraAt{0, -400, 0};
+
+/// The menu's camera inside the sky's backdrop, under the level's own camera: it shows until a level scene has
+/// loaded and again while the next one loads, so that a load shows the sky rather than the last frame.
+void PlaceMenuCamera()
+{
+    Engine::SceneObject& view = Engine::SceneObject::Create("Menu Camera");
+    view.SetPosition(MenuCameraAt);
+    auto& camera = view.AddComponent<Engine::Camera>();
+    camera.depth = -10;
+    camera.farClipPlane = 100;
+    const auto backdrop = Engine::Assets::Load<Engine::Template>(StreetKit::BackdropTemplate);
+    Engine::SceneObject* sphere = nullptr;
+    if (backdrop && backdrop->Root())
+    {
+        Engine::SceneObject& copy = Engine::Instantiate(*backdrop->Root(), &view);
+        copy.SetLocalPosition(Engine::Vector3Zero);
+        // The backdrop's fill light would light the levels' streets too.
+        if (Engine::SceneObject* light = copy.Find("Additional Light"))
+            Engine::DestroyImmediately(*light);
+        sphere = &copy;
+    }
+    auto& switcher = view.AddComponent<MainSceneCamera>();
+    switcher.mainSceneCamera = camera;
+    switcher.colorSphere = sphere;
+}
+} // namespace
 
 void MakeMainScene()
 {
@@ -35,6 +72,7 @@ void MakeMainScene()
     managers.AddComponent<Maldrek::Mobile::TouchEventsHandler>();
     AddSdkRoot();
     PlaceGameSound(managers);
+    PlaceMenuCamera();
     SaveScene("MainScene");
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace Content::Ui
 {
@@ -19,8 +20,8 @@ constexpr Vector2 Middle{Size / 2, Size / 2};
 constexpr Color Paint = Color::White; ///< Tinted by the image that shows the icon.
 constexpr float Line = 14;            ///< The weight of an icon's strokes, in pixels.
 
-constexpr std::array<const char*, IconCount> IconNames{"Gear",    "Play",      "Retry", "MusicNote",
-                                                       "Speaker", "Vibration", "Close", "Padlock"};
+constexpr std::array<const char*, IconCount> IconNames{"Gear",  "Play",    "Retry", "MusicNote", "Speaker", "Vibration",
+                                                       "Close", "Padlock", "Back",  "Bicycle",   "Rider",   "Shield"};
 
 Vector2 OnCircle(Vector2 center, float radius, float degrees)
 {
@@ -139,6 +140,45 @@ void Padlock(Canvas& canvas)
     canvas.Stroke(top + Vector2{-shackle, 0}, Vector2{top.x - shackle, body.YMax()}, Line, Paint);
     canvas.Stroke(top + Vector2{shackle, 0}, Vector2{top.x + shackle, body.YMax()}, Line, Paint);
 }
+void Back(Canvas& canvas)
+{
+    constexpr float reach = 34;
+    const Vector2 tip = Middle - Vector2{reach / 2 + 4, 0};
+    canvas.Stroke(tip, tip + Vector2{reach, reach}, Line + 4, Paint);
+    canvas.Stroke(tip, tip + Vector2{reach, -reach}, Line + 4, Paint);
+}
+
+void Bicycle(Canvas& canvas)
+{
+    constexpr float wheel = 24;
+    constexpr float tyre = 9;
+    const Vector2 back{30, 40};
+    const Vector2 front{98, 40};
+    const Vector2 crank{60, 40};
+    const Vector2 seat{50, 82};
+    const Vector2 head{88, 82};
+    canvas.Ring(back, wheel, tyre, Paint).Ring(front, wheel, tyre, Paint);
+    // The diamond: chain stay, seat tube, top tube, down tube, seat stay, fork.
+    for (const auto& [from, to] :
+         {std::pair{back, crank}, {crank, seat}, {seat, head}, {head, crank}, {seat, back}, {head, front}})
+        canvas.Stroke(from, to, 8, Paint);
+    canvas.Stroke(seat + Vector2{-10, 10}, seat + Vector2{8, 10}, 9, Paint);
+    canvas.Stroke(head, head + Vector2{-6, 14}, 8, Paint);
+}
+
+void Rider(Canvas& canvas)
+{
+    canvas.Circle(Middle + Vector2{0, 26}, 24, Paint);
+    const Engine::Rect shoulders{22, 10, 84, 56};
+    canvas.RoundedRect(shoulders, 26, Paint);
+}
+
+void Shield(Canvas& canvas)
+{
+    const std::array<Vector2, 6> outline{Vector2{64, 116}, Vector2{106, 100}, Vector2{104, 58},
+                                         Vector2{64, 12},  Vector2{24, 58},   Vector2{22, 100}};
+    canvas.Polygon(outline, Paint);
+}
 } // namespace
 
 Canvas DrawIcon(Icon icon)
@@ -169,6 +209,18 @@ Canvas DrawIcon(Icon icon)
         break;
     case Icon::Padlock:
         Padlock(canvas);
+        break;
+    case Icon::Back:
+        Back(canvas);
+        break;
+    case Icon::Bicycle:
+        Bicycle(canvas);
+        break;
+    case Icon::Rider:
+        Rider(canvas);
+        break;
+    case Icon::Shield:
+        Shield(canvas);
         break;
     }
     return canvas;
@@ -205,6 +257,37 @@ std::string SwitchPath(bool on)
     return on ? "textures/ui/SwitchOn" : "textures/ui/SwitchOff";
 }
 
+Canvas DrawSelectionRing(bool selected)
+{
+    constexpr int side = 256;
+    constexpr float inset = 10;
+    constexpr float corner = 56;
+    const float thickness = selected ? 16 : 6;
+    const Color paint = selected ? Palette::Sun : Palette::Shaded(Palette::Sidewalk, 0.25f);
+    Canvas canvas(side, side);
+    const float low = inset + corner;
+    const float high = side - inset - corner;
+    canvas.Stroke({low, inset}, {high, inset}, thickness, paint)
+        .Stroke({low, side - inset}, {high, side - inset}, thickness, paint);
+    canvas.Stroke({inset, low}, {inset, high}, thickness, paint)
+        .Stroke({side - inset, low}, {side - inset, high}, thickness, paint);
+    constexpr float step = 6;
+    const std::array<std::pair<Vector2, float>, 4> corners{std::pair{Vector2{high, high}, 0.0f},
+                                                           {Vector2{low, high}, 90.0f},
+                                                           {Vector2{low, low}, 180.0f},
+                                                           {Vector2{high, low}, 270.0f}};
+    for (const auto& [center, from] : corners)
+        for (float at = from; at < from + 90; at += step)
+            canvas.Stroke(OnCircle(center, corner, at), OnCircle(center, corner, std::min(at + step, from + 90)),
+                          thickness, paint);
+    return canvas;
+}
+
+std::string SelectionRingPath(bool selected)
+{
+    return selected ? "textures/ui/SelectionRing" : "textures/ui/SelectionRingFaint";
+}
+
 void MakeUiPictures()
 {
     for (int index = 0; index < IconCount; ++index)
@@ -214,6 +297,8 @@ void MakeUiPictures()
     }
     for (const bool on : {false, true})
         WriteImage(SwitchPath(on), DrawSwitch(on));
+    for (const bool selected : {false, true})
+        WriteImage(SelectionRingPath(selected), DrawSelectionRing(selected));
 }
 
 } // namespace Content::Ui

@@ -19,9 +19,13 @@ enum class Icon : std::uint8_t
     Vibration,
     Close,
     Padlock,
+    Back,    ///< A chevron pointing left.
+    Bicycle, ///< A diamond frame on two wheels: the bicycle's tab and the customisation button.
+    Rider,   ///< A head and shoulders: the body's tab.
+    Shield,  ///< The privacy settings.
 };
 
-inline constexpr int IconCount = 8;
+inline constexpr int IconCount = 12;
 inline constexpr int IconPixels = 128; ///< Each side; a picture stays sharp up to this many pixels on the screen.
 
 /// A picture of an icon, `IconPixels` a side.
@@ -33,7 +37,12 @@ std::string IconPath(Icon icon);
 Canvas DrawSwitch(bool on);
 std::string SwitchPath(bool on);
 
-/// Writes every icon and both switch faces under "textures/ui/".
+/// The selection ring of the customisation screen's buttons: a rounded square's outline, and the faint one of a
+/// button that is not selected.
+Canvas DrawSelectionRing(bool selected);
+std::string SelectionRingPath(bool selected);
+
+/// Writes every icon, both switch faces and both selection rings under "textures/ui/".
 void MakeUiPictures();
 
 } // namespace Content::Ui

@@ -26,6 +26,7 @@ LayerNames ProjectLayers()
     names[14] = "Player";
     names[15] = "Bike";
     names[17] = "Boid";
+    names[20] = "Customization"; ///< The customisation screen's stand, which only its own camera draws.
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/services/panels/DefaultEndLevelPanel.h"
 #include "framework/services/panels/DefaultLoseLevelPanel.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "game/level/EndLevelPanel.h"
 #include "partners/mediation/HouseAdView.h"
 #include "sdk/privacy/WelcomePrivacySettingsPopUp.h"
 
@@ -25,6 +26,9 @@ std::pair<Screen, Engine::Button*> ButtonOf(Maldrek::Panel& panel)
 {
     if (auto* start = dynamic_cast<Maldrek::DefaultStartMenuPanel*>(&panel))
         return {Screen::Start, start->startLevelButton.Get()};
+    // The game's end panel shows one of two layouts; the reward layout's "Continue" moves on without watching.
+    if (auto* end = dynamic_cast<EndLevelPanel*>(&panel); end && end->rewardPanel && end->rewardPanel->ActiveSelf())
+        return {Screen::End, end->rewardedNextButton.Get()};
     if (auto* end = dynamic_cast<Maldrek::DefaultEndLevelPanel*>(&panel))
         return {Screen::End, end->ContinueLevelButton()};
     if (auto* lose = dynamic_cast<Maldrek::DefaultLoseLevelPanel*>(&panel))

@@ -63,6 +63,11 @@ public:
         fields("disableInteractionDuringTransition", &Panel::disableInteractionDuringTransition);
         fields("enableRegisterCloseDuringOpening", &Panel::enableRegisterCloseDuringOpening);
         fields("interruptOpenningWhenClosed", &Panel::interruptOpenningWhenClosed);
+        // So that a scene's buttons can open and close panels by name.
+        fields.Method("Open", &Panel::Open);
+        fields.Method("OpenOnlyThis", &Panel::OpenOnlyThis);
+        fields.Method("ForceClosePanel", &Panel::ForceClosePanel);
+        fields.Method("ForceCloseOnlyThis", &Panel::ForceCloseOnlyThis);
     }
 
     PanelEvent OnPanelStartClose;

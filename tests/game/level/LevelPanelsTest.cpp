@@ -1,0 +1,139 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Schedule.h"
+#include "engine/ui/Button.h"
+#include "framework/core/scenes/SceneManager.h"
+#include "framework/services/flow/IGameManager.h"
+#include "game/GameTypes.h"
+#include "game/level/LoseLevelPanel.h"
+#include "game/level/MainSceneCamera.h"
+#include "game/level/StartMenuPanel.h"
+#include "tests/framework/services/panels/PanelTest.h"
+
+using Maldrek::Game::GlobalGameEvents;
+using State = Maldrek::Panel::EPanelState;
+namespace GameEvent = Maldrek::Game::GlobalEvent;
+
+namespace
+{
+/// A game manager that only tells the level number.
+class FixedLevelGameManager : public Maldrek::IGameManager
+{
+public:
+    static void Describe(auto& fields) { IGameManager::Describe(fields); }
+
+    int GetLevelNumber() override { return levelNumber; }
+
+    int levelNumber = 0;
+};
+
+class LevelPanelsTest : public PanelTest
+{
+protected:
+    LevelPanelsTest() { RegisterGameTypes(); }
+
+    void MakeGameManager(int levelNumber)
+    {
+        MakeObject("Managers").AddComponent<FixedLevelGameManager>().levelNumber = levelNumber;
+    }
+
+    /// A start panel as the level scenes have it: the customisation button is a child of the panel.
+    StartMenuPanel& MakeStartPanel()
+    {
+        auto& panel = MakePanel<StartMenuPanel>("Start");
+        Engine::SceneObject& customize = Engine::SceneObject::Create("Customize", &panel.Owner());
+        customize.AddComponent<Engine::Button>();
+        panel.custimzationMenuButton = customize;
+        return panel;
+    }
+};
+} // namespace
+
+TEST_F(LevelPanelsTest, TheStartPanelOffersTheCustomisationScreenFromTheSecondLevelOn)
+{
+    struct Case
+    {
+        int levelNumber;
+        bool offered;
+    };
+    for (const auto [levelNumber, offered] : {Case{0, false}, Case{1, true}, Case{7, true}})
+    {
+        SCOPED_TRACE(levelNumber);
+        Relaunch();
+        StartFrameworkWithLog();
+        MakeGameManager(levelNumber);
+        StartMenuPanel& start = MakeStartPanel();
+        Activate(start);
+        RunFrame();
+        EXPECT_EQ(start.custimzationMenuButton->ActiveSelf(), offered);
+    }
+}
+
+TEST_F(LevelPanelsTest, TheStartPanelOfALevelSceneWaitsForItsLevelToLoad)
+{
+    MakeObject("Scenes").AddComponent<Maldrek::SceneManager>();
+    MakeGameManager(2);
+    StartMenuPanel& start = MakeStartPanel();
+    Activate(start);
+    RunFrame();
+    EXPECT_TRUE(start.registeredToLoadEvent);
+    EXPECT_EQ(start.CurrentState(), State::eClosed) << "hidden until its level has loaded";
+
+    GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLoaded);
+    RunSeconds(0.5);
+    EXPECT_EQ(start.CurrentState(), State::eOpenned);
+    EXPECT_FALSE(start.registeredToLoadEvent) << "its start hook let the load event go";
+
+    // A later load (the next level's) does not reopen a menu that was closed.
+    start.ForceClosePanel();
+    GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLoaded);
+    RunFrame();
+    EXPECT_EQ(start.CurrentState(), State::eClosed);
+}
+
+TEST_F(LevelPanelsTest, WithoutAnAdsFacadeTheLosePanelRestartsAtOnce)
+{
+    // Without an SDK there is no cohort, so no interstitial is asked for whatever facade there is.
+    Listen(GameEvent::Game::LevelRestart);
+    auto& lose = MakePanel<LoseLevelPanel>("Lose");
+    Engine::Button& retry = Engine::SceneObject::Create("Retry", &lose.Owner()).AddComponent<Engine::Button>();
+    lose.restartLevelButton = retry;
+    lose.enableOnStart = false;
+    Activate(lose);
+    GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLose);
+    RunFrame();
+    ASSERT_EQ(lose.CurrentState(), State::eOpenned);
+
+    retry.Press();
+    EXPECT_EQ(Take(), (Said{"LevelRestart"}));
+}
+
+TEST_F(LevelPanelsTest, TheMenuCameraStepsAsideWhileALevelIsShown)
+{
+    Engine::SceneObject& menu = MakeObject("Menu Camera");
+    auto& camera = menu.AddComponent<Engine::Camera>();
+    Engine::SceneObject& sphere = MakeObject("Color Sphere");
+    auto& switcher = menu.AddComponent<MainSceneCamera>();
+    switcher.mainSceneCamera = camera;
+    switcher.colorSphere = sphere;
+    RunFrame();
+
+    struct Step
+    {
+        const GameEvent::GlobalEventStruct* event;
+        bool shown;
+    };
+    for (const auto [event, shown] :
+         {Step{&GameEvent::Game::LevelLoaded, false}, Step{&GameEvent::Game::GoToNextLevel, true},
+          Step{&GameEvent::Game::LevelLoaded, false}, Step{&GameEvent::Game::LevelRestart, true}})
+    {
+        SCOPED_TRACE(event->Name());
+        GlobalGameEvents::DispatchEvent(*event);
+        EXPECT_EQ(camera.Enabled(), shown);
+        EXPECT_EQ(sphere.ActiveSelf(), shown);
+    }
+
+    Engine::Destroy(menu);
+    RunFrame();
+    GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLoaded);
+    EXPECT_TRUE(sphere.ActiveSelf()) << "a destroyed switch hears nothing more";
+}
