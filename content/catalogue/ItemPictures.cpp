@@ -71,6 +71,7 @@ ItemPhotographer::ItemPhotographer()
         Engine::Console::Warning("bake: the items' pictures are plain discs, as nothing can draw them: " + failure);
         return;
     }
+    Engine::GraphicsContext::KeepDriverLoaded();
     Engine::RenderSettings settings;
     settings.shadowMapSize = 0;
     renderer = std::make_unique<Engine::RenderSystem>(*context, settings);

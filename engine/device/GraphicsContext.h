@@ -29,6 +29,11 @@ public:
     /// one line that says why, when there is no usable OpenGL ES 3.
     static std::unique_ptr<GraphicsContext> OpenOffscreen(int width, int height, std::string& failure);
 
+    /// Keeps the graphics driver loaded until the process ends, so that what it keeps for the process's life is
+    /// reported under its own name, and left out, by the leak checker. A program that opens surfaces of its own
+    /// (the tests, the bake's pictures, the playtest) calls it once its first surface is open.
+    static void KeepDriverLoaded();
+
 protected:
     std::string rendererName;
 };

@@ -6,7 +6,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameTypes.h"
-#include "tests/support/GraphicsDriver.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -27,7 +26,7 @@ void BakedSceneTest::SetUp()
     context = GraphicsContext::OpenOffscreen(width, height, failure);
     if (!context)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-    KeepGraphicsDriverLoaded();
+    Engine::GraphicsContext::KeepDriverLoaded();
     ScreenInfo screen;
     screen.width = width;
     screen.height = height;

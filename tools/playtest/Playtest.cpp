@@ -237,8 +237,12 @@ bool Session::OpenGraphics()
     std::string failure;
     graphics = Engine::GraphicsContext::OpenOffscreen(options.width, options.height, failure);
     if (!graphics)
+    {
         fmt::print(stderr, "playtest: cannot draw: {}\n", failure);
-    return graphics != nullptr;
+        return false;
+    }
+    Engine::GraphicsContext::KeepDriverLoaded();
+    return true;
 }
 
 void Session::ListenToTheFlow()

@@ -20,7 +20,6 @@
 #include "framework/services/audio/AudioManager.h"
 #include "game/GameTypes.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/GraphicsDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -346,7 +345,7 @@ TEST_F(SampleGameTest, EachScreenIsDrawnOverTheLevelsStreet)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
     Launch(true);
     ASSERT_TRUE(WaitFor([] { return Shows("PlayButton"); }));
-    KeepGraphicsDriverLoaded(); // once the first frames have loaded the whole driver
+    Engine::GraphicsContext::KeepDriverLoaded(); // once the first frames have loaded the whole driver
     RunSeconds(0.5, StepSeconds);
     const std::vector<Color32> start = Shoot("start");
     EXPECT_LT(Difference(PixelOf(start, *CentreOf("PlayButton") + Vector2{-60, 0}), Content::Palette::Coral), 60)

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "tests/engine/render/RenderTest.h"
-#include "tests/support/GraphicsDriver.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -59,7 +58,7 @@ protected:
         device = DesktopDevice::Open(settings, failure);
         if (!device)
             GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-        KeepGraphicsDriverLoaded();
+        Engine::GraphicsContext::KeepDriverLoaded();
         Input::BeginFrame();
         device->PollEvents();
     }

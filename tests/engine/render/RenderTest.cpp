@@ -3,7 +3,6 @@
 #include "engine/core/Color.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Primitives.h"
-#include "tests/support/GraphicsDriver.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,7 +16,7 @@ void RenderTest::SetUp()
     context = GraphicsContext::OpenOffscreen(width, height, failure);
     if (!context)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-    KeepGraphicsDriverLoaded();
+    Engine::GraphicsContext::KeepDriverLoaded();
     ScreenInfo screen;
     screen.width = width;
     screen.height = height;

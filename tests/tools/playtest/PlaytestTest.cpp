@@ -43,7 +43,6 @@
 #include "game/time/TimeScaleController.h"
 #include "game/unlocks/UnlockDatabase.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/GraphicsDriver.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/playtest/Sight.h"
 
@@ -399,7 +398,7 @@ TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
     const auto surface = GraphicsContext::OpenOffscreen(64, 64, failure);
     if (!surface)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-    KeepGraphicsDriverLoaded();
+    Engine::GraphicsContext::KeepDriverLoaded();
 
     // A short street at a low frame rate: the software renderer draws every frame.
     StreetSettings street;
@@ -414,7 +413,7 @@ TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
     options.shotsFolder = keep ? std::filesystem::path(keep) : output.Path();
     options.wavFile = output.Path() / "ride.wav";
     EXPECT_EQ(Play(options), 0);
-    KeepGraphicsDriverLoaded();
+    Engine::GraphicsContext::KeepDriverLoaded();
     ASSERT_EQ(attempts.size(), 1u);
     EXPECT_EQ(attempts[0].outcome, Playtest::Outcome::Won);
     EXPECT_GT(attempts[0].drawCalls, 0);

@@ -1,4 +1,4 @@
-#include "tests/support/GraphicsDriver.h"
+#include "engine/device/GraphicsContext.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -12,7 +12,10 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libX11\nleak:libexpat\nleak:libSDL2\n";
 }
 
-void KeepGraphicsDriverLoaded()
+namespace Engine
+{
+
+void GraphicsContext::KeepDriverLoaded()
 {
     // One more start of SDL's video, never stopped, keeps the driver that the first surface chose, and the
     // libraries it loaded are told never to unload, even as the process ends.
@@ -27,3 +30,5 @@ void KeepGraphicsDriverLoaded()
         },
         nullptr);
 }
+
+} // namespace Engine
