@@ -80,10 +80,11 @@ void SceneFlowDebug::Advance()
 
 void SceneFlowDebug::PlayInterstitial()
 {
-    // Without an ads facade no interstitial would ever end, and the walk would stop here for good.
+    // Without an ads facade no interstitial would ever end, and the walk would stop here for good: a scene without
+    // ads skips it.
     if (!Maldrek::GameAdsManager::IsValid())
     {
-        Engine::Console::Warning("Unable to play an interstitial [NoAdsManager]", this);
+        Engine::Console::Log("No ads facade: the interstitial is skipped", this);
         InterstitialEnded();
         return;
     }
