@@ -20,6 +20,7 @@
 #include "framework/services/colors/ColorSelector.h"
 #include "framework/services/colors/ColorSettingsComponent.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "framework/services/panels/DefaultLevelPanel.h"
 #include "game/camera/AdditionalLightController.h"
 #include "game/camera/BackgroundSphereController.h"
 #include "game/camera/CameraEffects.h"
@@ -105,10 +106,10 @@ void Frame(CameraFollow& follow)
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
-    // After a fall: above and straight behind the body, over the way it came, so that a fall by the buildings
-    // does not put the camera inside them.
-    follow.loseOffset = {0, 5.6f, -3.4f};
-    follow.loseRotation = {56, 0, 0};
+    // After a fall: high over the body and a little behind it, looking almost straight down, so that a fall by the
+    // buildings, into a side road or against a bus still shows the body and not a wall beside it.
+    follow.loseOffset = {0, 7.5f, -2.2f};
+    follow.loseRotation = {72, 0, 0};
     follow.loseTransitionTime = 0.6f;
 
     // The intro swings round from the side to behind, then settles on the riding pose.
@@ -137,6 +138,10 @@ void AddScoreDisplay(SceneObject* carrier)
 
     SceneObject* total = Pieces::Named(*display, "Total Score");
     SceneObject* column = Pieces::Named(*display, "Streaks");
+    // The total belongs to the ride's bar: it goes with the level panel when the win or the fall closes it, so that
+    // it never stands over the end or lose panel's title.
+    if (auto* ridePanel = Engine::Scenes::FindObjectOfType<Maldrek::DefaultLevelPanel>(true); total && ridePanel)
+        total->SetParent(&ridePanel->Owner(), false);
     keeper->totalScoreText = total ? total->GetComponent<Engine::Text>() : nullptr;
     keeper->ScoreTextObjectParent = column ? column->GetComponent<Engine::RectTransform>() : nullptr;
     keeper->scoreTextObject = streakText;
@@ -235,8 +240,8 @@ void AddLevelPlay(WorldCreator& builder)
     SceneObject& stick = SceneObject::Create("Touch Stick");
     stick.AddComponent<Maldrek::Mobile::OneAxisAnalog>().SetEnabled(false);
 
-    AddScoreDisplay(carrier);
     MakeLevelPanels();
+    AddScoreDisplay(carrier);
 }
 
 } // namespace Content

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/services/display/SafeArea.h"
 
 namespace Content::Ui
 {
@@ -19,7 +20,11 @@ Engine::RectTransform& MakeCanvas(std::string name, int sortingOrder)
 
 Engine::RectTransform& SafeArea(Engine::RectTransform& canvas)
 {
-    return Stretch(canvas, "SafeArea", {ScreenMargin, ScreenMargin + BannerHeight, ScreenMargin, ScreenMargin});
+    // The device's own safe area (a notch, rounded corners, a gesture bar) first, then our margins and the banner
+    // inside it.
+    Engine::RectTransform& device = Stretch(canvas, "Device Safe Area");
+    device.Owner().AddComponent<Maldrek::SafeArea>();
+    return Stretch(device, "SafeArea", {ScreenMargin, ScreenMargin + BannerHeight, ScreenMargin, ScreenMargin});
 }
 
 Engine::RectTransform& Place(Engine::RectTransform& parent, std::string name, Engine::Vector2 anchor,

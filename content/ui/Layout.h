@@ -58,7 +58,8 @@ struct Margins
 /// `sortingOrder`. Its scaler keeps the whole reference resolution on the window, whatever its shape.
 Engine::RectTransform& MakeCanvas(std::string name, int sortingOrder = 0);
 
-/// The part of a canvas that panels use: inside the margins of the window, and above the banner.
+/// The part of a canvas that panels use: inside the device's safe area and the margins of the window, and above the
+/// banner.
 Engine::RectTransform& SafeArea(Engine::RectTransform& canvas);
 
 /// A rectangle of `size` whose pivot sits on `anchor` of its parent, moved by `offset`: anchored at the top right,

@@ -22,6 +22,7 @@
 #include "partners/mediation/HouseAdView.h"
 #include "sdk/ads/VorlaAdsManager.h"
 #include "tests/content/levels/TouchedGameTest.h"
+#include "tools/playtest/Pilot.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,9 +34,8 @@ using namespace Engine;
 namespace
 {
 /// The saved level that plays the first street again (the level list loops) with the rewarded offer.
-constexpr int SecondRoundLevel = 4;
+constexpr int SecondRoundLevel = 3;
 constexpr int StickFinger = 0;
-constexpr float StickTravel = 0.3f;
 
 /// A player who wins, unlocks, dresses the rider and the bicycle on the customisation screen by taps alone,
 /// rides with it, and finds it all kept over two relaunches.
@@ -87,35 +87,28 @@ protected:
         return ads && ads->IsRewardedAvailable();
     }
 
-    /// A tap on RIDE, the intro, then the lane held with the stick until the level is over or `seconds` pass.
+    /// A ride by touches as the playtest's careful pilot rides: it taps RIDE, waits out the intro and steers round
+    /// what stands in the street, until the level is over or `seconds` of riding have passed.
     void Ride(float seconds)
     {
-        ASSERT_TRUE(Tap(*Panel<StartMenuPanel>()->startLevelButton));
-        Level& level = *CurrentLevel();
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                const auto* stick = Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>();
-                return stick && stick->Enabled() && level.playerInput->sendingInput;
-            },
-            10));
-        const Vector2 pressAt{static_cast<float>(width) / 2, static_cast<float>(height) / 4};
-        Device().TouchDown(StickFinger, pressAt);
-        RunFrame();
-        BikeController& bike = *level.bikeController;
-        const SceneObject& rider = level.playerController->Owner();
-        const float laneX = level.playerXPositionStart;
+        ASSERT_TRUE(IsOpen(Panel<StartMenuPanel>()));
+        Playtest::Pilot pilot(Playtest::PilotStyle::Careful, 0.25f);
+        double now = 0;
+        double ridingSince = -1;
         RunUntil(
             [&]
             {
-                const float value = 0.09f * (laneX - rider.Position().x) - 0.07f * bike.lateralSpeed +
-                                    0.02f * bike.currentAngle - 0.007f * bike.angularSpeed;
-                const float x = pressAt.x + std::clamp(value, -1.0f, 1.0f) * StickTravel * static_cast<float>(width);
-                Device().TouchMove(StickFinger, {x, pressAt.y});
-                return level.currentLevelState != Level::e_levelState::Playing;
+                pilot.Act(Device(), now, static_cast<float>(FrameSeconds));
+                now += FrameSeconds;
+                const Level* level = CurrentLevel();
+                if (!level || level->currentLevelState == Level::e_levelState::Waiting)
+                    return false;
+                if (ridingSince < 0)
+                    ridingSince = now;
+                return level->currentLevelState != Level::e_levelState::Playing || now - ridingSince >= seconds;
             },
-            seconds);
-        Device().TouchUp(StickFinger, pressAt);
+            seconds + 20);
+        Device().TouchUp(StickFinger, {static_cast<float>(width) / 2, static_cast<float>(height) / 4});
         RunFrame();
     }
 
