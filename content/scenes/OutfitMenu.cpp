@@ -102,7 +102,8 @@ void Lay(SceneObject& parent, const std::string& name, std::shared_ptr<Engine::M
 
 void MakeScratchAndTouches()
 {
-    // First in the scene, so that the store is set aside before anything in it can save.
+    // First in the scene, so that the store is set aside before anything in it can save; a scene's objects go from
+    // the last, so it is put back only after the drivers' last saves.
     SceneObject::Create("Sandboxed Saves").AddComponent<SandboxedSaves>();
     SceneObject::Create("Touch Events").AddComponent<Maldrek::Mobile::TouchEventsHandler>();
 }
