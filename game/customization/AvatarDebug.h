@@ -13,9 +13,7 @@ class CharacterAvatar;
 class ClothesDatabase;
 class Database;
 
-/// Development drivers that keep dressing an avatar: each category of the catalogue moves on to its next item every
-/// one to two seconds, and with `saveRandom` the avatar saves what it wears every half a second to a second, and once
-/// more when the driver goes. The game's saves are at stake, so only a scene whose saves are kept apart carries one.
+/// The clocks of the avatar drivers below: a timer and an item index for each category of a database.
 class AvatarDebugTimers
 {
 public:
@@ -37,6 +35,9 @@ public:
     std::vector<float> partsRefresh; ///< Per category: seconds to the next step.
 };
 
+/// Development drivers that keep dressing an avatar: each category of the catalogue moves on to its next item every
+/// one to two seconds, and with `saveRandom` the avatar saves what it wears every half a second to a second, and once
+/// more when the driver goes. The game's saves are at stake, so only a scene whose saves are kept apart carries one.
 class BikeAvatarDebug : public Engine::Behaviour
 {
 public:
@@ -63,6 +64,8 @@ private:
     AvatarDebugTimers timers;
 };
 
+/// The rider's driver: it steps the clothes as the bicycle's driver steps the parts, moves the body type on
+/// `bodyTypeCount` times for each step of the second category, and sets it back to the first at that step.
 class CharacterAvatarDebug : public Engine::Behaviour
 {
 public:

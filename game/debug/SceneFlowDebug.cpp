@@ -40,37 +40,37 @@ std::string SceneFlowDebug::FlowName(FlowTest flow)
 void SceneFlowDebug::OnFrame()
 {
     if (Maldrek::Mobile::MobileInput::IsFingerFramePressed(FirstFinger))
-    {
-        switch (currentFlow)
-        {
-        case FlowTest::eWaiting:
-            GlobalGameEvents::DispatchEvent(GameEvent::Game::StartLevel, this);
-            Advance();
-            break;
-        case FlowTest::ePlaying:
-            GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelWin, this);
-            Advance();
-            break;
-        case FlowTest::eWon:
-            GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelFinished, this);
-            Advance();
-            break;
-        case FlowTest::eFinished:
-            // Advanced first, so that an interstitial that is over at once moves the walk on past it.
-            Advance();
-            PlayInterstitial();
-            break;
-        case FlowTest::eNextLevel:
-            GlobalGameEvents::DispatchEvent(GameEvent::Game::GoToNextLevel, this);
-            Advance();
-            break;
-        default:
-            break;
-        }
-    }
+        TakeStep();
 
     if (displayedText)
         displayedText->text = FlowName(currentFlow);
+}
+
+void SceneFlowDebug::TakeStep()
+{
+    switch (currentFlow)
+    {
+    case FlowTest::eWaiting:
+        return SendAndAdvance(GameEvent::Game::StartLevel);
+    case FlowTest::ePlaying:
+        return SendAndAdvance(GameEvent::Game::LevelWin);
+    case FlowTest::eWon:
+        return SendAndAdvance(GameEvent::Game::LevelFinished);
+    case FlowTest::eFinished:
+        // Advanced first, so that an interstitial that is over at once moves the walk on past it.
+        Advance();
+        return PlayInterstitial();
+    case FlowTest::eNextLevel:
+        return SendAndAdvance(GameEvent::Game::GoToNextLevel);
+    case FlowTest::eInterstitial:
+        return; // The interstitial's end moves the walk on.
+    }
+}
+
+void SceneFlowDebug::SendAndAdvance(const GameEvent::GlobalEventStruct& event)
+{
+    GlobalGameEvents::DispatchEvent(event, this);
+    Advance();
 }
 
 void SceneFlowDebug::Advance()

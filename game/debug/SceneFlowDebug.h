@@ -10,6 +10,10 @@ namespace Engine
 {
 class Text;
 }
+namespace Maldrek::Game::GlobalEvent
+{
+class GlobalEventStruct;
+}
 
 /// A walk through a level's events by taps, for scenes without a level: each tap of the first finger sends the next
 /// event of the level's road (start, win, finished, the interstitial, the next level), and an optional text shows
@@ -43,6 +47,8 @@ protected:
     void OnFrame() override;
 
 private:
+    void TakeStep();
+    void SendAndAdvance(const Maldrek::Game::GlobalEvent::GlobalEventStruct& event);
     void Advance();
     void PlayInterstitial();
     void InterstitialEnded();
