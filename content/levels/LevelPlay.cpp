@@ -122,7 +122,7 @@ void Frame(CameraFollow& follow)
     // rider rolls out toward it, far enough ahead that the rider stays in view under the end panel. It keeps to the
     // rider's own line: a rider who wins along the buildings would otherwise have it inside them.
     follow.winAnimation.entries = {
-        CameraAnimationEntry{{0, 1.8f, 9.5f}, {0, 2.0f, 8.2f}, {11, 180, 0}, 55, 1.2f, ease, true},
+        CameraAnimationEntry{{0, 1.9f, 12.5f}, {0, 2.1f, 11.0f}, {9, 180, 0}, 55, 1.2f, ease, true},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "content/Bake.h"
 #include "content/levels/LevelPlay.h"
 #include "content/people/Flock.h"
+#include "content/scenes/World.h"
 #include "content/street/StreetTemplates.h"
 #include "content/ui/TutorialScreen.h"
 #include "engine/assets/Assets.h"
@@ -12,11 +13,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -39,7 +37,6 @@ using Engine::SceneObject;
 
 namespace
 {
-constexpr float BendAmount = 0.0006f;
 
 /// Reads a design's settings: template fields name a template by its path ("templates/street/ElectricPole"), and
 /// the scene holds each template that it names.
@@ -88,19 +85,6 @@ Engine::DayTime TimeOfDayOf(const Engine::Data& design)
     if (name == "Dusk")
         return Engine::DayTime::Dusk;
     return Engine::DayTime::Noon;
-}
-
-void LightTheLevel(Engine::DayTime time)
-{
-    SceneObject& world = SceneObject::Create("World");
-    world.AddComponent<Engine::WorldBendController>().bendAmount = BendAmount;
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-    auto& sun = SceneObject::Create("Sun").AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-    auto& day = world.AddComponent<Engine::TimeOfDay>();
-    day.sun = &sun;
-    day.atmosphere = &atmosphere;
-    day.SetTime(time);
 }
 
 /// The street: the level builder with the design's settings, and the walkable ground of its sidewalks.
@@ -214,7 +198,7 @@ int BakeLevel(const std::filesystem::path& design)
     const Engine::Data* seed = data->Find("seed");
     Engine::Random::Seed(seed ? static_cast<std::uint64_t>(seed->AsInt()) : 1);
 
-    LightTheLevel(TimeOfDayOf(*data));
+    MakeWorld(TimeOfDayOf(*data));
     if (WorldCreator* builder = LayTheStreet(*settings, design.string()))
     {
         AddLevelPlay(*builder);

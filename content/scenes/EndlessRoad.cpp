@@ -3,18 +3,16 @@
 #include "content/Bake.h"
 #include "content/endless/EndlessPieces.h"
 #include "content/people/Flock.h"
+#include "content/scenes/World.h"
 #include "content/street/StreetTemplates.h"
 #include "content/traffic/Pieces.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/endless/CarExample.h"
@@ -32,7 +30,6 @@ using Engine::Vector3;
 
 namespace
 {
-constexpr float BendAmount = 0.0006f;
 constexpr Vector3 FriendStart{4, 2.6f, 6};
 
 Engine::Ref<Engine::SceneObject> TemplateRoot(const std::string& path)
@@ -61,22 +58,6 @@ Engine::SceneObject& Ride()
     view.SetLocalEulerAngles({pitch, 0, 0});
     view.AddComponent<Engine::Camera>();
     return player;
-}
-
-void LightTheWorld(Engine::SceneObject& player)
-{
-    Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    auto& bend = world.AddComponent<Engine::WorldBendController>();
-    bend.bendAmount = BendAmount;
-    bend.pivot = player;
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-    Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-    auto& time = world.AddComponent<Engine::TimeOfDay>();
-    time.sun = &sun;
-    time.atmosphere = &atmosphere;
-    time.SetTime(Engine::DayTime::Noon);
 }
 
 /// The traffic's generator comes first, so that it listens for the road's chunks before the road lays them.
@@ -133,7 +114,7 @@ void Follow(Engine::SceneObject& player)
 void MakeEndlessRoad()
 {
     Engine::SceneObject& player = Ride();
-    LightTheWorld(player);
+    MakeWorld(Engine::DayTime::Noon, true, &player);
     ObstaclesGenerator& traffic = MakeTraffic(player);
     traffic.roadGenerator = LayRoad(player);
     Follow(player);

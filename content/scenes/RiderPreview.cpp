@@ -3,16 +3,14 @@
 #include "content/Bake.h"
 #include "content/export/JsonFile.h"
 #include "content/rider/Rider.h"
+#include "content/scenes/World.h"
 #include "content/street/Ground.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
@@ -27,7 +25,6 @@ namespace
 {
 constexpr float Length = 120; ///< Metres of street ahead; the far end sinks below the horizon.
 constexpr float Behind = 15;
-constexpr float BendAmount = 0.0006f;
 constexpr float Lane = 1.6f; ///< Metres right of the road's middle that the bicycle rides.
 constexpr float TreeSpacing = 14;
 
@@ -66,20 +63,6 @@ void LayStreet()
             Model(street, "Tree", "models/BoxTree", {side * (Street::RoadWidth / 2 + 1.1f), Street::KerbHeight, z}, 0,
                   painted);
     }
-}
-
-void LightTheStreet()
-{
-    Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    world.AddComponent<Engine::WorldBendController>().bendAmount = BendAmount;
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-    Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-    auto& time = world.AddComponent<Engine::TimeOfDay>();
-    time.sun = &sun;
-    time.atmosphere = &atmosphere;
-    time.SetTime(Engine::DayTime::Noon);
 }
 
 /// The rider's material with the default colours of skin, eyes and hair set on it, since nothing here sets the
@@ -133,7 +116,7 @@ void PlaceCamera()
 void MakeRiderPreview()
 {
     LayStreet();
-    LightTheStreet();
+    MakeWorld(Engine::DayTime::Noon);
     SeatTheRider();
     PlaceCamera();
     SaveScene("RiderPreview");

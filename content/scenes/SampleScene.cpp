@@ -2,15 +2,14 @@
 
 #include "content/Bake.h"
 #include "content/export/SoundFile.h"
+#include "content/scenes/World.h"
 #include "content/sound/Sequencer.h"
 #include "content/ui/Layout.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/TimeOfDay.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -119,22 +118,6 @@ void PlaceAudio()
 }
 
 // ---- The level scene: the world
-
-void LightTheWorld()
-{
-    // No bend of the world: the level's ground and finish are single broad quads, which a bend would sink whole.
-    Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-
-    Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-
-    auto& time = world.AddComponent<Engine::TimeOfDay>();
-    time.sun = &sun;
-    time.atmosphere = &atmosphere;
-    time.SetTime(Engine::DayTime::Morning);
-}
 
 void PlaceCamera()
 {
@@ -346,7 +329,8 @@ void MakeSampleScene()
 
 void MakeSampleLevelScene()
 {
-    LightTheWorld();
+    // No bend of the world: the level's ground and finish are single broad quads, which a bend would sink whole.
+    MakeWorld(Engine::DayTime::Morning, false);
     PlaceCamera();
     PlaceLevel();
     BuildInterface();

@@ -1,16 +1,14 @@
 #include "content/scenes/StreetKit.h"
 
 #include "content/Bake.h"
+#include "content/scenes/World.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
@@ -39,7 +37,6 @@ constexpr float EndingLength = 200;
 constexpr float StreetEnd = EndingStart + EndingLength;
 constexpr float PoleSpacing = 10;
 constexpr float PoleFromKerb = 1;
-constexpr float BendAmount = 0.0006f;
 constexpr float OuterLeft = -(RoadWidth / 2 + SidewalkWidth);
 constexpr float OuterRight = RoadWidth / 2 + SidewalkWidth;
 
@@ -174,20 +171,6 @@ void LayRunway(Engine::SceneObject& street)
     }
 }
 
-void LightTheStreet()
-{
-    Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    world.AddComponent<Engine::WorldBendController>().bendAmount = BendAmount;
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-    Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-    auto& time = world.AddComponent<Engine::TimeOfDay>();
-    time.sun = &sun;
-    time.atmosphere = &atmosphere;
-    time.SetTime(Engine::DayTime::Noon);
-}
-
 void PlaceCamera()
 {
     // Where the ride camera follows a rider in the right-hand lane, 10 m into the street.
@@ -215,7 +198,7 @@ void MakeStreetKit()
     Furnish(street);
     Place(StreetKit::EndingTemplate(Lanes), street, {0, 0, EndingStart});
     LayRunway(street);
-    LightTheStreet();
+    MakeWorld(Engine::DayTime::Noon);
     PlaceCamera();
     SaveScene("StreetKit");
 }

@@ -3,18 +3,16 @@
 #include "content/Bake.h"
 #include "content/export/JsonFile.h"
 #include "content/export/ModelFile.h"
+#include "content/scenes/World.h"
 #include "content/street/Buildings.h"
 #include "content/street/Ground.h"
 #include "content/ui/Layout.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,7 +31,6 @@ namespace
 {
 constexpr float Length = 260; ///< Metres of street; the far end sinks below the horizon.
 constexpr float Behind = 20;  ///< Metres of street behind the camera's feet.
-constexpr float BendAmount = 0.0006f;
 constexpr float TreeSpacing = 14;
 constexpr float LampSpacing = 28;
 constexpr float BenchSpacing = 46;
@@ -120,23 +117,6 @@ void FurnishSidewalks(Engine::SceneObject& street, const Paints& paints)
     }
 }
 
-Engine::TimeOfDay& LightTheStreet()
-{
-    Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    world.AddComponent<Engine::WorldBendController>().bendAmount = BendAmount;
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-
-    Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-
-    auto& time = world.AddComponent<Engine::TimeOfDay>();
-    time.sun = &sun;
-    time.atmosphere = &atmosphere;
-    time.SetTime(Engine::DayTime::Noon);
-    return time;
-}
-
 void PlaceCamera()
 {
     // Behind and above where the rider would be, looking down the street.
@@ -171,7 +151,7 @@ void MakeStreetPreview()
     LayGround(street, paints);
     RaiseBuildings(street, paints);
     FurnishSidewalks(street, paints);
-    Engine::TimeOfDay& time = LightTheStreet();
+    Engine::TimeOfDay& time = MakeWorld(Engine::DayTime::Noon);
     PlaceCamera();
     BuildInterface(time);
     SaveScene("StreetPreview");

@@ -4,6 +4,7 @@
 #include "content/people/Flock.h"
 #include "content/people/Pedestrians.h"
 #include "content/rider/Rider.h"
+#include "content/scenes/World.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetTemplates.h"
 #include "content/traffic/Pieces.h"
@@ -12,13 +13,10 @@
 #include "content/ui/ScoreTexts.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
-#include "engine/render/WorldBendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -44,7 +42,6 @@ constexpr float JunctionStart = 70;
 constexpr float JunctionWidth = 24;
 constexpr float JunctionSidewalk = 5;
 constexpr float StreetEnd = 260;
-constexpr float BendAmount = 0.0006f;
 constexpr float OuterLeft = -(RoadWidth / 2 + SidewalkWidth);
 constexpr float OuterRight = RoadWidth / 2 + SidewalkWidth;
 
@@ -267,20 +264,6 @@ void ShowScore()
     }
 }
 
-void LightTheStreet()
-{
-    Engine::SceneObject& world = Engine::SceneObject::Create("World");
-    world.AddComponent<Engine::WorldBendController>().bendAmount = BendAmount;
-    auto& atmosphere = world.AddComponent<Engine::Atmosphere>();
-    Engine::SceneObject& sunObject = Engine::SceneObject::Create("Sun");
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-    auto& time = world.AddComponent<Engine::TimeOfDay>();
-    time.sun = &sun;
-    time.atmosphere = &atmosphere;
-    time.SetTime(Engine::DayTime::Noon);
-}
-
 void PlaceCamera()
 {
     constexpr Vector3 rider{TrafficPreviewView::RiderX, 0, TrafficPreviewView::RiderZ};
@@ -307,7 +290,7 @@ void MakeTrafficPreview()
     Drive(street);
     Populate(street);
     Ride(street);
-    LightTheStreet();
+    MakeWorld(Engine::DayTime::Noon);
     PlaceCamera();
     ShowScore();
     SaveScene("TrafficPreview");

@@ -58,9 +58,9 @@ RectTransform& AdCard(RectTransform& safe, Partners::HouseAdView& view, const st
     RectTransform& card = FaceOf(Card(Place(safe, "Card", Anchor::Center, AdCardSize)));
     RectTransform& art =
         FaceOf(Card(Place(card, "Poster", Anchor::Top, {AdCardSize.x - 2 * Gap, 640}, {0, -Gap}), poster));
-    IconImage(Place(art, "Play", Anchor::Center, {240, 240}, {0, -110}), Icon::Play, Palette::Cream);
+    IconImage(Place(art, "Play", Anchor::Center, {240, 240}, {0, -140}), Icon::Play, Palette::Cream);
     // Below the "AD" mark, which sits over the poster's corner.
-    Label(Place(art, "Name", Anchor::Top, {780, 150}, {0, -120}), "KERBSIDE", LabelStyle::Title, 130);
+    Label(Place(art, "Name", Anchor::Top, {780, 150}, {0, -165}), "KERBSIDE", LabelStyle::Title, 130);
 
     Label(Place(card, "Headline", Anchor::Center, {800, 120}, {0, -90}), headline, LabelStyle::OnCard, 80);
     Label(Place(card, "Line", Anchor::Center, {800, 90}, {0, -190}), line, LabelStyle::OnCard, 48);
