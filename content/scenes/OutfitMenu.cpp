@@ -6,13 +6,12 @@
 #include "content/export/ModelFile.h"
 #include "content/paint/Palette.h"
 #include "content/rider/Rider.h"
+#include "content/scenes/World.h"
 #include "content/shapes/MeshBuilder.h"
 #include "content/ui/Layout.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -110,13 +109,8 @@ void MakeScratchAndTouches()
 
 void LightTheStage()
 {
-    SceneObject& world = SceneObject::Create("World");
-    world.AddComponent<Engine::Atmosphere>();
-    SceneObject& sunObject = SceneObject::Create("Sun");
-    sunObject.SetEulerAngles({50, -30, 0});
-    auto& sun = sunObject.AddComponent<Engine::Light>();
-    sun.shadows = Engine::LightShadows::Soft;
-    sun.color = Palette::Haze;
+    // The stage stands on its own floor at the origin, unbent, in the noon light of the streets.
+    SceneObject& world = MakeWorld(Engine::DayTime::Noon, false).Owner();
 
     MeshBuilder floor;
     floor.Paint(Palette::Lit(Palette::Violet, 0.35f)).Cylinder(FloorRadius, 0.12f, 48).At({0, -0.06f, 0});
