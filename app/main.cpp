@@ -85,7 +85,8 @@ int main(int argc, char** argv)
     options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
     options.set_version_flag("--version", fmt::format("kerbside {}", Version));
     options.footer([] { return "Scenes: " + SceneList(); });
-    options.footer("EndlessRoad: the endless road's chunks, obstacles, the older car and the follower\n"
+    options.footer("OutfitMenu: the older outfit menu, the colour presets, the body selector and the avatar drivers\n"
+                   "EndlessRoad: the endless road's chunks, obstacles, the older car and the follower\n"
                    "Toolbox: the tile map, grid paths, the frame-rate counter and graph, and the flow walk");
     try
     {

@@ -14,6 +14,7 @@
 #include "content/rider/Rider.h"
 #include "content/scenes/EndlessRoad.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/OutfitMenu.h"
 #include "content/scenes/RiderPreview.h"
 #include "content/scenes/SampleScene.h"
 #include "content/scenes/StreetKit.h"
@@ -86,6 +87,7 @@ const std::vector<BakeStep>& BakeSteps()
         {"the player", &MakePlayerTemplate},
         {"the levels", &MakeLevels},
         {"the toolbox", &MakeToolbox},
+        {"the outfit menu", &MakeOutfitMenu},
     };
     return steps;
 }

@@ -30,16 +30,25 @@
 #include "game/culling/RoadCulling.h"
 #include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/customization/AvatarDebug.h"
 #include "game/customization/BikeAvatar.h"
 #include "game/customization/BikeParts.h"
 #include "game/customization/BodyModifiers.h"
 #include "game/customization/CameraCustomization.h"
 #include "game/customization/CharacterAvatar.h"
 #include "game/customization/Clothes.h"
+#include "game/customization/ColorPresetObject.h"
+#include "game/customization/ColorPresetPicker.h"
+#include "game/customization/CustoMenu.h"
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationController.h"
 #include "game/customization/CustomizationPanel.h"
 #include "game/customization/Database.h"
+#include "game/customization/Male_body_select.h"
+#include "game/debug/SandboxedSaves.h"
+#include "game/debug/SceneFlowDebug.h"
+#include "game/debug/TestIntersectRay.h"
+#include "game/debug/TransformGizmo.h"
 #include "game/endless/CarBehavior_legacy.h"
 #include "game/endless/CarExample.h"
 #include "game/endless/Friend.h"
@@ -51,6 +60,7 @@
 #include "game/flock/Boid.h"
 #include "game/flock/BoidBehaviors.h"
 #include "game/flock/BoidFollowTarget.h"
+#include "game/level/CreditPanel.h"
 #include "game/level/EndLevelPanel.h"
 #include "game/level/Ending.h"
 #include "game/level/EndingTrafficLight.h"
@@ -201,6 +211,7 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<LoseLevelPanel>("LoseLevelPanel");
     TypeRegistry::AddComponent<MainSceneCamera>("MainSceneCamera");
     TypeRegistry::AddComponent<PrivacySettingsButton>("PrivacySettingsButton");
+    TypeRegistry::AddComponent<CreditPanel>("CreditPanel");
     TypeRegistry::AddComponent<UnlockSlider>("UnlockSlider");
     TypeRegistry::AddComponent<UnlockAnimation>("UnlockAnimation");
     TypeRegistry::AddComponent<AnimListener_UnlockAnimationSFX>("AnimListener_UnlockAnimationSFX");
@@ -287,6 +298,18 @@ void RegisterGameTypes()
     TypeRegistry::AddData<UnlockDatabase>("UnlockDatabase");
     TypeRegistry::AddComponent<BikeAvatar>("BikeAvatar", RiderRunOrder);
     TypeRegistry::AddComponent<CharacterAvatar>("CharacterAvatar", RiderRunOrder);
+
+    // The older outfit menu, colour presets and the development drivers and tools
+    TypeRegistry::AddComponent<CustoMenu>("CustoMenu");
+    TypeRegistry::AddData<ColorPresetObject>("ColorPresetObject");
+    TypeRegistry::AddComponent<ColorPresetPicker>("ColorPresetPicker");
+    TypeRegistry::AddComponent<Male_body_select>("Male_body_select");
+    TypeRegistry::AddComponent<BikeAvatarDebug>("BikeAvatarDebug");
+    TypeRegistry::AddComponent<CharacterAvatarDebug>("CharacterAvatarDebug");
+    TypeRegistry::AddComponent<SceneFlowDebug>("SceneFlowDebug");
+    TypeRegistry::AddComponent<TestIntersectRay>("TestIntersectRay");
+    TypeRegistry::AddComponent<TransformGizmo>("TransformGizmo");
+    TypeRegistry::AddComponent<SandboxedSaves>("SandboxedSaves");
 
     // Culling
     TypeRegistry::AddComponent<RoadCulling>("RoadCulling", CullingRunOrder);

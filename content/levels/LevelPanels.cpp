@@ -3,6 +3,7 @@
 #include "content/audio/GameSound.h"
 #include "content/levels/CustomizationStage.h"
 #include "content/paint/Palette.h"
+#include "content/ui/CreditsScreen.h"
 #include "content/ui/CustomizationScreen.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Layout.h"
@@ -30,6 +31,7 @@
 #include "game/audio/AudioUiEvent.h"
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationPanel.h"
+#include "game/level/CreditPanel.h"
 #include "game/level/EndLevelPanel.h"
 #include "game/level/LevelProgressionValue.h"
 #include "game/level/LevelSceneSettings.h"
@@ -312,15 +314,21 @@ Maldrek::DefaultSettingsButtonPanel& MakeSettings(RectTransform& safe)
     menu.musicToggle = SettingRow(face, "Music", Icon::MusicNote, -170);
     menu.soundsToggle = SettingRow(face, "Sound", Icon::Speaker, -310);
     menu.hapticsToggle = SettingRow(face, "Haptics", Icon::Vibration, -450);
-    Engine::Button& privacy = PushButton(Place(face, "Privacy", Anchor::Bottom, {560, 130}, {0, Gap}), "PRIVACY",
+    constexpr Engine::Vector2 footButton{330, 130};
+    Engine::Button& privacy = PushButton(Place(face, "Privacy", Anchor::BottomLeft, footButton, {Gap, Gap}), "PRIVACY",
                                          Palette::Teal, Icon::Shield);
     privacy.onClick.AddPersistent(privacy.Owner().AddComponent<PrivacySettingsButton>(), "OpenPrivacySettings");
+    Engine::Button& credits =
+        PushButton(Place(face, "Credits", Anchor::BottomRight, footButton, {-Gap, Gap}), "CREDITS", Palette::Violet);
+
     menu.closeButton = IconButton(Place(card, "Close", Anchor::TopRight, {110, 110}, {20, 20}), Icon::Close);
 
     auto& button = MakePanel<Maldrek::DefaultSettingsButtonPanel>(safe, "Settings Button", true);
     RectTransform& buttonRect = *button.Owner().GetComponent<RectTransform>();
     button.settingsButton = IconButton(Place(buttonRect, "Gear", Anchor::TopRight, {130, 130}), Icon::Gear);
     button.settingsPanel = menu;
+    // Made after the menu and its button, so that it draws over them.
+    credits.onClick.AddPersistent(MakeCreditsPanel(safe), "Open");
     return button;
 }
 
@@ -350,7 +358,7 @@ void AddInterfaceSounds(RectTransform& safe)
     for (Engine::Button* button : safe.Owner().GetComponentsInChildren<Engine::Button>(true))
         AddClickSound(button->Owner());
     auto& sounds = safe.Owner().AddComponent<AudioUiEvent>();
-    for (const char* name : {"End Panel", "Lose Panel", "Settings Menu", "Customization Panel"})
+    for (const char* name : {"End Panel", "Lose Panel", "Settings Menu", "Credits Panel", "Customization Panel"})
         if (auto* panel = safe.Owner().Find(name) ? safe.Owner().Find(name)->GetComponent<Maldrek::Panel>() : nullptr)
         {
             panel->OnPanelStartOpen.AddPersistent(sounds, "Play_UI_PanelEnter");

@@ -16,18 +16,24 @@
 #include "engine/render/Primitives.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/services/debug/Debug_PlayerMovement.h"
 #include "framework/services/display/CameraResolutionAdapter.h"
 #include "framework/services/display/FPSCounter.h"
 #include "framework/services/display/FramerateProfiler.h"
 #include "framework/services/display/SafeArea.h"
+#include "framework/services/input/TouchEventsHandler.h"
 #include "framework/services/pathfinding/AreaPath2D.h"
 #include "framework/services/tilemap/BaseTile.h"
 #include "framework/services/tilemap/BaseTilemap.h"
 #include "framework/services/toolbox/GridPathWalker.h"
 #include "framework/services/toolbox/ReturnToStart.h"
+#include "game/debug/SceneFlowDebug.h"
+#include "game/debug/TestIntersectRay.h"
+#include "game/debug/TransformGizmo.h"
 
 #include <memory>
 #include <string>
@@ -130,6 +136,7 @@ void PlaceWalker()
 {
     SceneObject& areaObject = SceneObject::Create("Path Area");
     areaObject.SetPosition({Columns / 2.0f, LaneRow / 2.0f, 0});
+    areaObject.AddComponent<TransformGizmo>();
     auto& area = areaObject.AddComponent<Maldrek::AreaPath2D>();
     area.areaSize = {Columns, LaneRow};
     area.pathSize = PathCell;
@@ -149,7 +156,7 @@ void PlaceWalker()
 }
 
 /// Walks down the lane at a fixed step, and starts over at its end.
-void PlaceStroller()
+SceneObject& PlaceStroller()
 {
     constexpr float strollerSize = 0.45f;
     constexpr float stepMetres = 0.02f; ///< A metre a second at 50 physics steps.
@@ -160,6 +167,19 @@ void PlaceStroller()
     Block(stroller, "Body", Vector3{strollerSize}, Paint("Stroller", Palette::Coral)).SetLocalPosition({0, 0, 0});
     stroller.AddComponent<Maldrek::Debug_PlayerMovement>().speed = stepMetres;
     stroller.AddComponent<Maldrek::ReturnToStart>().distance = Columns - 1;
+    return stroller;
+}
+
+/// A ray down the stroller's lane from before its start, so that it meets the stroller wherever it walks: a test
+/// that a button runs.
+TestIntersectRay& AimRayAt(SceneObject& stroller)
+{
+    SceneObject& tester = SceneObject::Create("Ray Test");
+    auto& ray = tester.AddComponent<TestIntersectRay>();
+    ray.cube = *stroller.Find("Body");
+    ray.startPos = stroller.Position() - Vector3{1, 0, 0};
+    ray.direction = {1, 0, 0};
+    return ray;
 }
 
 void LightTheBoard()
@@ -185,7 +205,15 @@ void PlaceCamera()
     view.AddComponent<Maldrek::CameraResolutionAdapter>();
 }
 
-void BuildInterface()
+/// Walks a level's road by taps on the board: the level's events go out on the bus. The scene has no ads, so the
+/// walk's interstitial is over as soon as it is asked for.
+SceneFlowDebug& PlaceFlowWalk()
+{
+    SceneObject::Create("Touch Events").AddComponent<Maldrek::Mobile::TouchEventsHandler>();
+    return SceneObject::Create("Flow Walk").AddComponent<SceneFlowDebug>();
+}
+
+void BuildInterface(SceneFlowDebug& flow, TestIntersectRay& ray)
 {
     using namespace Ui;
     Engine::RectTransform& canvas = MakeCanvas("Interface");
@@ -200,6 +228,14 @@ void BuildInterface()
              .GetRectTransform();
     Label(Place(card, "Caption", Anchor::TopLeft, {600, 80}, {310, -20}), "FRAME RATE", LabelStyle::OverScene, 56);
 
+    // The flow walk's state and the ray's button sit along the card's foot, under the graph.
+    Label(Place(card, "Flow Caption", Anchor::BottomLeft, {160, 70}, {50, 40}), "FLOW", LabelStyle::OverScene, 50);
+    flow.displayedText = Label(Place(card, "Flow State", Anchor::BottomLeft, {300, 70}, {180, 40}), "eWaiting",
+                               LabelStyle::OverScene, 50);
+    Engine::Button& rayButton =
+        PushButton(Place(card, "Ray", Anchor::BottomRight, {200, 100}, {-50, 25}), "RAY", Palette::Teal);
+    rayButton.onClick.AddPersistent(ray, "IntersectRay");
+
     SceneObject& tools = SceneObject::Create("Frame Rate");
     tools.AddComponent<Maldrek::FPSCounter>();
     tools.AddComponent<Maldrek::FramerateProfiler>();
@@ -210,10 +246,11 @@ void MakeToolbox()
 {
     LayBoard();
     PlaceWalker();
-    PlaceStroller();
+    SceneObject& stroller = PlaceStroller();
+    TestIntersectRay& ray = AimRayAt(stroller);
     LightTheBoard();
     PlaceCamera();
-    BuildInterface();
+    BuildInterface(PlaceFlowWalk(), ray);
     SaveScene("Toolbox");
 }
 

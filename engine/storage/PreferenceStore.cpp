@@ -26,12 +26,22 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* fileName = "prefs.json";
 
+/// What a scratch sets aside, to put back when it ends.
+struct BeforeScratch
+{
+    fs::path folder;
+    Values values;
+    bool dirty = false;
+};
+
 struct Store
 {
-    fs::path folder; ///< Empty while the store lives in memory only.
+    fs::path folder; ///< Empty while the store lives in memory only, and during a scratch.
     Values values;
     bool dirty = false;
     DiskFailureReports flushReports;
+    std::optional<BeforeScratch> beforeScratch;
+    int scratchDepth = 0;
 };
 
 PerRun<Store> sStore;
@@ -281,8 +291,41 @@ void Preferences::Open(const fs::path& folder)
 
 void Preferences::Close()
 {
+    if (InScratch())
+    {
+        sStore->scratchDepth = 1;
+        EndScratch();
+    }
     Save();
     sStore->folder.clear();
+}
+
+void Preferences::BeginScratch()
+{
+    if (sStore->scratchDepth++ > 0)
+        return;
+
+    // What the game changed before the scratch is its own, and is written first.
+    Save();
+    sStore->beforeScratch = BeforeScratch{sStore->folder, sStore->values, sStore->dirty};
+    sStore->folder.clear();
+}
+
+void Preferences::EndScratch()
+{
+    if (sStore->scratchDepth == 0 || --sStore->scratchDepth > 0)
+        return;
+
+    BeforeScratch& before = *sStore->beforeScratch;
+    sStore->folder = std::move(before.folder);
+    sStore->values = std::move(before.values);
+    sStore->dirty = before.dirty;
+    sStore->beforeScratch.reset();
+}
+
+bool Preferences::InScratch()
+{
+    return sStore->scratchDepth > 0;
 }
 
 void Preferences::SetInt(std::string_view key, std::int32_t value)

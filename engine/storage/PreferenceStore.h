@@ -38,6 +38,13 @@ public:
     /// write them to; the values stay in memory either way, and the next call tries again.
     static bool Save();
     static bool IsDirty(); ///< Changed since the last write.
+
+    /// Sets the values aside and goes on with a copy of them that is never written, so that a development scene can
+    /// save as it likes without touching the saved game. `EndScratch` puts the values back as they were set aside.
+    /// Calls nest: the outermost end restores. `Open` and `Close` end the scratch first.
+    static void BeginScratch();
+    static void EndScratch();
+    static bool InScratch();
 };
 
 } // namespace Engine

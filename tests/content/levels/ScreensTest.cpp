@@ -1,10 +1,13 @@
+#include "content/ui/CreditsScreen.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "framework/services/panels/DefaultSettingsButtonPanel.h"
 #include "framework/services/panels/DefaultSettingsMenuPanel.h"
 #include "game/GameTypes.h"
 #include "game/customization/CameraCustomization.h"
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationPanel.h"
+#include "game/level/CreditPanel.h"
 #include "game/level/GameManager.h"
 #include "game/level/PrivacySettingsButton.h"
 #include "game/level/StartMenuPanel.h"
@@ -13,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,14 @@ protected:
         RunSeconds(1);
     }
 
+    static Button& ButtonNamed(const Maldrek::Panel& panel, std::string_view name)
+    {
+        for (Button* button : panel.Owner().GetComponentsInChildren<Button>())
+            if (button->Owner().Name() == name)
+                return *button;
+        throw std::runtime_error("no button " + std::string(name));
+    }
+
     Vector3 CustomizationCameraAt() const
     {
         return Scenes::FindObjectOfType<CameraCustomization>()->Owner().LocalPosition();
@@ -68,6 +81,27 @@ TEST_P(ScreensTest, TheStartPanelLeadsToTheSettingsAndTheCustomisationScreenAndB
     ASSERT_TRUE(Tap(*gear->settingsButton));
     ASSERT_TRUE(RunUntil([] { return IsOpen(Panel<Maldrek::DefaultSettingsMenuPanel>()); }, 2));
     Shoot("settings");
+
+    // The settings' credits name every library and font with its licence, and close by either button.
+    CreditPanel& credits = *Panel<CreditPanel>();
+    for (Button* close : {credits.alternativeCloseButton.Get(), credits.closeButton.Get()})
+    {
+        ASSERT_TRUE(Tap(ButtonNamed(*Panel<Maldrek::DefaultSettingsMenuPanel>(), "Credits")));
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(&credits); }, 2));
+        Shoot("credits");
+        std::vector<std::string> texts;
+        for (const Text* text : credits.Owner().GetComponentsInChildren<Text>())
+            texts.push_back(text->text);
+        for (const auto& list : {Content::LibraryCredits(), Content::FontCredits()})
+            for (const Content::Credit& credit : list)
+            {
+                EXPECT_NE(std::find(texts.begin(), texts.end(), credit.name), texts.end()) << credit.name;
+                EXPECT_NE(std::find(texts.begin(), texts.end(), credit.licence), texts.end()) << credit.licence;
+            }
+        ASSERT_TRUE(Tap(*close));
+        ASSERT_TRUE(RunUntil([&] { return credits.CurrentState() == State::eClosed; }, 2));
+        EXPECT_TRUE(IsOpen(Panel<Maldrek::DefaultSettingsMenuPanel>())) << "the settings stay under the credits";
+    }
     ASSERT_TRUE(Tap(*Panel<Maldrek::DefaultSettingsMenuPanel>()->closeButton));
     ASSERT_TRUE(RunUntil([&] { return IsOpen(gear); }, 2));
 

@@ -1,7 +1,13 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/events/GlobalEvent.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/services/display/FPSCounter.h"
 #include "framework/services/display/FramerateProfiler.h"
 #include "framework/services/display/SafeArea.h"
@@ -9,6 +15,8 @@
 #include "framework/services/tilemap/BaseTilemap.h"
 #include "framework/services/toolbox/GridPathWalker.h"
 #include "framework/services/toolbox/ReturnToStart.h"
+#include "game/debug/SceneFlowDebug.h"
+#include "game/debug/TestIntersectRay.h"
 #include "tests/content/BakedSceneTest.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +29,7 @@
 
 using namespace Engine;
 using namespace Maldrek;
+using namespace Maldrek::Game;
 
 namespace
 {
@@ -42,6 +51,18 @@ protected:
         if (!found)
             throw std::runtime_error("the toolbox has no " + std::string(typeid(T).name()));
         return *found;
+    }
+
+    /// A tap where the button is drawn.
+    bool Tap(const Button& button)
+    {
+        const Rect drawn = button.Owner().GetComponent<RectTransform>()->ScreenRect();
+        const Vector2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+        Device().TouchDown(0, centre);
+        RunFrame();
+        Device().TouchUp(0, centre);
+        RunFrame();
+        return drawn.width > 0;
     }
 
     /// Pixels of the frame that are close to the colour, in rows from `fromRow` up to `toRow`.
@@ -125,6 +146,73 @@ TEST_F(ToolboxTest, TheBoardsToolsDoTheirJobs)
     EXPECT_NEAR(profiler.framerateCache[static_cast<std::size_t>(profiler.currentIndex)], 60, 0.1f);
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
     EXPECT_TRUE(Warnings().empty()) << testing::PrintToString(Warnings());
+}
+
+TEST_F(ToolboxTest, TapsOnTheBoardWalkTheLevelsRoadAndTheRayFindsTheStroller)
+{
+    Maldrek::StartFrameworkServices();
+    RunFrames(2);
+    std::vector<std::string> sent;
+    const auto listen = [&sent](const GlobalEvent::GlobalEventStruct& event)
+    { GlobalGameEvents::RegisterEvent(event, Callback<>([&sent, name = event.Name()] { sent.push_back(name); })); };
+    for (const auto* event : {&GlobalEvent::Game::StartLevel, &GlobalEvent::Game::LevelWin,
+                              &GlobalEvent::Game::LevelFinished, &GlobalEvent::Game::GoToNextLevel})
+        listen(*event);
+    const SceneFlowDebug& walk = Find<SceneFlowDebug>();
+    const Text& state = *walk.displayedText;
+    EXPECT_EQ(state.text, "eWaiting");
+
+    // Taps on the board, above the graph's card: a tap on the card is the interface's, and walks nothing.
+    const auto tap = [this](float fromTop)
+    {
+        const Vector2 at{static_cast<float>(width) / 2, static_cast<float>(height) * (1 - fromTop)};
+        Device().TouchDown(0, at);
+        RunFrame();
+        Device().TouchUp(0, at);
+        RunFrames(2);
+    };
+    tap(0.8f);
+    EXPECT_TRUE(sent.empty()) << "a tap on the card";
+    EXPECT_EQ(state.text, "eWaiting");
+    struct Step
+    {
+        std::vector<std::string> sent;
+        const char* state;
+    };
+    const std::vector<Step> steps{
+        {{"StartLevel"}, "ePlaying"},
+        {{"StartLevel", "LevelWin"}, "eWon"},
+        {{"StartLevel", "LevelWin", "LevelFinished"}, "eFinished"},
+        // The toolbox has no ads: the interstitial is over at once, and takes the walk on with it.
+        {{"StartLevel", "LevelWin", "LevelFinished"}, "eNextLevel"},
+        {{"StartLevel", "LevelWin", "LevelFinished", "GoToNextLevel"}, "6"},
+    };
+    sent.clear();
+    for (const auto& [events, name] : steps)
+    {
+        SCOPED_TRACE(name);
+        tap(0.3f);
+        EXPECT_EQ(sent, events);
+        EXPECT_EQ(state.text, name);
+        if (state.text == "eFinished")
+            Keep(Frame(), "toolbox-flow.png");
+    }
+    tap(0.3f);
+    EXPECT_EQ(sent.size(), 4u) << "past the last state, taps send nothing";
+
+    // The ray down the lane meets the stroller's box wherever it has got to; the button runs it.
+    const TestIntersectRay& ray = Find<TestIntersectRay>();
+    EXPECT_EQ(ray.hit, Vector3(0, 0, 0));
+    ClearLog();
+    RunSeconds(2);
+    ASSERT_TRUE(Tap(*Scenes::FindObjectOfType<Button>()));
+    const Bounds stroller = ray.cube->GetComponent<Renderer>()->WorldBounds();
+    EXPECT_TRUE(Logged(LogLevel::Info, "Bounds centre"));
+    EXPECT_TRUE(Logged(LogLevel::Info, "Hit at"));
+    EXPECT_NEAR(ray.hit.x, stroller.center.x - stroller.extents.x, 0.05f) << "the box's near face";
+    EXPECT_NEAR(ray.hit.y, ray.startPos.y, 1e-4f);
+    EXPECT_EQ(walk.currentFlow, SceneFlowDebug::FlowTest{6}) << "a tap on a button walks nothing";
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
 TEST_F(ToolboxTest, TheGraphLiesOnItsCardUnderTheBoard)

@@ -184,6 +184,40 @@ TEST_F(PreferenceStoreTest, WithoutAFolderTheStoreLivesInMemoryForOneRun)
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+TEST_F(PreferenceStoreTest, AScratchReadsTheSavedValuesWritesNothingAndPutsThemBackAtItsEnd)
+{
+    Preferences::SetInt("level", 3);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("outfit", "cap");
+
+    Preferences::BeginScratch();
+    EXPECT_EQ(folder.Read("prefs.json"), "{\n    \"level\": 3,\n    \"outfit\": \"cap\"\n}\n")
+        << "what changed before the scratch is written as it begins";
+    EXPECT_EQ(Preferences::GetInt("level"), 3) << "the scratch starts from the saved values";
+    Preferences::SetInt("level", 9);
+    Preferences::DeleteKey("outfit");
+    Preferences::BeginScratch();
+    Preferences::EndScratch();
+    EXPECT_TRUE(Preferences::InScratch()) << "scratches nest";
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::GetInt("level"), 9);
+
+    Preferences::EndScratch();
+    EXPECT_FALSE(Preferences::InScratch());
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_EQ(Preferences::GetString("outfit"), "cap");
+    Preferences::EndScratch();
+    EXPECT_EQ(Preferences::GetInt("level"), 3) << "an end without a scratch changes nothing";
+
+    // Closing the store in the middle of a scratch keeps the saved game too.
+    Preferences::BeginScratch();
+    Preferences::SetInt("level", 12);
+    Reopen();
+    EXPECT_FALSE(Preferences::InScratch());
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_EQ(Preferences::GetString("outfit"), "cap");
+}
+
 TEST_F(PreferenceStoreTest, RefusesFloatsThatJsonCannotHold)
 {
     Preferences::SetFloat("speed", 1.5f);
