@@ -28,6 +28,8 @@ constexpr float HandReach = 24;
 constexpr float UsualStickSize = 0.3f;
 
 constexpr float RiderHalfWidth = 0.4f; ///< Metres from the rider's middle to the end of the handlebar.
+constexpr float KerbSide = 1;          ///< What stands this far beyond a kerb narrows the road's own gaps.
+constexpr float ShutSeconds = 2;       ///< A lane is shut when what stands in it is nearer than this much riding.
 
 // The steering law, from a simulation of the bicycle's motion: aim for the target's side, then damp the
 // lateral motion, the lean and its turning.
@@ -53,13 +55,24 @@ Caution CautionOf(PilotStyle style)
     return {3, 20, 0.9f, 4};
 }
 
-/// Metres from the rider to the first obstacle in the corridor round `x`; `reach` when it is free.
+bool InOncomingLane(const Glimpse& seen, float x)
+{
+    if (seen.oncoming.empty() || x < seen.roadLeft || x >= seen.roadRight)
+        return false;
+    const float width = (seen.roadRight - seen.roadLeft) / static_cast<float>(seen.laneCount);
+    const auto lane = static_cast<std::size_t>((x - seen.roadLeft) / width);
+    return lane < seen.oncoming.size() && seen.oncoming[lane];
+}
+
+/// Metres from the rider to the first obstacle in the corridor round `x`; `reach` when it is free. What stands in
+/// a lane of the oncoming traffic may come at the rider as fast as the rider goes, so it counts as half as far.
 float Clearance(const Glimpse& seen, float x, float halfWidth, float reach)
 {
+    const float closing = InOncomingLane(seen, x) ? 2.0f : 1.0f;
     float clearance = reach;
     for (const SeenObstacle& obstacle : seen.obstacles)
         if (obstacle.right > x - halfWidth && obstacle.left < x + halfWidth)
-            clearance = std::min(clearance, std::max(obstacle.nearZ - seen.riderZ, 0.0f));
+            clearance = std::min(clearance, std::max(obstacle.nearZ - seen.riderZ, 0.0f) / closing);
     return clearance;
 }
 
@@ -72,12 +85,43 @@ std::vector<float> LaneCentres(const Glimpse& seen)
     return centres;
 }
 
+/// The middles of the free bands along the sidewalks, between the poles at the kerb, the people and the building
+/// fronts, that a rider fits along.
+std::vector<float> SidewalkLines(const Glimpse& seen, float halfWidth)
+{
+    std::vector<float> lines;
+    for (const auto& [from, to] : {std::pair{seen.walkLeft, seen.roadLeft}, std::pair{seen.roadRight, seen.walkRight}})
+    {
+        std::vector<std::pair<float, float>> blocked;
+        for (const SeenObstacle& obstacle : seen.obstacles)
+            if (obstacle.right > from && obstacle.left < to)
+                blocked.emplace_back(obstacle.left, obstacle.right);
+        std::sort(blocked.begin(), blocked.end());
+        float free = from;
+        for (const auto& [left, right] : blocked)
+        {
+            if (left - free >= 2 * halfWidth)
+                lines.push_back((free + left) / 2);
+            free = std::max(free, right);
+        }
+        if (to - free >= 2 * halfWidth)
+            lines.push_back((free + to) / 2);
+    }
+    return lines;
+}
+
+bool OnTheRoad(const Glimpse& seen, float x)
+{
+    return x >= seen.roadLeft && x <= seen.roadRight;
+}
+
 /// The middles of the gaps between obstacles across the road that a rider fits through.
 std::vector<float> GapCentres(const Glimpse& seen, float halfWidth)
 {
     std::vector<std::pair<float, float>> blocked;
     for (const SeenObstacle& obstacle : seen.obstacles)
-        blocked.emplace_back(obstacle.left, obstacle.right);
+        if (obstacle.right > seen.roadLeft - KerbSide && obstacle.left < seen.roadRight + KerbSide)
+            blocked.emplace_back(obstacle.left, obstacle.right);
     std::sort(blocked.begin(), blocked.end());
 
     std::vector<float> gaps;
@@ -299,8 +343,35 @@ float Pilot::ChooseTarget(const Glimpse& seen, float forwardSpeed)
             candidates.push_back(gap);
 
     const float room = Clearance(seen, targetX, halfWidth, reach);
-    if (room >= reach)
-        return targetX;
+    if (OnTheRoad(seen, targetX))
+    {
+        if (room >= reach)
+            return targetX;
+    }
+    else
+    {
+        // Off the road, the rider comes back down into the nearest lane that is free as soon as there is one.
+        std::vector<float> nearest = candidates;
+        std::sort(nearest.begin(), nearest.end(),
+                  [&](float a, float b) { return std::abs(a - seen.riderX) < std::abs(b - seen.riderX); });
+        for (const float lane : nearest)
+            if (Clearance(seen, lane, halfWidth, reach) >= reach)
+                return targetX = lane;
+        if (room >= reach)
+            return targetX;
+    }
+    // When every lane is shut within two seconds of riding, a careful rider too squeezes through a gap on the road
+    // or goes round over a sidewalk.
+    const float shut = std::min(reach, ShutSeconds * std::abs(forwardSpeed));
+    const auto roomOf = [&](float x) { return Clearance(seen, x, halfWidth, reach); };
+    if (std::none_of(candidates.begin(), candidates.end(), [&](float x) { return roomOf(x) >= shut; }))
+    {
+        if (style != PilotStyle::Daring)
+            for (const float gap : GapCentres(seen, halfWidth))
+                candidates.push_back(gap);
+        for (const float sidewalk : SidewalkLines(seen, halfWidth))
+            candidates.push_back(sidewalk);
+    }
 
     float best = targetX;
     float bestRoom = room;

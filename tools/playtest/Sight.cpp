@@ -110,6 +110,10 @@ void Eyes::LookAtTheRoad(Glimpse& glimpse)
         glimpse.roadLeft = builder->xLeftEdge;
         glimpse.roadRight = builder->xLeftEdge + builder->RoadWidth();
         glimpse.laneCount = static_cast<int>(builder->lanes.size());
+        for (const auto& lane : builder->lanes)
+            glimpse.oncoming.push_back(lane.direction.z < 0);
+        glimpse.walkLeft = glimpse.roadLeft - builder->leftSidewalkSize;
+        glimpse.walkRight = glimpse.roadRight + builder->rightSidewalkSize;
         return;
     }
 
@@ -119,6 +123,8 @@ void Eyes::LookAtTheRoad(Glimpse& glimpse)
     glimpse.roadSeen = true;
     glimpse.roadLeft = road.left;
     glimpse.roadRight = road.right;
+    glimpse.walkLeft = road.left;
+    glimpse.walkRight = road.right;
     glimpse.laneCount = std::max(1, static_cast<int>(std::lround((road.right - road.left) / LaneWidthSeen)));
 }
 
@@ -139,7 +145,8 @@ void Eyes::LookAhead(Glimpse& glimpse, float reach) const
             continue;
         if (high.y - low.y < FlatHeight || low.y > OverheadHeight)
             continue;
-        if (high.x < glimpse.roadLeft - KerbSide || low.x > glimpse.roadRight + KerbSide)
+        if (high.x < std::min(glimpse.walkLeft, glimpse.roadLeft - KerbSide) ||
+            low.x > std::max(glimpse.walkRight, glimpse.roadRight + KerbSide))
             continue;
         // What spans the whole road (a gate, the sky) is ridden through, not round.
         if (low.x <= glimpse.roadLeft && high.x >= glimpse.roadRight)

@@ -37,7 +37,11 @@ struct Glimpse
     bool roadSeen = false;
     float roadLeft = 0; ///< x of the road's edges, the kerbs, around the rider.
     float roadRight = 0;
+    float walkLeft = 0; ///< x of the sidewalks' outer edges, at the building fronts; the kerbs where none are seen.
+    float walkRight = 0;
     int laneCount = 1;                   ///< As the markings show them.
+    std::vector<bool> oncoming;          ///< For each lane from the left, whether the markings give it to traffic
+                                         ///< that comes toward the rider; empty where they cannot be read.
     std::vector<SeenObstacle> obstacles; ///< Ahead of the rider, within the glance's reach, in no set order.
 };
 
