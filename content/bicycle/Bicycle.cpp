@@ -39,6 +39,8 @@ constexpr float SeatTubeRadius = 0.022f;
 constexpr float StayRadius = 0.012f;
 constexpr float ForkRadius = 0.016f;
 constexpr int TubeSides = 8;
+constexpr int FarTubeSides = 4;  ///< From afar, where a tube is a pixel or two wide.
+constexpr float FarBicycle = 30; ///< Metres from the camera where the frame takes its far model.
 
 constexpr float HubWidth = 0.05f;    ///< Half the distance between a hub's two flanges.
 constexpr float DropoutOut = 0.065f; ///< From the middle to where the stays and fork hold an axle.
@@ -82,8 +84,11 @@ std::vector<Vector2> Section(float middle, float radius, int points)
 }
 } // namespace
 
-Engine::Mesh BicycleFrame(FrameShape shape)
+Engine::Mesh BicycleFrame(FrameShape shape, Detail detail)
 {
+    const bool near = detail == Detail::Near;
+    const int tube = near ? TubeSides : FarTubeSides;
+    const int thin = near ? 6 : FarTubeSides; ///< Sides of the stays, the gusset and the fork.
     const Vector3 side{DropoutOut, 0, 0};
     const Vector3 steering = SteeringAxis();
     const Vector3 crown = Bike::HeadBottom - steering * 0.03f;
@@ -91,49 +96,51 @@ Engine::Mesh BicycleFrame(FrameShape shape)
 
     MeshBuilder frame;
     frame.Paint(Engine::Color::White);
-    frame.Rod(Bike::HeadBottom - steering * 0.02f, Bike::HeadTop + steering * 0.015f, HeadTubeRadius * fat, TubeSides);
-    frame.Rod(Bike::BottomBracket, Bike::HeadBottom + steering * 0.02f, DownTubeRadius * fat, TubeSides);
+    frame.Rod(Bike::HeadBottom - steering * 0.02f, Bike::HeadTop + steering * 0.015f, HeadTubeRadius * fat, tube);
+    frame.Rod(Bike::BottomBracket, Bike::HeadBottom + steering * 0.02f, DownTubeRadius * fat, tube);
     switch (shape)
     {
     case FrameShape::Diamond:
-        frame.Rod(Bike::SeatCluster, Bike::HeadTop - steering * 0.03f, TopTubeRadius, TubeSides);
+        frame.Rod(Bike::SeatCluster, Bike::HeadTop - steering * 0.03f, TopTubeRadius, tube);
         break;
     case FrameShape::Cruiser:
     {
         // The top tube leaves the head tube and sweeps down, then along, to the seat tube just above the bracket.
         const std::array<Vector3, 4> sweep{Bike::HeadTop - steering * 0.05f, Bike::HeadTop + Vector3{0, -0.18f, -0.2f},
                                            Vector3{0, 0.46f, -0.05f}, Vector3{0, 0.44f, -0.14f}};
-        frame.Tube(sweep, TopTubeRadius * 1.1f, TubeSides);
+        frame.Tube(sweep, TopTubeRadius * 1.1f, tube);
         break;
     }
     case FrameShape::Bmx:
     {
         const Vector3 low = Engine::Lerp(Bike::BottomBracket, Bike::SeatCluster, 0.7f);
-        frame.Rod(low, Bike::HeadTop - steering * 0.02f, TopTubeRadius * fat, TubeSides);
+        frame.Rod(low, Bike::HeadTop - steering * 0.02f, TopTubeRadius * fat, tube);
         // A gusset under the head tube, between the two main tubes.
         frame.Rod(Engine::Lerp(low, Bike::HeadTop, 0.8f), Engine::Lerp(Bike::BottomBracket, Bike::HeadBottom, 0.8f),
-                  StayRadius * 1.2f, 6);
+                  StayRadius * 1.2f, thin);
         break;
     }
     }
     frame.Rod(Bike::BottomBracket, Bike::SeatCluster + (Bike::SeatCluster - Bike::BottomBracket) * 0.06f,
-              SeatTubeRadius * fat, TubeSides);
-    frame.Cylinder(0.032f * fat, 0.085f, 10).Rotated(AboutTheAxle).At(Bike::BottomBracket);
+              SeatTubeRadius * fat, tube);
+    frame.Cylinder(0.032f * fat, 0.085f, near ? 10 : 5).Rotated(AboutTheAxle).At(Bike::BottomBracket);
 
     // The stays meet the seat tube just below its top, and the rear axle at the dropouts.
     const Vector3 stayTop = Bike::SeatCluster - Vector3{0, 0.03f, -0.01f};
     const Vector3 bracketSide{0.035f, 0, 0};
-    frame.Rod(Bike::BottomBracket + bracketSide, Bike::RearAxle + side, StayRadius * fat, 6).MirroredInX();
-    frame.Rod(stayTop + Vector3{0.012f, 0, 0}, Bike::RearAxle + side, StayRadius * fat, 6).MirroredInX();
-    frame.Slab({0.01f, 0.05f, 0.045f}, 0.004f).At(Bike::RearAxle + side - Vector3{0, 0.025f, 0}).MirroredInX();
+    frame.Rod(Bike::BottomBracket + bracketSide, Bike::RearAxle + side, StayRadius * fat, thin).MirroredInX();
+    frame.Rod(stayTop + Vector3{0.012f, 0, 0}, Bike::RearAxle + side, StayRadius * fat, thin).MirroredInX();
+    frame.Slab({0.01f, 0.05f, 0.045f}, near ? 0.004f : 0)
+        .At(Bike::RearAxle + side - Vector3{0, 0.025f, 0})
+        .MirroredInX();
 
     // The fork: a crown under the head tube, and two blades that curve forward to the front axle.
-    frame.Box({0.15f, 0.035f, 0.06f}, 0.01f).Rotated(Engine::FromToRotation({0, 1, 0}, steering)).At(crown);
+    frame.Box({0.15f, 0.035f, 0.06f}, near ? 0.01f : 0).Rotated(Engine::FromToRotation({0, 1, 0}, steering)).At(crown);
     const Vector3 bladeTop = crown + Vector3{DropoutOut, 0, 0};
     const Vector3 bladeBend = Engine::Lerp(bladeTop, Bike::FrontAxle + side, 0.7f) - Vector3{0, 0, 0.012f};
     const std::array<Vector3, 3> blade{bladeTop, bladeBend, Bike::FrontAxle + side};
-    frame.Tube(blade, ForkRadius * fat, 6).MirroredInX();
-    return frame.Build("Frame");
+    frame.Tube(blade, ForkRadius * fat, thin).MirroredInX();
+    return frame.Build(near ? "Frame" : "FarFrame");
 }
 
 Engine::Mesh BicycleWheel(TyreShape shape)
@@ -447,15 +454,23 @@ Engine::SceneObject& Place(Engine::SceneObject& parent, const std::string& name,
 
 /// Writes the part's model in the object's own space, and draws it there. The mesh was built about `mount`, in
 /// the bicycle's axes, and is turned by `turn` about that point.
-void Dress(Engine::SceneObject& object, const std::string& model, const Engine::Mesh& mesh,
-           std::vector<std::shared_ptr<Engine::Material>> materials, Vector3 mount,
-           Quaternion turn = Engine::QuaternionIdentity)
+/// Writes a part's model in the frame of the object that draws it.
+std::shared_ptr<Engine::Mesh> PartModel(const Engine::SceneObject& object, const std::string& model,
+                                        const Engine::Mesh& mesh, Vector3 mount, Quaternion turn)
 {
     const std::string path = "models/bicycle/" + model;
     WriteModel(path, InFrameOf(mesh, object, Engine::TRS(mount, turn, Engine::Vector3One)));
+    return Engine::Assets::Load<Engine::Mesh>(path);
+}
+
+Engine::MeshRenderer& Dress(Engine::SceneObject& object, const std::string& model, const Engine::Mesh& mesh,
+                            std::vector<std::shared_ptr<Engine::Material>> materials, Vector3 mount,
+                            Quaternion turn = Engine::QuaternionIdentity)
+{
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-    renderer.mesh = Engine::Assets::Load<Engine::Mesh>(path);
+    renderer.mesh = PartModel(object, model, mesh, mount, turn);
     renderer.sharedMaterials = std::move(materials);
+    return renderer;
 }
 
 /// A kinematic body with a box round what the object draws, so that the part can fall free after a crash.
@@ -603,7 +618,10 @@ void MakeBicycle()
     Engine::SceneObject& pivot = Place(bike, "FramePivot", Bike::RearAxle);
     pivot.SetLocalRotation(Engine::AngleAxis(-90, Engine::Vector3Up));
     Engine::SceneObject& frame = Place(pivot, "Frame", Bike::RearAxle);
-    Dress(frame, "Frame", BicycleFrame(), {materials.frame}, Engine::Vector3Zero);
+    auto& frameRenderer = Dress(frame, "Frame", BicycleFrame(), {materials.frame}, Engine::Vector3Zero);
+    frameRenderer.lods = {LodFrom(PartModel(frame, "FarFrame", BicycleFrame(FrameShape::Diamond, Detail::Far),
+                                            Engine::Vector3Zero, Engine::QuaternionIdentity),
+                                  *frameRenderer.mesh, FarBicycle)};
     Weigh(frame, 8, (Bike::BottomBracket + Bike::HeadTop) / 2.0f, {0.15f, 0.6f, 0.8f});
 
     Engine::SceneObject& saddle = Place(frame, "Saddle", Bike::SaddleTop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/shapes/Lod.h"
 #include "engine/core/Maths.h"
 #include "engine/render/Mesh.h"
 
@@ -77,8 +78,9 @@ enum class PegsShape
 /// The eleven parts that the customisation swaps, and what holds them. The frame and the chain are built in the
 /// bicycle's space above; every other part about the point it is mounted at (an axle, a spindle, the saddle's top,
 /// the head tube's top), in the same axes.
-Engine::Mesh BicycleFrame(FrameShape shape = FrameShape::Diamond); ///< Frame and fork: one material, its colour.
-Engine::Mesh BicycleWheel(TyreShape shape = TyreShape::Slick);     ///< Slot 0 the tyre, slot 1 rim, spokes and hub.
+/// Frame and fork: one material, its colour; from afar (`Detail::Far`), with fewer sides to its tubes.
+Engine::Mesh BicycleFrame(FrameShape shape = FrameShape::Diamond, Detail detail = Detail::Near);
+Engine::Mesh BicycleWheel(TyreShape shape = TyreShape::Slick); ///< Slot 0 the tyre, slot 1 rim, spokes and hub.
 /// Chain ring, spindle and both crank arms, the right one pointing forward.
 Engine::Mesh BicycleCrank(CranksetShape shape = CranksetShape::Classic);
 /// The right pedal for 1, the left for -1, about its spindle.

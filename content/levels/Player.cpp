@@ -2,8 +2,10 @@
 
 #include "content/Bake.h"
 #include "content/audio/GameSound.h"
+#include "content/bicycle/Bicycle.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/effects/ContactParticles.h"
+#include "content/people/Flock.h"
 #include "content/rider/Rider.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -11,7 +13,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/services/ragdoll/RiggedCharacter.h"
@@ -177,6 +181,39 @@ void AddCollisions(SceneObject& carrier, SceneObject& bike, PlayerController& co
 }
 } // namespace
 
+/// The rider and the bicycle stay near the camera, but the shadow map sees them as the view would from afar: there
+/// the flock's light parts and the far figure cast the same shadow in a fraction of the triangles, and the small
+/// parts none. The view takes them only past `FarPlayer`, which the camera never leaves the rider by in a ride.
+void LightenTheShadow(SceneObject& player, SceneObject& rider)
+{
+    constexpr float FarPlayer = 30;
+    // A skinned renderer's box holds its bones, so every garment measures as the whole body does.
+    const auto* body = Piece(rider, "Body").GetComponent<Engine::SkinnedMeshRenderer>();
+    const auto lighten = [&](SceneObject& part, std::shared_ptr<Engine::Mesh> lighter)
+    {
+        if (auto* mesh = part.GetComponent<Engine::MeshRenderer>(); mesh && mesh->mesh)
+            mesh->lods = {LodFrom(std::move(lighter), *mesh->mesh, FarPlayer)};
+        else if (auto* skin = part.GetComponent<Engine::SkinnedMeshRenderer>(); skin && body && body->mesh)
+            skin->lods = {LodFrom(std::move(lighter), *body->mesh, FarPlayer)};
+    };
+    const auto written = [&](BicyclePart part, const std::string& path, const Engine::Mesh& mesh)
+    {
+        WriteBicyclePartModel(player, part, path, mesh);
+        return Engine::Assets::Load<Engine::Mesh>(path);
+    };
+    const auto wheel = written(BicyclePart::Wheel, "models/bicycle/FarWheel", People::LightWheel());
+    for (const char* name : {"FrontWheel", "BackWheel"})
+        lighten(Piece(player, name), wheel);
+    lighten(Piece(player, "Crank"), written(BicyclePart::Crank, "models/bicycle/FarCrank", People::LightCrank()));
+    lighten(Piece(player, "HandleBar"),
+            written(BicyclePart::HandleBar, "models/bicycle/FarHandlebar", People::LightHandlebar()));
+    for (const char* name : {"RightPedal", "LeftPedal", "Pegs", "FrontBrakes", "BackBrakes", "Chain"})
+        lighten(Piece(player, name), nullptr);
+    lighten(Piece(rider, "Body"), Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockRiderFigure"));
+    for (const char* name : {"Top", "Bottom", "Hands", "Shoes", "Headwear", "Backpack"})
+        lighten(Piece(rider, name), nullptr);
+}
+
 void MakePlayerTemplate()
 {
     const auto bicycleTemplate = Engine::Assets::Load<Engine::Template>("templates/Bicycle");
@@ -195,6 +232,7 @@ void MakePlayerTemplate()
     SceneObject& rider = Engine::Instantiate(*riderTemplate->Root(), &mount);
     rider.SetName("Rider");
     PoseOnBicycle(rider, player);
+    LightenTheShadow(player, rider);
     // The avatars dress both and set the rider's colours (skin, eyes, hair) as global colours.
     Catalogue::DressAvatars(&player, &rider);
 

@@ -118,46 +118,7 @@ void Repaint(Engine::SceneObject& root, const Kit& kit)
 constexpr Vector3 AboutTheAxle{0, 0, 90};
 constexpr float RidersApart = 2.4f;   ///< Metres between neighbours when a flock is laid out.
 constexpr int ExtraSpawnedRiders = 4; ///< Riders the development key may add to a placed flock.
-
-/// A wheel about its own axle (x): slot 0 the tyre, slot 1 three spokes and the hub, as the bicycle's wheel has them.
-Engine::Mesh LightWheel()
-{
-    constexpr float outside = Bike::WheelRadius;
-    MeshBuilder wheel;
-    wheel.InSlot(0).Paint(Engine::Palette::Ink);
-    wheel.Ring(outside, outside - Bike::TyreThickness - 0.02f, 0.05f, 12).Rotated(AboutTheAxle);
-    wheel.InSlot(1).Paint(Color::White);
-    wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
-    wheel.Cylinder(0.025f, 0.1f, 6).Rotated(AboutTheAxle);
-    return wheel.Build("FlockWheel");
-}
-
-/// The chain ring and both crank arms about the spindle (x), the right arm pointing forward.
-Engine::Mesh LightCrank()
-{
-    MeshBuilder crank;
-    crank.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
-        .Ring(0.095f, 0.06f, 0.008f, 10)
-        .Rotated(AboutTheAxle)
-        .At({0.06f, 0, 0});
-    for (const float side : {1.0f, -1.0f})
-        crank.Paint(Engine::Palette::Ink)
-            .Box({0.02f, 0.02f, Bike::CrankLength + 0.02f})
-            .At({side * 0.085f, 0, side * Bike::CrankLength / 2});
-    return crank.Build("FlockCrank");
-}
-
-/// The stem, a flat bar and the grips, about the head tube's top.
-Engine::Mesh LightHandlebar()
-{
-    const Vector3 grip = Bike::RightGrip - Bike::HeadTop;
-    MeshBuilder bar;
-    bar.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
-        .Rod({0, -0.02f, 0}, {0, grip.y, grip.z + 0.05f}, 0.02f, 4);
-    bar.Paint(Engine::Palette::Ink).Rod({-grip.x, grip.y, grip.z}, {grip.x, grip.y, grip.z}, 0.014f, 4);
-    bar.Paint(Engine::Palette::Ink).Box({0.1f, 0.036f, 0.036f}).At({grip.x - 0.02f, grip.y, grip.z}).MirroredInX();
-    return bar.Build("FlockHandlebar");
-}
+constexpr float FarPedal = 40;        ///< Metres from the camera beyond which a pedal is not drawn.
 
 struct LightParts
 {
@@ -165,6 +126,7 @@ struct LightParts
     std::shared_ptr<Engine::Mesh> wheel;
     std::shared_ptr<Engine::Mesh> crank;
     std::shared_ptr<Engine::Mesh> figure;
+    std::shared_ptr<Engine::Mesh> farFigure;
 };
 
 LightParts WriteLightParts()
@@ -174,10 +136,12 @@ LightParts WriteLightParts()
     WriteModel("models/people/FlockCrank", LightCrank());
     const Rig rig = RiderRig();
     WriteModel("models/people/FlockRiderFigure", LightRiderFigure(rig), {}, &rig);
+    WriteModel("models/people/FarFlockRiderFigure", LightRiderFigure(rig, Detail::Far), {}, &rig);
     return {Engine::Assets::Load<Engine::Mesh>("models/people/FlockHandlebar"),
             Engine::Assets::Load<Engine::Mesh>("models/people/FlockWheel"),
             Engine::Assets::Load<Engine::Mesh>("models/people/FlockCrank"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FlockRiderFigure")};
+            Engine::Assets::Load<Engine::Mesh>("models/people/FlockRiderFigure"),
+            Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockRiderFigure")};
 }
 
 Engine::SceneObject& Expect(const Engine::SceneObject& root, std::string_view name)
@@ -219,8 +183,13 @@ void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const Lig
     Engine::DestroyImmediately(Expect(rider, "Backpack"));
     auto& figure = Node(&rider, "Figure").AddComponent<Engine::SkinnedMeshRenderer>();
     figure.mesh = parts.figure;
+    figure.lods = {LodFrom(parts.farFigure, *parts.figure, FarPerson)};
     figure.bones = bones;
     figure.sharedMaterials = materials;
+    // The pedals are a few pixels from afar, and too small for the shadow map.
+    for (const char* pedal : {"RightPedal", "LeftPedal"})
+        if (auto* renderer = Expect(bicycle, pedal).GetComponent<Engine::MeshRenderer>())
+            renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarPedal)};
 }
 
 /// The crank turns as the flock rider travels, the pedals stay level, and the legs reach for them.
@@ -300,6 +269,46 @@ void MakeFlockRider(const Kit& kit, const LightParts& parts)
     WriteTemplate(TemplatePath(kit), root);
 }
 } // namespace
+
+/// A wheel about its own axle (x): slot 0 the tyre, slot 1 three spokes and the hub, as the bicycle's wheel has them.
+Engine::Mesh LightWheel()
+{
+    constexpr float outside = Bike::WheelRadius;
+    MeshBuilder wheel;
+    wheel.InSlot(0).Paint(Engine::Palette::Ink);
+    wheel.Ring(outside, outside - Bike::TyreThickness - 0.02f, 0.05f, 12).Rotated(AboutTheAxle);
+    wheel.InSlot(1).Paint(Color::White);
+    wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
+    wheel.Cylinder(0.025f, 0.1f, 6).Rotated(AboutTheAxle);
+    return wheel.Build("FlockWheel");
+}
+
+/// The chain ring and both crank arms about the spindle (x), the right arm pointing forward.
+Engine::Mesh LightCrank()
+{
+    MeshBuilder crank;
+    crank.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
+        .Ring(0.095f, 0.06f, 0.008f, 10)
+        .Rotated(AboutTheAxle)
+        .At({0.06f, 0, 0});
+    for (const float side : {1.0f, -1.0f})
+        crank.Paint(Engine::Palette::Ink)
+            .Box({0.02f, 0.02f, Bike::CrankLength + 0.02f})
+            .At({side * 0.085f, 0, side * Bike::CrankLength / 2});
+    return crank.Build("FlockCrank");
+}
+
+/// The stem, a flat bar and the grips, about the head tube's top.
+Engine::Mesh LightHandlebar()
+{
+    const Vector3 grip = Bike::RightGrip - Bike::HeadTop;
+    MeshBuilder bar;
+    bar.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
+        .Rod({0, -0.02f, 0}, {0, grip.y, grip.z + 0.05f}, 0.02f, 4);
+    bar.Paint(Engine::Palette::Ink).Rod({-grip.x, grip.y, grip.z}, {grip.x, grip.y, grip.z}, 0.014f, 4);
+    bar.Paint(Engine::Palette::Ink).Box({0.1f, 0.036f, 0.036f}).At({grip.x - 0.02f, grip.y, grip.z}).MirroredInX();
+    return bar.Build("FlockHandlebar");
+}
 
 std::vector<std::string> FlockTemplates()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Maths.h"
+#include "engine/render/Mesh.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ namespace Content::People
 //         ...HandleBar        the boid's `handleBar`
 //         ...RiderMount/Rider "templates/Rider" seated, without its ragdoll; the legs follow the pedals
 //                             (InverseKinematics toward "Right Knee Pole" and "Left Knee Pole" ahead of the frame)
+
+/// The flock's light parts, built as the bicycle's own: a wheel about its axle (x), with slot 0 the tyre and slot 1
+/// three spokes and the hub; the chain ring and both crank arms about the spindle; the stem, a flat bar and the
+/// grips about the head tube's top.
+Engine::Mesh LightWheel();
+Engine::Mesh LightCrank();
+Engine::Mesh LightHandlebar();
 
 /// For the flock's spawner and placement.
 std::vector<std::string> FlockTemplates();

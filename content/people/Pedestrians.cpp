@@ -54,8 +54,10 @@ constexpr Vector3 Knee{0.1f, 0.49f, 0.015f};
 constexpr Vector3 Ankle{0.1f, 0.085f, -0.01f};
 constexpr Vector3 Toes{0.1f, 0.02f, 0.115f};
 
-constexpr int LimbSides = 6;
-constexpr int BodySides = 8;
+constexpr int NearLimbSides = 6;
+constexpr int NearBodySides = 8;
+constexpr int FarLimbSides = 4; ///< From afar, where a limb is a few pixels wide.
+constexpr int FarBodySides = 6;
 
 struct Proportions
 {
@@ -181,6 +183,12 @@ struct Joints
 {
     const Rig& rig;
     Proportions body;
+    Detail detail = Detail::Near;
+
+    bool Near() const { return detail == Detail::Near; }
+    int LimbSides() const { return Near() ? NearLimbSides : FarLimbSides; }
+    int BodySides() const { return Near() ? NearBodySides : FarBodySides; }
+    int SphereDetail() const { return Near() ? 1 : 0; }
 
     int Bone(HumanBone bone) const { return rig.Find(bone); }
     Vector3 At(HumanBone bone) const { return rig.Position(Bone(bone)); }
@@ -190,21 +198,28 @@ void DressHead(MeshBuilder& mesh, const Joints& joints, const Look& look)
 {
     const Vector3 middle = joints.At(HumanBone::Head) + Vector3{0, 0.12f, 0.015f};
     mesh.OnBone(joints.Bone(HumanBone::Head)).Shade(MeshBuilder::Shading::Smooth);
-    mesh.Paint(InSlot(Slot::Skin)).Sphere(0.125f, 1).Scaled({0.94f, 1.04f, 0.96f}).At(middle);
+    mesh.Paint(InSlot(Slot::Skin)).Sphere(0.125f, joints.SphereDetail()).Scaled({0.94f, 1.04f, 0.96f}).At(middle);
     mesh.Shade(MeshBuilder::Shading::Flat);
-    mesh.Paint(InSlot(Slot::Eyes))
-        .Box({0.026f, 0.036f, 0.02f})
-        .At(middle + Vector3{0.044f, 0.01f, 0.112f})
-        .MirroredInX();
-    mesh.Paint(Color::FromRgb24(0x8E3B46)).Box({0.05f, 0.01f, 0.01f}).At(middle + Vector3{0, -0.055f, 0.115f});
+    // From afar the face is a pixel or two.
+    if (joints.Near())
+    {
+        mesh.Paint(InSlot(Slot::Eyes))
+            .Box({0.026f, 0.036f, 0.02f})
+            .At(middle + Vector3{0.044f, 0.01f, 0.112f})
+            .MirroredInX();
+        mesh.Paint(Color::FromRgb24(0x8E3B46)).Box({0.05f, 0.01f, 0.01f}).At(middle + Vector3{0, -0.055f, 0.115f});
+    }
 
     const Color hair = InSlot(Slot::Hair);
     mesh.Shade(MeshBuilder::Shading::Smooth);
     if (look.hair == HairStyle::Cap)
     {
-        mesh.Paint(hair).Sphere(0.13f, 1).Scaled({0.97f, 0.7f, 0.98f}).At(middle + Vector3{0, 0.0f, -0.035f});
+        mesh.Paint(hair)
+            .Sphere(0.13f, joints.SphereDetail())
+            .Scaled({0.97f, 0.7f, 0.98f})
+            .At(middle + Vector3{0, 0.0f, -0.035f});
         mesh.Shade(MeshBuilder::Shading::Flat);
-        mesh.Paint(Engine::Palette::Coral).Post(0.132f, 0.09f, 8).At(middle + Vector3{0, 0.045f, 0});
+        mesh.Paint(Engine::Palette::Coral).Post(0.132f, 0.09f, joints.BodySides()).At(middle + Vector3{0, 0.045f, 0});
         mesh.Paint(Engine::Palette::Coral).Box({0.2f, 0.02f, 0.13f}).At(middle + Vector3{0, 0.06f, 0.15f});
         return;
     }
@@ -212,7 +227,7 @@ void DressHead(MeshBuilder& mesh, const Joints& joints, const Look& look)
     {
         mesh.Paint(hair).Box({0.2f, 0.08f, 0.12f}).At(middle + Vector3{0, -0.04f, -0.09f});
         mesh.Paint(Engine::Palette::Teal)
-            .Sphere(0.152f, 1)
+            .Sphere(0.152f, joints.SphereDetail())
             .Scaled({0.96f, 0.8f, 1.1f})
             .At(middle + Vector3{0, 0.05f, -0.01f});
         mesh.Shade(MeshBuilder::Shading::Flat);
@@ -222,7 +237,10 @@ void DressHead(MeshBuilder& mesh, const Joints& joints, const Look& look)
             .At(middle + Vector3{0, 0.06f, 0.16f});
         return;
     }
-    mesh.Paint(hair).Sphere(0.136f, 1).Scaled({0.98f, 0.95f, 0.98f}).At(middle + Vector3{0, 0.02f, -0.028f});
+    mesh.Paint(hair)
+        .Sphere(0.136f, joints.SphereDetail())
+        .Scaled({0.98f, 0.95f, 0.98f})
+        .At(middle + Vector3{0, 0.02f, -0.028f});
     mesh.Shade(MeshBuilder::Shading::Flat);
     mesh.Paint(hair).Box({0.17f, 0.04f, 0.035f}).Rotated({-22, 0, 0}).At(middle + Vector3{0, 0.08f, 0.1f});
     if (look.hair == HairStyle::Bun)
@@ -240,7 +258,7 @@ void Torso(MeshBuilder& mesh, const Joints& joints, const Look& look)
         Vector2{0, 0.9f * h},           {0.155f, 0.92f * h}, {0.15f, 1.1f * h}, {0.152f * shoulders, 1.26f * h},
         {0.13f * shoulders, 1.37f * h}, {0.06f, 1.42f * h},  {0, 1.425f * h}};
     mesh.OnBone(-1).Shade(MeshBuilder::Shading::Smooth).Paint(InSlot(Slot::Top));
-    mesh.Lathe(torso, BodySides)
+    mesh.Lathe(torso, joints.BodySides())
         .Scaled(shape)
         .Bent(joints.Bone(HumanBone::Spine), joints.Bone(HumanBone::Chest), joints.At(HumanBone::Chest),
               Engine::Vector3Up, 0.16f);
@@ -251,7 +269,7 @@ void Torso(MeshBuilder& mesh, const Joints& joints, const Look& look)
                                           joints.At(HumanBone::Neck),
                                           joints.At(HumanBone::Head) + Vector3{0, 0.08f, 0}};
     mesh.Paint(InSlot(Slot::Skin));
-    mesh.Tube(neckPath, 0.048f, LimbSides)
+    mesh.Tube(neckPath, 0.048f, joints.LimbSides())
         .Bent(neck, joints.Bone(HumanBone::Head), joints.At(HumanBone::Head), Engine::Vector3Up, 0.06f);
 
     const int chest = joints.Bone(HumanBone::Chest);
@@ -275,14 +293,14 @@ void Torso(MeshBuilder& mesh, const Joints& joints, const Look& look)
         const float flare = look.top == TopStyle::Coat ? 0.19f : 0.23f;
         const std::array<Vector2, 4> skirt{Vector2{0, hem * h}, {flare, hem * h}, {0.15f, 0.92f * h}, {0, 0.95f * h}};
         mesh.Paint(InSlot(Slot::Top, Palette::Shaded(Color::White, 0.08f)));
-        mesh.Lathe(skirt, BodySides).Scaled({1.1f * joints.body.girth, 1, 0.85f * joints.body.girth});
+        mesh.Lathe(skirt, joints.BodySides()).Scaled({1.1f * joints.body.girth, 1, 0.85f * joints.body.girth});
     }
     else
     {
         const std::array<Vector2, 4> pelvis{
             Vector2{0, 0.8f * h}, {0.14f, 0.82f * h}, {0.15f, 0.98f * h}, {0, 0.99f * h}};
         mesh.Paint(InSlot(Slot::Bottom));
-        mesh.Lathe(pelvis, BodySides).Scaled({1.12f * joints.body.girth, 1, 0.8f * joints.body.girth});
+        mesh.Lathe(pelvis, joints.BodySides()).Scaled({1.12f * joints.body.girth, 1, 0.8f * joints.body.girth});
     }
 }
 
@@ -296,14 +314,15 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
         const int lowerArm = joints.Bone(Pick(side, HumanBone::RightLowerArm, HumanBone::LeftLowerArm));
         const int hand = joints.Bone(Pick(side, HumanBone::RightHand, HumanBone::LeftHand));
         mesh.OnBone(-1).Paint(InSlot(longSleeves ? Slot::Top : Slot::Skin));
-        joints.rig.Limb(mesh, upperArm, lowerArm, joints.rig.Position(hand), 0.04f * joints.body.girth, LimbSides);
+        joints.rig.Limb(mesh, upperArm, lowerArm, joints.rig.Position(hand), 0.04f * joints.body.girth,
+                        joints.LimbSides());
         if (!longSleeves)
         {
             // A short sleeve over the top of the arm.
             const Vector3 shoulder = joints.rig.Position(upperArm);
             const Vector3 down = Engine::Normalized(joints.rig.Position(lowerArm) - shoulder);
             const std::array<Vector3, 2> sleeve{shoulder - down * 0.02f, shoulder + down * 0.12f};
-            mesh.OnBone(upperArm).Paint(InSlot(Slot::Top)).Tube(sleeve, 0.05f * joints.body.girth, LimbSides);
+            mesh.OnBone(upperArm).Paint(InSlot(Slot::Top)).Tube(sleeve, 0.05f * joints.body.girth, joints.LimbSides());
         }
         mesh.OnBone(hand)
             .Paint(InSlot(Slot::Skin))
@@ -315,27 +334,27 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
         const int foot = joints.Bone(Pick(side, HumanBone::RightFoot, HumanBone::LeftFoot));
         mesh.OnBone(-1).Paint(InSlot(trouserLegs ? Slot::Bottom : Slot::Skin));
         joints.rig.Limb(mesh, upperLeg, lowerLeg, joints.rig.Position(foot) + Vector3{0, 0.03f, 0},
-                        0.058f * joints.body.girth, LimbSides);
+                        0.058f * joints.body.girth, joints.LimbSides());
         if (look.bottom == BottomStyle::Shorts)
         {
             const Vector3 hip = joints.rig.Position(upperLeg);
             const Vector3 down = Engine::Normalized(joints.rig.Position(lowerLeg) - hip);
             const std::array<Vector3, 2> leg{hip, hip + down * 0.24f};
-            mesh.OnBone(upperLeg).Paint(InSlot(Slot::Bottom)).Tube(leg, 0.075f * joints.body.girth, LimbSides);
+            mesh.OnBone(upperLeg).Paint(InSlot(Slot::Bottom)).Tube(leg, 0.075f * joints.body.girth, joints.LimbSides());
         }
         const Vector3 ankle = joints.rig.Position(foot);
         mesh.OnBone(foot).Paint(look.shoes).Slab({0.095f, 0.08f, 0.24f}).At({ankle.x, 0, ankle.z + 0.045f});
     }
 }
 
-Engine::Mesh PedestrianMesh(const Rig& rig, const Look& look, const Proportions& body)
+Engine::Mesh PedestrianMesh(const Rig& rig, const Look& look, const Proportions& body, Detail detail = Detail::Near)
 {
-    const Joints joints{rig, body};
+    const Joints joints{rig, body, detail};
     MeshBuilder mesh;
     DressHead(mesh, joints, look);
     Torso(mesh, joints, look);
     Limbs(mesh, joints, look);
-    return rig.Skin(mesh, std::string("Pedestrian") + look.name);
+    return rig.Skin(mesh, std::string(detail == Detail::Near ? "Pedestrian" : "FarPedestrian") + look.name);
 }
 
 // ---- The ragdoll
@@ -486,6 +505,8 @@ void MakePedestrian(const Look& look)
     const Rig rig = PedestrianRig(look.build);
     const std::string model = fmt::format("models/people/{}", look.name);
     WriteModel(model, PedestrianMesh(rig, look, Of(look.build)), {}, &rig);
+    const std::string farModel = fmt::format("models/people/Far{}", look.name);
+    WriteModel(farModel, PedestrianMesh(rig, look, Of(look.build), Detail::Far), {}, &rig);
 
     Engine::SceneObject& root = Node(nullptr, fmt::format("Pedestrian {}", look.name));
     root.SetLayer(Engine::LayerMask::NameToLayer("PasserBy"));
@@ -502,6 +523,7 @@ void MakePedestrian(const Look& look)
     Engine::SceneObject& skin = Node(&body, "Body");
     auto& renderer = skin.AddComponent<Engine::SkinnedMeshRenderer>();
     renderer.mesh = Engine::Assets::Load<Engine::Mesh>(model);
+    renderer.lods = {LodFrom(Engine::Assets::Load<Engine::Mesh>(farModel), *renderer.mesh, FarPerson)};
     renderer.bones = bones;
     renderer.sharedMaterials = {LookMaterial(look)};
 
@@ -593,11 +615,11 @@ Rig PedestrianRig(Build build)
     return rig;
 }
 
-Engine::Mesh LightRiderFigure(const Rig& riderRig)
+Engine::Mesh LightRiderFigure(const Rig& riderRig, Detail detail)
 {
     const Look rider{"Rider",      Build::Slim,  TopStyle::Tee, BottomStyle::Shorts, HairStyle::Helmet,
                      Color::White, Color::White, Color::White,  Color::White,        Engine::Palette::Cream};
-    return PedestrianMesh(riderRig, rider, Proportions{1, 1, 1});
+    return PedestrianMesh(riderRig, rider, Proportions{1, 1, 1}, detail);
 }
 
 std::vector<std::string> PedestrianTemplates()

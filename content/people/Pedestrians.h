@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/rigs/Rig.h"
+#include "content/shapes/Lod.h"
 #include "engine/render/Mesh.h"
 
 #include <string>
@@ -47,6 +48,8 @@ inline constexpr float DodgeSeconds = 1.4f; ///< The hop back, the pause, and th
 inline constexpr float DodgeReach = 1.3f;   ///< How far back the hop goes, in metres.
 inline constexpr float FallSeconds = 0.9f;
 inline constexpr float WalkingSpeed = 1.3f; ///< Metres a second that the stride is made for: the agent's speed.
+/// Metres from the camera where people (and the flock's riders) take their far models.
+inline constexpr float FarPerson = 30;
 
 /// The rider's skeleton in one of the three builds: the same bones, names and axes, other proportions.
 Rig PedestrianRig(Build build);
@@ -54,7 +57,8 @@ const char* BuildName(Build build);
 
 /// The rider's figure in the pedestrians' few triangles (helmet, jersey, shorts and trainers in one skinned mesh on
 /// the rider's own rig), coloured by the rider's material: for the flock, which is seen from a few metres on.
-Engine::Mesh LightRiderFigure(const Rig& riderRig);
+/// From afar (`Detail::Far`), in fewer still: also the shadow that the player's rider casts.
+Engine::Mesh LightRiderFigure(const Rig& riderRig, Detail detail = Detail::Near);
 
 /// For `templatesPasserBy`.
 std::vector<std::string> PedestrianTemplates();

@@ -29,7 +29,17 @@ constexpr float Mullion = 0.22f;
 constexpr Engine::Vector2 Window{1.3f, 1.7f};
 constexpr float FrameBorder = 0.14f; ///< The window's frame shows this far round its glass.
 
-void AddShop(MeshBuilder& building, const BuildingStyle& style)
+/// A strip of trim standing out of the front: a box close up, and from afar only its front, which is all that
+/// a few pixels show of it.
+void Trim(MeshBuilder& building, Detail detail, Engine::Vector3 size, Engine::Vector3 at)
+{
+    if (detail == Detail::Near)
+        building.Box(size).At(at);
+    else
+        building.Quad({size.x, size.y}).At({at.x, at.y, at.z - size.z / 2});
+}
+
+void AddShop(MeshBuilder& building, const BuildingStyle& style, Detail detail)
 {
     const float front = -Proud;
     const float shopWidth = style.width - 2 * ShopInset;
@@ -43,30 +53,29 @@ void AddShop(MeshBuilder& building, const BuildingStyle& style)
     building.Paint(Palette::Lit(Palette::Glass, 0.35f))
         .Quad({shopWidth - pane, 0.18f})
         .At({pane / 2, ShopGlassBottom + 0.9f, front - Proud});
-    building.Paint(trim)
-        .Box({Mullion, ShopGlassTop - ShopGlassBottom, 0.12f})
-        .At({-shopWidth / 2, (ShopGlassTop + ShopGlassBottom) / 2, -0.06f})
-        .Repeated(panes + 1, {pane, 0, 0});
-    building.Paint(trim).Box({shopWidth + Mullion, Mullion, 0.14f}).At({0, ShopGlassTop, -0.07f});
-    building.Paint(Palette::Shaded(style.wall, 0.25f))
-        .Box({shopWidth + Mullion, ShopGlassBottom, 0.1f})
-        .At({0, ShopGlassBottom / 2, -0.05f});
+    for (int mullion = 0; mullion <= panes; ++mullion)
+        Trim(building.Paint(trim), detail, {Mullion, ShopGlassTop - ShopGlassBottom, 0.12f},
+             {-shopWidth / 2 + pane * static_cast<float>(mullion), (ShopGlassTop + ShopGlassBottom) / 2, -0.06f});
+    Trim(building.Paint(trim), detail, {shopWidth + Mullion, Mullion, 0.14f}, {0, ShopGlassTop, -0.07f});
+    Trim(building.Paint(Palette::Shaded(style.wall, 0.25f)), detail, {shopWidth + Mullion, ShopGlassBottom, 0.1f},
+         {0, ShopGlassBottom / 2, -0.05f});
     // The door: a pane of the front in the awning's colour, with a handle.
     building.Paint(Palette::Shaded(style.awning, 0.15f))
         .Quad({pane - 2 * Mullion, ShopGlassTop - Mullion / 2})
         .At({-shopWidth / 2 + pane / 2, (ShopGlassTop - Mullion / 2) / 2, front - Proud});
-    building.Paint(Palette::Cream)
-        .Box({0.06f, 0.3f, 0.06f})
-        .At({-shopWidth / 2 + pane - Mullion - 0.2f, 1.1f, front - 0.05f});
+    if (detail == Detail::Near)
+        building.Paint(Palette::Cream)
+            .Box({0.06f, 0.3f, 0.06f})
+            .At({-shopWidth / 2 + pane - Mullion - 0.2f, 1.1f, front - 0.05f});
 }
 
-void AddAwning(MeshBuilder& building, const BuildingStyle& style)
+void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
 {
     if (style.shopSign)
     {
         // A board across the front, and a small canopy under it.
         building.Paint(style.awning)
-            .Box({style.width - 2 * ShopInset, 0.7f, 0.18f}, 0.04f)
+            .Box({style.width - 2 * ShopInset, 0.7f, 0.18f}, detail == Detail::Near ? 0.04f : 0)
             .At({0, ShopHeight - 0.5f, -0.09f});
         building.Paint(Palette::Cream)
             .Quad({(style.width - 2 * ShopInset) * 0.55f, 0.3f})
@@ -86,13 +95,12 @@ void AddAwning(MeshBuilder& building, const BuildingStyle& style)
             .Wedge({stripe, AwningDrop, AwningReach})
             .Rotated({0, 180, 0})
             .At({x, ShopHeight - 0.9f, -AwningReach / 2});
-        building.Paint(Palette::Shaded(color, 0.12f))
-            .Box({stripe, 0.22f, 0.04f})
-            .At({x, ShopHeight - 1.01f, -AwningReach + 0.02f});
+        Trim(building.Paint(Palette::Shaded(color, 0.12f)), detail, {stripe, 0.22f, 0.04f},
+             {x, ShopHeight - 1.01f, -AwningReach + 0.02f});
     }
 }
 
-void AddFloors(MeshBuilder& building, const BuildingStyle& style)
+void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
 {
     const float front = -Proud;
     const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
@@ -114,10 +122,9 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style)
             .Quad({Window.x, Window.y * 0.3f})
             .At({firstX, y + Window.y * 0.35f, front - 2 * Proud})
             .Repeated(style.windowsPerFloor, {spacing, 0, 0});
-        building.Paint(Palette::Lit(style.wall, 0.45f))
-            .Box({Window.x + 0.4f, 0.12f, 0.22f})
-            .At({firstX, y - Window.y / 2 - FrameBorder - 0.06f, -0.11f})
-            .Repeated(style.windowsPerFloor, {spacing, 0, 0});
+        for (int window = 0; window < style.windowsPerFloor; ++window)
+            Trim(building.Paint(Palette::Lit(style.wall, 0.45f)), detail, {Window.x + 0.4f, 0.12f, 0.22f},
+                 {firstX + spacing * static_cast<float>(window), y - Window.y / 2 - FrameBorder - 0.06f, -0.11f});
         if (style.balconies)
         {
             const float middle = firstX + spacing * static_cast<float>(style.windowsPerFloor / 2);
@@ -125,22 +132,28 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style)
                 .Slab({Window.x + 0.8f, 0.12f, 0.7f})
                 .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
             const float floorY = y - Window.y / 2 - 0.18f;
-            building.Paint(Palette::Ink).Box({Window.x + 0.8f, 0.06f, 0.06f}).At({middle, floorY + 0.75f, -0.68f});
-            building.Paint(Palette::Ink)
-                .Box({0.05f, 0.75f, 0.05f})
-                .At({middle, floorY + 0.375f, -0.68f})
-                .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
-                .At({-(Window.x + 0.7f) / 2, 0, 0});
+            Trim(building.Paint(Palette::Ink), detail, {Window.x + 0.8f, 0.06f, 0.06f},
+                 {middle, floorY + 0.75f, -0.68f});
+            // The balusters are thinner than a pixel from afar.
+            if (detail == Detail::Near)
+                building.Paint(Palette::Ink)
+                    .Box({0.05f, 0.75f, 0.05f})
+                    .At({middle, floorY + 0.375f, -0.68f})
+                    .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
+                    .At({-(Window.x + 0.7f) / 2, 0, 0});
         }
     }
     // A band between the shop and the first floor.
-    building.Paint(Palette::Lit(style.wall, 0.3f)).Box({style.width, 0.25f, 0.16f}).At({0, ShopHeight + 0.05f, -0.08f});
+    Trim(building.Paint(Palette::Lit(style.wall, 0.3f)), detail, {style.width, 0.25f, 0.16f},
+         {0, ShopHeight + 0.05f, -0.08f});
 }
 
-void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height)
+void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height, Detail detail)
 {
+    const bool near = detail == Detail::Near;
+    const int round = near ? 10 : 6; ///< Sides of what is round on the roof.
     building.Paint(Palette::Lit(style.wall, 0.35f))
-        .Slab({style.width, CorniceHeight, CorniceReach + 0.4f}, 0.05f)
+        .Slab({style.width, CorniceHeight, CorniceReach + 0.4f}, near ? 0.05f : 0)
         .At({0, height, -CorniceReach + 0.2f});
     building.Paint(Palette::Shaded(style.wall, 0.15f))
         .Slab({style.width, 0.5f, 0.25f})
@@ -149,9 +162,9 @@ void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height)
     switch (style.roof)
     {
     case Roof::WaterTank:
-        building.Paint(Palette::Wood).Post(0.9f, 1.6f, 10).At({style.width / 4, roof + 0.6f, style.depth / 2});
+        building.Paint(Palette::Wood).Post(0.9f, 1.6f, round).At({style.width / 4, roof + 0.6f, style.depth / 2});
         building.Paint(Palette::Shaded(Palette::Wood, 0.3f))
-            .Lathe(std::array<Engine::Vector2, 3>{Engine::Vector2{0.95f, 0}, {0.05f, 0.5f}, {0, 0.5f}}, 10)
+            .Lathe(std::array<Engine::Vector2, 3>{Engine::Vector2{0.95f, 0}, {0.05f, 0.5f}, {0, 0.5f}}, round)
             .At({style.width / 4, roof + 2.2f, style.depth / 2});
         building.Paint(Palette::Shaded(Palette::Wood, 0.3f))
             .Post(0.08f, 0.6f, 4)
@@ -160,22 +173,23 @@ void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height)
         break;
     case Roof::Machinery:
         building.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
-            .Slab({1.8f, 1.1f, 1.4f}, 0.06f)
+            .Slab({1.8f, 1.1f, 1.4f}, near ? 0.06f : 0)
             .At({-style.width / 5, roof, style.depth / 3});
         building.Paint(Palette::Shaded(Palette::Sidewalk, 0.4f))
-            .Post(0.25f, 0.8f, 8)
+            .Post(0.25f, 0.8f, near ? 8 : 5)
             .At({style.width / 4, roof, style.depth / 2});
         break;
     case Roof::Chimneys:
         building.Paint(Palette::Shaded(style.wall, 0.35f))
-            .Slab({0.6f, 1.4f, 0.6f}, 0.03f)
+            .Slab({0.6f, 1.4f, 0.6f}, near ? 0.03f : 0)
             .At({-style.width / 3, roof, style.depth * 0.6f})
             .Repeated(2, {0.9f, 0, 0});
         building.Paint(Palette::Ink)
-            .Rod({style.width / 4, roof, style.depth / 2}, {style.width / 4, roof + 2.2f, style.depth / 2}, 0.03f, 4);
+            .Rod({style.width / 4, roof, style.depth / 2}, {style.width / 4, roof + 2.2f, style.depth / 2}, 0.03f,
+                 near ? 4 : 3);
         building.Paint(Palette::Ink)
             .Rod({style.width / 4 - 0.5f, roof + 1.8f, style.depth / 2},
-                 {style.width / 4 + 0.5f, roof + 1.8f, style.depth / 2}, 0.025f, 4);
+                 {style.width / 4 + 0.5f, roof + 1.8f, style.depth / 2}, 0.025f, near ? 4 : 3);
         break;
     }
 }
@@ -205,7 +219,7 @@ float BuildingHeight(const BuildingStyle& style)
     return ShopHeight + FloorHeight * static_cast<float>(style.floors) + CorniceHeight;
 }
 
-Engine::Mesh Building(const BuildingStyle& style)
+Engine::Mesh Building(const BuildingStyle& style, Detail detail)
 {
     const float height = BuildingHeight(style) - CorniceHeight;
     MeshBuilder building;
@@ -215,11 +229,11 @@ Engine::Mesh Building(const BuildingStyle& style)
         .Box({0.35f, height, 0.12f})
         .At({style.width / 2 - 0.175f, height / 2, -0.06f})
         .MirroredInX();
-    AddShop(building, style);
-    AddAwning(building, style);
-    AddFloors(building, style);
-    AddRoof(building, style, height);
-    return building.Build("Building");
+    AddShop(building, style, detail);
+    AddAwning(building, style, detail);
+    AddFloors(building, style, detail);
+    AddRoof(building, style, height, detail);
+    return building.Build(detail == Detail::Near ? "Building" : "FarBuilding");
 }
 
 Engine::Mesh BuildingCaster(const BuildingStyle& style)
@@ -286,6 +300,7 @@ void MakeBuildings()
     for (std::size_t index = 0; index < styles.size(); ++index)
     {
         WriteModel(fmt::format("models/Building{}", index), Building(styles[index]));
+        WriteModel(fmt::format("models/FarBuilding{}", index), Building(styles[index], Detail::Far));
         WriteModel(fmt::format("models/BuildingCaster{}", index), BuildingCaster(styles[index]));
     }
 }

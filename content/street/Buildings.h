@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/shapes/Lod.h"
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 
@@ -37,7 +38,8 @@ const std::vector<BuildingStyle>& BuildingStyles();
 /// A building standing on its origin with its front to the camera (-z), the front's foot on z = 0: a shop front of
 /// glass under a striped awning or a sign board, floors of framed windows (each a quad) with sills, a cornice along
 /// the front and something on the roof. Nothing reaches past its sides, so that a row of them closes up.
-Engine::Mesh Building(const BuildingStyle& style);
+/// From afar (`Detail::Far`) it is the same to a pixel in about a third of the triangles.
+Engine::Mesh Building(const BuildingStyle& style, Detail detail = Detail::Near);
 
 /// Metres from the ground to the top of the cornice.
 float BuildingHeight(const BuildingStyle& style);
@@ -46,7 +48,8 @@ float BuildingHeight(const BuildingStyle& style);
 /// without the windows, sills and trim that a shadow map is too coarse to show: about a sixth of the triangles.
 Engine::Mesh BuildingCaster(const BuildingStyle& style);
 
-/// Writes "models/Building0" and "models/BuildingCaster0" and on, one of each for each style.
+/// Writes "models/Building0", "models/FarBuilding0" and "models/BuildingCaster0" and on, one of each for each
+/// style.
 void MakeBuildings();
 
 } // namespace Content

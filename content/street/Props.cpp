@@ -145,43 +145,50 @@ Engine::Mesh TallTree()
     return tree.Build("TallTree");
 }
 
-Engine::Mesh ElectricPole()
+Engine::Mesh ElectricPole(Detail detail)
 {
     constexpr float poleHeight = PoleWireHeight + 0.6f;
+    const bool near = detail == Detail::Near;
+    const int round = near ? 8 : 5; ///< Sides of the pole.
+    const int drum = near ? 10 : 6; ///< Sides of the transformer.
     MeshBuilder pole;
-    pole.Paint(Palette::Shaded(Palette::Wood, 0.15f)).Post(0.14f, poleHeight, 8);
-    pole.Paint(Palette::Shaded(Palette::Wood, 0.35f)).Post(0.17f, 0.5f, 8);
-    pole.Paint(Palette::Wood).Box({2.4f, 0.14f, 0.14f}, 0.02f).At({0, PoleWireHeight - 0.1f, 0});
+    pole.Paint(Palette::Shaded(Palette::Wood, 0.15f)).Post(0.14f, poleHeight, round);
+    pole.Paint(Palette::Shaded(Palette::Wood, 0.35f)).Post(0.17f, 0.5f, round);
+    pole.Paint(Palette::Wood).Box({2.4f, 0.14f, 0.14f}, near ? 0.02f : 0).At({0, PoleWireHeight - 0.1f, 0});
     pole.Paint(Palette::Shaded(Palette::Wood, 0.3f))
-        .Rod({0, PoleWireHeight - 0.8f, 0}, {0.7f, PoleWireHeight - 0.15f, 0}, 0.035f, 4)
+        .Rod({0, PoleWireHeight - 0.8f, 0}, {0.7f, PoleWireHeight - 0.15f, 0}, 0.035f, near ? 4 : 3)
         .MirroredInX();
-    pole.Paint(Palette::Cream).Post(0.05f, 0.14f, 6).At({-1.0f, PoleWireHeight - 0.03f, 0}).Repeated(3, {1.0f, 0, 0});
+    pole.Paint(Palette::Cream)
+        .Post(0.05f, 0.14f, near ? 6 : 3)
+        .At({-1.0f, PoleWireHeight - 0.03f, 0})
+        .Repeated(3, {1.0f, 0, 0});
     // The transformer drum, on the street's side of the pole.
-    pole.Paint(Palette::Shaded(Palette::Sidewalk, 0.35f)).Post(0.3f, 0.9f, 10).At({0, PoleWireHeight - 2.4f, 0.38f});
-    pole.Paint(Palette::Shaded(Palette::Sidewalk, 0.5f)).Post(0.32f, 0.08f, 10).At({0, PoleWireHeight - 1.5f, 0.38f});
+    pole.Paint(Palette::Shaded(Palette::Sidewalk, 0.35f)).Post(0.3f, 0.9f, drum).At({0, PoleWireHeight - 2.4f, 0.38f});
+    pole.Paint(Palette::Shaded(Palette::Sidewalk, 0.5f)).Post(0.32f, 0.08f, drum).At({0, PoleWireHeight - 1.5f, 0.38f});
     pole.Paint(Palette::Sun).Quad({0.25f, 0.18f}).At({0, 2.2f, -0.145f});
-    return pole.Build("ElectricPole");
+    return pole.Build(near ? "ElectricPole" : "FarElectricPole");
 }
 
-Engine::Mesh PoleWires()
+Engine::Mesh PoleWires(Detail detail)
 {
-    constexpr int points = 9;
+    const bool near = detail == Detail::Near;
+    const int points = near ? 9 : 6; ///< Along the sag.
     constexpr float sag = 0.7f;
     constexpr float wireTop = PoleWireHeight + 0.11f;
     MeshBuilder wires;
     wires.Paint(Palette::Ink);
     for (const float x : {-1.0f, 0.0f, 1.0f})
     {
-        std::array<Vector3, points> path;
+        std::vector<Vector3> path(static_cast<std::size_t>(points));
         for (int index = 0; index < points; ++index)
         {
-            const float t = static_cast<float>(index) / (points - 1);
+            const float t = static_cast<float>(index) / static_cast<float>(points - 1);
             const float drop = sag * 4 * t * (1 - t); // A parabola is near enough to the hanging curve.
             path[static_cast<std::size_t>(index)] = {x, wireTop - drop, t * PoleSpan};
         }
         wires.Tube(path, 0.025f, 4);
     }
-    return wires.Build("PoleWires");
+    return wires.Build(near ? "PoleWires" : "FarPoleWires");
 }
 
 Engine::Mesh FarBlock(float width, float height, float depth, const Engine::Color& wall)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/shapes/Lod.h"
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 
@@ -32,10 +33,10 @@ Engine::Mesh TreePit();
 
 /// An electric pole: a wooden mast with a cross-arm of three insulators at `PoleWireHeight`, a transformer
 /// drum and a step plate. The cross-arm runs across the street (x).
-Engine::Mesh ElectricPole();
+Engine::Mesh ElectricPole(Detail detail = Detail::Near);
 /// The three wires from this pole's insulators to the next pole's, `PoleSpan` metres on along +z, sagging
 /// between them; scaled along z to reach a pole at another distance.
-Engine::Mesh PoleWires();
+Engine::Mesh PoleWires(Detail detail = Detail::Near);
 inline constexpr float PoleWireHeight = 7.2f;
 inline constexpr float PoleSpan = 20; ///< Metres from one pole to the next, as the wires are modelled.
 

@@ -5,6 +5,7 @@
 #include "content/export/ModelFile.h"
 #include "content/export/TemplateFile.h"
 #include "content/paint/Palette.h"
+#include "content/shapes/Lod.h"
 #include "content/shapes/MeshBuilder.h"
 #include "content/street/Buildings.h"
 #include "content/street/Props.h"
@@ -55,6 +56,10 @@ constexpr float StreetSidewalk = 6;   ///< The builder's default sidewalk widths
 constexpr float WallLength = 100;     ///< Metres of fronts along each side of a side road.
 constexpr float EndingLength = 200;   ///< The builder's `endingLenght`.
 constexpr int GraffitiCount = 4;
+/// Metres from the camera where the buildings, the poles and their wires take their lighter models: the trim that
+/// these leave out is thinner than a pixel there.
+constexpr float FarBuilding = 60;
+constexpr float FarPole = 45;
 constexpr float GraffitiPixelsPerMetre = 100;
 
 std::shared_ptr<Engine::Material> Load(const char* path)
@@ -209,7 +214,10 @@ void MakeBuildingTemplates()
         // The model's front faces -z with its width across x: turned so that the front faces +x, along z from 0.
         Engine::SceneObject& model = Node(&root, "Model", {0, 0, style.width / 2}, -90);
         // The detailed model casts no shadow: a block of the building's outline casts it, for a sixth of the triangles.
-        Show(model, mesh, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
+        auto& renderer = Show(model, mesh, Painted());
+        renderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
+        renderer.lods = {LodFrom(Engine::Assets::Load<Engine::Mesh>(fmt::format("models/FarBuilding{}", index)), *mesh,
+                                 FarBuilding)};
         Show(Node(&model, "Caster"), Engine::Assets::Load<Engine::Mesh>(fmt::format("models/BuildingCaster{}", index)),
              Painted())
             .shadowCastingMode = Engine::ShadowCastingMode::ShadowsOnly;
@@ -233,9 +241,13 @@ void MakeBuildingTemplates()
 void MakePoleTemplate()
 {
     Engine::SceneObject& root = Node(nullptr, "ElectricPole");
-    Show(Node(&root, "Wires"), Model("models/street/PoleWires", PoleWires()), Painted());
+    const auto wires = Model("models/street/PoleWires", PoleWires());
+    Show(Node(&root, "Wires"), wires, Painted()).lods = {
+        LodFrom(Model("models/street/FarPoleWires", PoleWires(Detail::Far)), *wires, FarPole)};
     Engine::SceneObject& pole = Node(&root, "Pole");
-    Show(pole, Model("models/street/ElectricPole", ElectricPole()), Painted());
+    const auto mast = Model("models/street/ElectricPole", ElectricPole());
+    Show(pole, mast, Painted()).lods = {
+        LodFrom(Model("models/street/FarElectricPole", ElectricPole(Detail::Far)), *mast, FarPole)};
     Solid(pole, {0, PoleWireHeight / 2, 0}, {0.35f, PoleWireHeight, 0.35f}, "Obstacle");
     pole.SetTag("Pole");
     WriteTemplate(PoleTemplate, root);
@@ -418,14 +430,24 @@ Engine::Mesh SideRoadSidewalks()
 {
     constexpr float piece = 4;
     constexpr float kerb = 0.3f;
+    constexpr float bevel = 0.02f;
     const int pieces = static_cast<int>(JunctionRoadLength / piece);
     MeshBuilder walks;
     for (const float side : {-1.0f, 1.0f})
     {
+        // The kerb's section across the side road, from its road side out, with its top edges cut back: an outline
+        // drawn along the road needs none of the faces that a bevelled box hides in its corners.
+        const std::array<Engine::Vector2, 6> section{Engine::Vector2{0, 0},
+                                                     {0, SidewalkHeight - bevel},
+                                                     {side * bevel, SidewalkHeight},
+                                                     {side * (kerb - bevel), SidewalkHeight},
+                                                     {side * kerb, SidewalkHeight - bevel},
+                                                     {side * kerb, 0}};
         const float inner = side * (JunctionWidth / 2 - JunctionSidewalk);
         walks.Paint(Palette::Lit(Palette::Sidewalk, 0.45f))
-            .Slab({piece, SidewalkHeight, kerb}, 0.02f)
-            .At({-piece / 2, 0, inner + side * kerb / 2})
+            .Extrusion(section, piece)
+            .Rotated({0, -90, 0})
+            .At({-piece / 2, 0, inner})
             .Repeated(pieces, {-piece, 0, 0});
         walks.Paint(Palette::Sidewalk)
             .Slab({piece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})

@@ -21,6 +21,11 @@ Bounds TransformBounds(const Bounds& local, const Matrix4& matrix)
     return moved;
 }
 
+const Mesh* MeshRenderer::MeshAtSize(float screenHeight, DrawPass pass)
+{
+    return lodChoice.Choose(mesh.get(), lods, screenHeight, pass);
+}
+
 Bounds MeshRenderer::WorldBounds() const
 {
     const std::uint64_t transform = Owner().TransformRevision();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshLod.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -41,6 +42,14 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// The mesh it draws now, if any; the drawing system calls `BeforeDraw` first.
     virtual const Mesh* DrawnMesh() const = 0;
+    /// The mesh to draw in a pass where the renderer spans `screenHeight` of the view's height: the drawn mesh,
+    /// or a lighter one for renderers that have levels of detail. Called after `BeforeDraw`.
+    virtual const Mesh* MeshAtSize(float screenHeight, DrawPass pass)
+    {
+        (void)screenHeight;
+        (void)pass;
+        return DrawnMesh();
+    }
     /// Lets a renderer that builds its shape for the viewer (particles facing the camera) do so.
     virtual void BeforeDraw(const Camera& camera) { (void)camera; }
     /// Skinned renderers give their bones' matrices from the mesh's space into the world.

@@ -30,6 +30,11 @@ void SkinnedMeshRenderer::BeforeDraw(const Camera&)
     UpdateBoneMatrices();
 }
 
+const Mesh* SkinnedMeshRenderer::MeshAtSize(float screenHeight, DrawPass pass)
+{
+    return lodChoice.Choose(mesh.get(), lods, screenHeight, pass);
+}
+
 const std::vector<Matrix4>* SkinnedMeshRenderer::BoneMatrices() const
 {
     return mesh && mesh->IsSkinned() ? &boneMatrices : nullptr;

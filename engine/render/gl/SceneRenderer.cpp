@@ -543,7 +543,7 @@ void SceneRenderer::RenderCamera(Camera& camera)
 {
     Target& target =
         camera.targetTexture ? TargetFor(*camera.targetTexture) : (sceneTarget.framebuffer ? sceneTarget : frameTarget);
-    PreparePass(camera);
+    PreparePass(camera, target.height);
     CollectItems(camera);
     // The map is cleared even with nothing to cast, so that no shadow of a frame before stays.
     if (pass.shadows)
@@ -591,9 +591,14 @@ void SceneRenderer::RenderCamera(Camera& camera)
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::PreparePass(const Camera& camera)
+void SceneRenderer::PreparePass(const Camera& camera, int targetHeight)
 {
     ++passStamp;
+    pass.viewParallel = camera.orthographic;
+    pass.viewHeightPerMetre = camera.orthographic
+                                  ? 1 / std::max(2 * camera.orthographicSize, Epsilon)
+                                  : 1 / std::max(2 * std::tan(camera.fieldOfView * Deg2Rad / 2), Epsilon);
+    pass.shadowHeightPerMetre = 0;
     const Matrix4 view = camera.WorldToCameraMatrix();
     pass.viewProjection = camera.ProjectionMatrix() * view;
     pass.cameraPosition = camera.Owner().Position();
@@ -663,6 +668,8 @@ void SceneRenderer::PreparePass(const Camera& camera)
     }
     const Vector3 center = pass.cameraPosition + camera.Owner().Forward() * along;
     pass.shadowFade = {farthest * ShadowFadeStart, farthest};
+    pass.shadowHeightPerMetre =
+        static_cast<float>(settings.shadowMapSize) / (2 * radius * static_cast<float>(std::max(targetHeight, 1)));
     const Quaternion sunRotation = sun->Owner().Rotation();
     const Matrix4 sunView = Inverse(TRS(Vector3Zero, sunRotation, Vector3One));
     Vector3 lightCenter = MultiplyPoint(sunView, center);
@@ -696,17 +703,42 @@ void SceneRenderer::CollectItems(const Camera& camera)
         if (casts)
         {
             const Bounds shadow = ShadowVolume(bent, pass.sunDirection);
-            casts = InsideFrustum(frustum, shadow) && !horizon.Hides(shadow);
+            casts = InsideFrustum(frustum, shadow) && !horizon.Hides(shadow) &&
+                    ReachesShadowedGround(renderer->WorldBounds());
         }
         if (seen || casts)
             AddItems(*renderer, camera, seen, casts);
     }
 }
 
+bool SceneRenderer::ReachesShadowedGround(const Bounds& box) const
+{
+    // Shadows are gone beyond the fade's end, measured in the unbent world where the map is looked up.
+    return ShadowVolume(box, pass.sunDirection).SqrDistance(pass.cameraPosition) < Squared(pass.shadowFade.y);
+}
+
 void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, bool visible, bool casts)
 {
     renderer.BeforeDraw(camera);
-    const Mesh* mesh = renderer.DrawnMesh();
+    const Mesh* full = renderer.DrawnMesh();
+    if (!full || full->VertexCount() == 0)
+        return;
+    ++stats.visibleRenderers;
+    const Bounds box = renderer.WorldBounds();
+    const float diagonal = 2 * Magnitude(box.extents);
+    const float distance = Distance(box.center, pass.cameraPosition);
+    if (visible)
+    {
+        const float share = pass.viewParallel ? diagonal * pass.viewHeightPerMetre
+                                              : ScreenHeightOf(diagonal, distance, pass.viewHeightPerMetre);
+        AddPassItems(renderer, renderer.MeshAtSize(share, DrawPass::View), false);
+    }
+    if (casts)
+        AddPassItems(renderer, renderer.MeshAtSize(diagonal * pass.shadowHeightPerMetre, DrawPass::Shadow), true);
+}
+
+void SceneRenderer::AddPassItems(Engine::Renderer& renderer, const Mesh* mesh, bool shadowPass)
+{
     if (!mesh || mesh->VertexCount() == 0)
         return;
     const GpuMesh* gpu = Upload(*mesh);
@@ -719,7 +751,6 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
     item.receiveShadows = renderer.receiveShadows;
     item.twoSidedShadow = renderer.shadowCastingMode == ShadowCastingMode::TwoSided;
     item.distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
-    ++stats.visibleRenderers;
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
     {
         const Material* material = renderer.MaterialFor(subMesh);
@@ -732,9 +763,9 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
         item.textured = material->GetMainTexture() != nullptr;
         item.triangles = range.count / 3;
         const bool blended = item.kind == SurfaceKind::Blended || item.kind == SurfaceKind::BlendedLit;
-        if (visible)
+        if (!shadowPass)
             (blended ? blendedItems : opaqueItems).push_back(item);
-        if (casts && !blended)
+        else if (!blended)
             shadowItems.push_back(item);
     }
 }

@@ -146,6 +146,13 @@ struct PassValues
     Vector2 haze{0, 0};
     Vector3 zenith{0, 0, 0};
     Vector3 horizon{0, 0, 0};
+    /// What turns a renderer's box into the share of the view's height that it spans, for its level of detail:
+    /// in a perspective view, the share that a metre spans a metre away; in a parallel one, the share of a metre.
+    float viewHeightPerMetre = 1;
+    bool viewParallel = false;
+    /// The same for the shadow map, measured in the view's pixels: a renderer spans as many of the map's texels
+    /// as it would span pixels at this share.
+    float shadowHeightPerMetre = 0;
 };
 
 /// A run of draw items that one call draws.
@@ -177,9 +184,12 @@ private:
     void ReleaseForgotten();
     void EnsureFrameTargets();
     void RenderCamera(Camera& camera);
-    void PreparePass(const Camera& camera);
+    void PreparePass(const Camera& camera, int targetHeight);
     void CollectItems(const Camera& camera);
     void AddItems(Engine::Renderer& renderer, const Camera& camera, bool visible, bool casts);
+    void AddPassItems(Engine::Renderer& renderer, const Mesh* mesh, bool shadowPass);
+    /// Whether a caster's shadow can fall within the shadow distance, where shadows show.
+    bool ReachesShadowedGround(const Bounds& box) const;
     void DrawShadowPass();
     void DrawItems(std::vector<DrawItem>& items, bool shadowPass, BatchOrdering order = BatchOrdering::AsSorted);
     void DrawSky();
