@@ -285,7 +285,7 @@ TEST_F(RiderCollisionTest, LeaningOnABuildingOrABusForLongNeverCarriesTheRiderTh
     for (const Case test : {Case{"buildings", false}, Case{"bus", true}})
     {
         SCOPED_TRACE(test.name);
-        StartLevel("Level03");
+        StartLevel("Level02");
         const WorldCreator& street = *Scenes::FindObjectOfType<WorldCreator>();
         float wallX = -(street.leftSidewalkSize + street.RoadWidth() / 2);
         if (test.bus)

@@ -1,3 +1,4 @@
+#include "engine/EngineTypes.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshLod.h"
 #include "engine/render/Primitives.h"
@@ -126,6 +127,7 @@ TEST_F(LodRenderTest, ACasterWhoseShadowFallsOnlyPastTheShadowDistanceIsNotDrawn
 
 TEST_F(RenderTest, LighterMeshesAreSavedWithTheRenderer)
 {
+    RegisterEngineTypes();
     SceneObject& original = MakeObject("Kerb");
     MeshRenderer& renderer = original.AddComponent<MeshRenderer>();
     renderer.mesh = Primitives::Cube();
@@ -135,7 +137,10 @@ TEST_F(RenderTest, LighterMeshesAreSavedWithTheRenderer)
     const auto loaded = SceneFile::LoadTemplate(saved, "templates/Kerb");
 
     ASSERT_NE(loaded, nullptr);
-    const auto& lods = loaded->Root()->GetComponent<MeshRenderer>()->lods;
+    ASSERT_NE(loaded->Root(), nullptr);
+    const auto* loadedRenderer = loaded->Root()->GetComponent<MeshRenderer>();
+    ASSERT_NE(loadedRenderer, nullptr) << (Errors().empty() ? std::string() : Errors().front());
+    const auto& lods = loadedRenderer->lods;
     ASSERT_EQ(lods.size(), 2u);
     EXPECT_EQ(lods[0].mesh, Primitives::Plane());
     EXPECT_FLOAT_EQ(lods[0].screenHeight, 0.2f);
