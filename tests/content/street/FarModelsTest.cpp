@@ -64,7 +64,7 @@ TEST_F(FarModelsTest, FarModelsAreLighterAndKeepTheOutlineAndTheMaterialsOfTheFu
     for (const std::string& path : Content::People::PedestrianTemplates())
         cases.push_back({path, 1});
     for (const std::string& path : Content::People::FlockTemplates())
-        cases.push_back({path, 4}); // The frame, the figure and the pedals.
+        cases.push_back({path, 9}); // The frame, the figure, the wheels and the small parts.
 
     for (const auto& [path, renderers, sameOutline] : cases)
     {
