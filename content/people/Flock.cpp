@@ -118,11 +118,12 @@ void Repaint(Engine::SceneObject& root, const Kit& kit)
 constexpr Vector3 AboutTheAxle{0, 0, 90};
 constexpr float RidersApart = 2.4f;   ///< Metres between neighbours when a flock is laid out.
 constexpr int ExtraSpawnedRiders = 4; ///< Riders the development key may add to a placed flock.
-constexpr float FarPedal = 40;        ///< Metres from the camera beyond which a pedal is not drawn.
 /// Metres from the camera beyond which the bicycle's small parts are not drawn: a little nearer than the shadow map
 /// sees them from, so that they cast no shadow.
 constexpr float FarParts = 55;
-constexpr float FarFlock = 20; ///< Metres from the camera where the figure and the frame take their far models.
+/// Metres from the camera where the figure and the frame take their far models: the figure's fewer sides show on its
+/// bent arms nearer than this.
+constexpr float FarFlock = FarParts;
 
 struct LightParts
 {
@@ -200,10 +201,10 @@ void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const Lig
     figure.lods = {LodFrom(parts.farFigure, *parts.figure, FarFlock)};
     figure.bones = bones;
     figure.sharedMaterials = materials;
-    // The pedals are a few pixels from afar, and too small for the shadow map.
+    // The pedals are a pixel or two from afar, and too small for the shadow map.
     for (const char* pedal : {"RightPedal", "LeftPedal"})
         if (auto* renderer = Expect(bicycle, pedal).GetComponent<Engine::MeshRenderer>())
-            renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarPedal)};
+            renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarParts)};
 }
 
 /// The crank turns as the flock rider travels, the pedals stay level, and the legs reach for them.

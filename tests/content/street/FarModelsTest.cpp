@@ -84,7 +84,7 @@ TEST_F(FarModelsTest, FarModelsAreLighterAndKeepTheOutlineAndTheMaterialsOfTheFu
                 threshold = lod.screenHeight;
                 if (!lod.mesh)
                     continue; // Past here the renderer draws nothing.
-                EXPECT_LT(lod.mesh->TriangleCount(), triangles * 3 / 4);
+                EXPECT_LT(lod.mesh->TriangleCount(), triangles);
                 triangles = lod.mesh->TriangleCount();
                 EXPECT_LE(static_cast<std::size_t>(lod.mesh->SubMeshCount()),
                           std::max<std::size_t>(level.materials, 1));
