@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/culling/AnimatorCulling.h"
 #include "game/culling/CarCulling.h"
 #include "game/culling/ObjectCullFeeder.h"
 #include "game/culling/RoadCulling.h"
@@ -120,12 +121,15 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
 }
 
 /// The level's distance culling: the road in clusters along the street, the buildings in spatial clusters that
-/// sink below the bent horizon, and the traffic cars.
+/// sink below the bent horizon, the traffic cars and the pedestrians.
 void AddCulling()
 {
     SceneObject& culling = SceneObject::Create("Culling");
     culling.AddComponent<RoadCulling>();
     culling.AddComponent<CarCulling>();
+    // The pedestrians stop animating once the bend has hidden them; behind the camera they go on, since their
+    // shadows may still fall into view.
+    culling.AddComponent<AnimatorCulling>().cullBehindCamera = false;
     auto& scenery = culling.AddComponent<StaticObjectsCulling>();
     auto& feeder = culling.AddComponent<ObjectCullFeeder>();
     feeder.culling = scenery;

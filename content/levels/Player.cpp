@@ -187,14 +187,12 @@ void AddCollisions(SceneObject& carrier, SceneObject& bike, PlayerController& co
 void LightenTheShadow(SceneObject& player, SceneObject& rider)
 {
     constexpr float FarPlayer = 30;
-    // A skinned renderer's box holds its bones, so every garment measures as the whole body does.
-    const auto* body = Piece(rider, "Body").GetComponent<Engine::SkinnedMeshRenderer>();
-    const auto lighten = [&](SceneObject& part, std::shared_ptr<Engine::Mesh> lighter)
+    const auto lighten = [](SceneObject& part, std::shared_ptr<Engine::Mesh> lighter)
     {
         if (auto* mesh = part.GetComponent<Engine::MeshRenderer>(); mesh && mesh->mesh)
             mesh->lods = {LodFrom(std::move(lighter), *mesh->mesh, FarPlayer)};
-        else if (auto* skin = part.GetComponent<Engine::SkinnedMeshRenderer>(); skin && body && body->mesh)
-            skin->lods = {LodFrom(std::move(lighter), *body->mesh, FarPlayer)};
+        else if (auto* skin = part.GetComponent<Engine::SkinnedMeshRenderer>(); skin && skin->mesh)
+            skin->lods = {LodFrom(std::move(lighter), *skin->mesh, FarPlayer)};
     };
     const auto written = [&](BicyclePart part, const std::string& path, const Engine::Mesh& mesh)
     {

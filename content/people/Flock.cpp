@@ -118,7 +118,12 @@ void Repaint(Engine::SceneObject& root, const Kit& kit)
 constexpr Vector3 AboutTheAxle{0, 0, 90};
 constexpr float RidersApart = 2.4f;   ///< Metres between neighbours when a flock is laid out.
 constexpr int ExtraSpawnedRiders = 4; ///< Riders the development key may add to a placed flock.
-constexpr float FarPedal = 40;        ///< Metres from the camera beyond which a pedal is not drawn.
+/// Metres from the camera beyond which the bicycle's small parts are not drawn: a little nearer than the shadow map
+/// sees them from, so that they cast no shadow.
+constexpr float FarParts = 55;
+/// Metres from the camera where the figure and the frame take their far models: the figure's fewer sides show on its
+/// bent arms nearer than this.
+constexpr float FarFlock = FarParts;
 
 struct LightParts
 {
@@ -127,6 +132,7 @@ struct LightParts
     std::shared_ptr<Engine::Mesh> crank;
     std::shared_ptr<Engine::Mesh> figure;
     std::shared_ptr<Engine::Mesh> farFigure;
+    std::shared_ptr<Engine::Mesh> farWheel;
 };
 
 LightParts WriteLightParts()
@@ -137,11 +143,13 @@ LightParts WriteLightParts()
     const Rig rig = RiderRig();
     WriteModel("models/people/FlockRiderFigure", LightRiderFigure(rig), {}, &rig);
     WriteModel("models/people/FarFlockRiderFigure", LightRiderFigure(rig, Detail::Far), {}, &rig);
+    WriteModel("models/people/FarFlockWheel", LightWheel(Detail::Far));
     return {Engine::Assets::Load<Engine::Mesh>("models/people/FlockHandlebar"),
             Engine::Assets::Load<Engine::Mesh>("models/people/FlockWheel"),
             Engine::Assets::Load<Engine::Mesh>("models/people/FlockCrank"),
             Engine::Assets::Load<Engine::Mesh>("models/people/FlockRiderFigure"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockRiderFigure")};
+            Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockRiderFigure"),
+            Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockWheel")};
 }
 
 Engine::SceneObject& Expect(const Engine::SceneObject& root, std::string_view name)
@@ -152,7 +160,8 @@ Engine::SceneObject& Expect(const Engine::SceneObject& root, std::string_view na
 }
 
 /// Puts `mesh` on an upright child of the part, in place of the part's own model: the child turns with the part.
-void Swap(Engine::SceneObject& part, const Engine::SceneObject& bicycle, std::shared_ptr<Engine::Mesh> mesh)
+Engine::MeshRenderer& Swap(Engine::SceneObject& part, const Engine::SceneObject& bicycle,
+                           std::shared_ptr<Engine::Mesh> mesh)
 {
     auto* own = part.GetComponent<Engine::MeshRenderer>();
     assert(own && "each swapped part has a model");
@@ -160,17 +169,23 @@ void Swap(Engine::SceneObject& part, const Engine::SceneObject& bicycle, std::sh
     Engine::DestroyImmediately(*own);
     Engine::SceneObject& light = Node(&part, "Light " + part.Name());
     light.SetPositionAndRotation(part.Position(), bicycle.Rotation());
-    Show(light, std::move(mesh), std::move(materials));
+    return Show(light, std::move(mesh), std::move(materials));
 }
 
 /// The bicycle's heavy parts swapped for light ones, its small ones left off, and the rider's six garments drawn as
 /// one light figure on the same bones.
 void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const LightParts& parts)
 {
-    Swap(Expect(bicycle, "FrontWheel"), bicycle, parts.wheel);
-    Swap(Expect(bicycle, "BackWheel"), bicycle, parts.wheel);
-    Swap(Expect(bicycle, "Crank"), bicycle, parts.crank);
-    Swap(Expect(bicycle, "HandleBar"), bicycle, parts.handlebar);
+    // Past `FarParts` (and in the shadow map, which sees them as from a little farther) a wheel is its tyre, and
+    // the crank, the handlebar and the saddle are too small to draw.
+    for (const char* wheel : {"FrontWheel", "BackWheel"})
+        Swap(Expect(bicycle, wheel), bicycle, parts.wheel).lods = {LodFrom(parts.farWheel, *parts.wheel, FarParts)};
+    Swap(Expect(bicycle, "Crank"), bicycle, parts.crank).lods = {LodFrom(nullptr, *parts.crank, FarParts)};
+    Swap(Expect(bicycle, "HandleBar"), bicycle, parts.handlebar).lods = {LodFrom(nullptr, *parts.handlebar, FarParts)};
+    if (auto* frame = Expect(bicycle, "Frame").GetComponent<Engine::MeshRenderer>(); frame && !frame->lods.empty())
+        frame->lods = {LodFrom(frame->lods.front().mesh, *frame->mesh, FarFlock)};
+    if (auto* saddle = Expect(bicycle, "Saddle").GetComponent<Engine::MeshRenderer>())
+        saddle->lods = {LodFrom(nullptr, *saddle->mesh, FarParts)};
     for (const char* part : {"Pegs", "FrontBrakes", "BackBrakes", "Chain"})
         if (auto* renderer = Expect(bicycle, part).GetComponent<Engine::MeshRenderer>())
             Engine::DestroyImmediately(*renderer);
@@ -183,13 +198,13 @@ void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const Lig
     Engine::DestroyImmediately(Expect(rider, "Backpack"));
     auto& figure = Node(&rider, "Figure").AddComponent<Engine::SkinnedMeshRenderer>();
     figure.mesh = parts.figure;
-    figure.lods = {LodFrom(parts.farFigure, *parts.figure, FarPerson)};
+    figure.lods = {LodFrom(parts.farFigure, *parts.figure, FarFlock)};
     figure.bones = bones;
     figure.sharedMaterials = materials;
-    // The pedals are a few pixels from afar, and too small for the shadow map.
+    // The pedals are a pixel or two from afar, and too small for the shadow map.
     for (const char* pedal : {"RightPedal", "LeftPedal"})
         if (auto* renderer = Expect(bicycle, pedal).GetComponent<Engine::MeshRenderer>())
-            renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarPedal)};
+            renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarParts)};
 }
 
 /// The crank turns as the flock rider travels, the pedals stay level, and the legs reach for them.
@@ -271,19 +286,20 @@ void MakeFlockRider(const Kit& kit, const LightParts& parts)
 } // namespace
 
 /// A wheel about its own axle (x): slot 0 the tyre, slot 1 three spokes and the hub, as the bicycle's wheel has them.
-Engine::Mesh LightWheel()
+Engine::Mesh LightWheel(Detail detail)
 {
     constexpr float outside = Bike::WheelRadius;
     MeshBuilder wheel;
     wheel.InSlot(0).Paint(Engine::Palette::Ink);
     wheel.Ring(outside, outside - Bike::TyreThickness - 0.02f, 0.05f, 12).Rotated(AboutTheAxle);
+    if (detail == Detail::Far)
+        return wheel.Build("FarFlockWheel"); // The spokes and the hub are thinner than a pixel.
     wheel.InSlot(1).Paint(Color::White);
     wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
     wheel.Cylinder(0.025f, 0.1f, 6).Rotated(AboutTheAxle);
     return wheel.Build("FlockWheel");
 }
 
-/// The chain ring and both crank arms about the spindle (x), the right arm pointing forward.
 Engine::Mesh LightCrank()
 {
     MeshBuilder crank;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/shapes/Lod.h"
 #include "engine/core/Maths.h"
 #include "engine/render/Mesh.h"
 
@@ -23,7 +24,8 @@ namespace Content::People
 /// The flock's light parts, built as the bicycle's own: a wheel about its axle (x), with slot 0 the tyre and slot 1
 /// three spokes and the hub; the chain ring and both crank arms about the spindle; the stem, a flat bar and the
 /// grips about the head tube's top.
-Engine::Mesh LightWheel();
+/// From afar, the wheel is its tyre alone.
+Engine::Mesh LightWheel(Detail detail = Detail::Near);
 Engine::Mesh LightCrank();
 Engine::Mesh LightHandlebar();
 

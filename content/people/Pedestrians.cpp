@@ -56,7 +56,7 @@ constexpr Vector3 Toes{0.1f, 0.02f, 0.115f};
 
 constexpr int NearLimbSides = 6;
 constexpr int NearBodySides = 8;
-constexpr int FarLimbSides = 4; ///< From afar, where a limb is a few pixels wide.
+constexpr int FarLimbSides = 5; ///< From afar, where a limb is a few pixels wide.
 constexpr int FarBodySides = 6;
 
 struct Proportions

@@ -49,7 +49,7 @@ inline constexpr float DodgeReach = 1.3f;   ///< How far back the hop goes, in m
 inline constexpr float FallSeconds = 0.9f;
 inline constexpr float WalkingSpeed = 1.3f; ///< Metres a second that the stride is made for: the agent's speed.
 /// Metres from the camera where people (and the flock's riders) take their far models.
-inline constexpr float FarPerson = 30;
+inline constexpr float FarPerson = 40;
 
 /// The rider's skeleton in one of the three builds: the same bones, names and axes, other proportions.
 Rig PedestrianRig(Build build);

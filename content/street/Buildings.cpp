@@ -29,14 +29,11 @@ constexpr float Mullion = 0.22f;
 constexpr Engine::Vector2 Window{1.3f, 1.7f};
 constexpr float FrameBorder = 0.14f; ///< The window's frame shows this far round its glass.
 
-/// A strip of trim standing out of the front: a box close up, and from afar only its front, which is all that
-/// a few pixels show of it.
-void Trim(MeshBuilder& building, Detail detail, Engine::Vector3 size, Engine::Vector3 at)
+/// A strip of trim standing out of the front. Seen from the street below and aside, its front, its ends and its
+/// underside show at any distance, so it stays a box from afar too.
+void Trim(MeshBuilder& building, Engine::Vector3 size, Engine::Vector3 at)
 {
-    if (detail == Detail::Near)
-        building.Box(size).At(at);
-    else
-        building.Quad({size.x, size.y}).At({at.x, at.y, at.z - size.z / 2});
+    building.Box(size).At(at);
 }
 
 void AddShop(MeshBuilder& building, const BuildingStyle& style, Detail detail)
@@ -54,10 +51,10 @@ void AddShop(MeshBuilder& building, const BuildingStyle& style, Detail detail)
         .Quad({shopWidth - pane, 0.18f})
         .At({pane / 2, ShopGlassBottom + 0.9f, front - Proud});
     for (int mullion = 0; mullion <= panes; ++mullion)
-        Trim(building.Paint(trim), detail, {Mullion, ShopGlassTop - ShopGlassBottom, 0.12f},
+        Trim(building.Paint(trim), {Mullion, ShopGlassTop - ShopGlassBottom, 0.12f},
              {-shopWidth / 2 + pane * static_cast<float>(mullion), (ShopGlassTop + ShopGlassBottom) / 2, -0.06f});
-    Trim(building.Paint(trim), detail, {shopWidth + Mullion, Mullion, 0.14f}, {0, ShopGlassTop, -0.07f});
-    Trim(building.Paint(Palette::Shaded(style.wall, 0.25f)), detail, {shopWidth + Mullion, ShopGlassBottom, 0.1f},
+    Trim(building.Paint(trim), {shopWidth + Mullion, Mullion, 0.14f}, {0, ShopGlassTop, -0.07f});
+    Trim(building.Paint(Palette::Shaded(style.wall, 0.25f)), {shopWidth + Mullion, ShopGlassBottom, 0.1f},
          {0, ShopGlassBottom / 2, -0.05f});
     // The door: a pane of the front in the awning's colour, with a handle.
     building.Paint(Palette::Shaded(style.awning, 0.15f))
@@ -95,12 +92,12 @@ void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
             .Wedge({stripe, AwningDrop, AwningReach})
             .Rotated({0, 180, 0})
             .At({x, ShopHeight - 0.9f, -AwningReach / 2});
-        Trim(building.Paint(Palette::Shaded(color, 0.12f)), detail, {stripe, 0.22f, 0.04f},
+        Trim(building.Paint(Palette::Shaded(color, 0.12f)), {stripe, 0.22f, 0.04f},
              {x, ShopHeight - 1.01f, -AwningReach + 0.02f});
     }
 }
 
-void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
+void AddFloors(MeshBuilder& building, const BuildingStyle& style)
 {
     const float front = -Proud;
     const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
@@ -123,7 +120,7 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
             .At({firstX, y + Window.y * 0.35f, front - 2 * Proud})
             .Repeated(style.windowsPerFloor, {spacing, 0, 0});
         for (int window = 0; window < style.windowsPerFloor; ++window)
-            Trim(building.Paint(Palette::Lit(style.wall, 0.45f)), detail, {Window.x + 0.4f, 0.12f, 0.22f},
+            Trim(building.Paint(Palette::Lit(style.wall, 0.45f)), {Window.x + 0.4f, 0.12f, 0.22f},
                  {firstX + spacing * static_cast<float>(window), y - Window.y / 2 - FrameBorder - 0.06f, -0.11f});
         if (style.balconies)
         {
@@ -132,20 +129,17 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
                 .Slab({Window.x + 0.8f, 0.12f, 0.7f})
                 .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
             const float floorY = y - Window.y / 2 - 0.18f;
-            Trim(building.Paint(Palette::Ink), detail, {Window.x + 0.8f, 0.06f, 0.06f},
-                 {middle, floorY + 0.75f, -0.68f});
-            // The balusters are thinner than a pixel from afar.
-            if (detail == Detail::Near)
-                building.Paint(Palette::Ink)
-                    .Box({0.05f, 0.75f, 0.05f})
-                    .At({middle, floorY + 0.375f, -0.68f})
-                    .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
-                    .At({-(Window.x + 0.7f) / 2, 0, 0});
+            Trim(building.Paint(Palette::Ink), {Window.x + 0.8f, 0.06f, 0.06f}, {middle, floorY + 0.75f, -0.68f});
+            // From below and aside the balusters show as a row of dark bars even from afar.
+            building.Paint(Palette::Ink)
+                .Box({0.05f, 0.75f, 0.05f})
+                .At({middle, floorY + 0.375f, -0.68f})
+                .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
+                .At({-(Window.x + 0.7f) / 2, 0, 0});
         }
     }
     // A band between the shop and the first floor.
-    Trim(building.Paint(Palette::Lit(style.wall, 0.3f)), detail, {style.width, 0.25f, 0.16f},
-         {0, ShopHeight + 0.05f, -0.08f});
+    Trim(building.Paint(Palette::Lit(style.wall, 0.3f)), {style.width, 0.25f, 0.16f}, {0, ShopHeight + 0.05f, -0.08f});
 }
 
 void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height, Detail detail)
@@ -231,7 +225,7 @@ Engine::Mesh Building(const BuildingStyle& style, Detail detail)
         .MirroredInX();
     AddShop(building, style, detail);
     AddAwning(building, style, detail);
-    AddFloors(building, style, detail);
+    AddFloors(building, style);
     AddRoof(building, style, height, detail);
     return building.Build(detail == Detail::Near ? "Building" : "FarBuilding");
 }

@@ -58,7 +58,7 @@ constexpr float EndingLength = 200;   ///< The builder's `endingLenght`.
 constexpr int GraffitiCount = 4;
 /// Metres from the camera where the buildings, the poles and their wires take their lighter models: the trim that
 /// these leave out is thinner than a pixel there.
-constexpr float FarBuilding = 60;
+constexpr float FarBuilding = 45;
 constexpr float FarPole = 45;
 constexpr float GraffitiPixelsPerMetre = 100;
 

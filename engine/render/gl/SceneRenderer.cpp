@@ -724,9 +724,13 @@ void SceneRenderer::AddItems(Engine::Renderer& renderer, const Camera& camera, b
     if (!full || full->VertexCount() == 0)
         return;
     ++stats.visibleRenderers;
-    const Bounds box = renderer.WorldBounds();
-    const float diagonal = 2 * Magnitude(box.extents);
-    const float distance = Distance(box.center, pass.cameraPosition);
+    // The size that chooses the level of detail is the full mesh's own, at the largest of the renderer's scales: a
+    // box in the world would grow and shrink as a wheel turns or a body walks, and switch back and forth.
+    const Matrix4 matrix = renderer.DrawMatrix();
+    const float scale =
+        std::max({Magnitude(Vector3(matrix[0])), Magnitude(Vector3(matrix[1])), Magnitude(Vector3(matrix[2]))});
+    const float diagonal = 2 * Magnitude(full->GetBounds().extents) * scale;
+    const float distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
     if (visible)
     {
         const float share = pass.viewParallel ? diagonal * pass.viewHeightPerMetre

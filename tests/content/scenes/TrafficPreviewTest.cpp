@@ -3,17 +3,25 @@
 #include "content/effects/ContactParticles.h"
 #include "content/traffic/Pieces.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/WorldBendController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "tests/content/BakedSceneTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -148,5 +156,81 @@ TEST_F(TrafficPreviewTest, AFlockRiderKeepsItsFeetOnThePedalsAsItRides)
             ASSERT_NE(target, nullptr);
             EXPECT_LT(Distance(foot->Position(), target->Position()), 0.05f) << side << " foot, frame " << frame;
         }
+    }
+}
+
+TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPedestriansLookAsTheyDoInFull)
+{
+    struct Case
+    {
+        const char* kind;
+        float metres; ///< A little past where the far model takes over.
+    };
+    // Still, so that the two frames differ only in what they draw.
+    for (Behaviour* behaviour : Scenes::FindObjectsOfType<Behaviour>())
+        behaviour->SetEnabled(false);
+    for (Animator* animator : Scenes::FindObjectsOfType<Animator>())
+        animator->SetEnabled(false);
+    for (NavMeshAgent* agent : Scenes::FindObjectsOfType<NavMeshAgent>())
+        agent->SetEnabled(false);
+    for (const auto [kind, metres] : {Case{"Pedestrian TealTee", 42}, Case{"Pedestrian LeafDress", 42}})
+    {
+        SCOPED_TRACE(kind);
+        const std::vector<SceneObject*> found = AllNamed(kind);
+        ASSERT_FALSE(found.empty());
+        const Vector3 at = found.front()->Position() + Vector3{0, 1, 0};
+        const Vector3 eye = at + Vector3{1.5f, 2, -metres};
+        const std::vector<Color32> far = ViewFrom(eye, at, std::string("far-") + kind, 60);
+        int switched = 0;
+        for (const SkinnedMeshRenderer* skin : found.front()->GetComponentsInChildren<SkinnedMeshRenderer>())
+            switched += skin->LodLevel(DrawPass::View) > 0 ? 1 : 0;
+        EXPECT_GT(switched, 0) << "the far figure is drawn";
+
+        // The same view with this one in full.
+        std::vector<std::pair<MeshRenderer*, std::vector<MeshLod>>> meshes;
+        std::vector<std::pair<SkinnedMeshRenderer*, std::vector<MeshLod>>> skins;
+        for (MeshRenderer* renderer : found.front()->GetComponentsInChildren<MeshRenderer>())
+            meshes.emplace_back(renderer, std::exchange(renderer->lods, {}));
+        for (SkinnedMeshRenderer* renderer : found.front()->GetComponentsInChildren<SkinnedMeshRenderer>())
+            skins.emplace_back(renderer, std::exchange(renderer->lods, {}));
+        const std::vector<Color32> full = ViewFrom(eye, at, std::string("full-") + kind, 60);
+        for (auto& [renderer, lods] : meshes)
+            renderer->lods = std::move(lods);
+        for (auto& [renderer, lods] : skins)
+            renderer->lods = std::move(lods);
+
+        // Where the thing shows on the screen: its renderers' boxes, bent as the world bends.
+        Bounds box(at, {});
+        for (const Renderer* renderer : found.front()->GetComponentsInChildren<Renderer>())
+            box.Encapsulate(renderer->WorldBounds());
+        const WorldBendController* bend = WorldBendController::Active();
+        float left = 1e9f;
+        float bottom = 1e9f;
+        float right = -1e9f;
+        float top = -1e9f;
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const Vector3 point{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                                corner & 4 ? box.Max().z : box.Min().z};
+            const Vector3 screen = Camera::Main()->WorldToScreenPoint(bend ? bend->BentPosition(point) : point);
+            left = std::min(left, screen.x);
+            bottom = std::min(bottom, screen.y);
+            right = std::max(right, screen.x);
+            top = std::max(top, screen.y);
+        }
+        // A pixel of it that changes by more than a shade is one that a player could catch in the switch.
+        constexpr int Shade = 40;
+        int changed = 0;
+        int pixels = 0;
+        for (int y = std::max(0, static_cast<int>(bottom)); y <= std::min(height - 1, static_cast<int>(top)); ++y)
+            for (int x = std::max(0, static_cast<int>(left)); x <= std::min(width - 1, static_cast<int>(right)); ++x)
+            {
+                const Color32 a = PixelAt(far, x, y);
+                const Color32 b = PixelAt(full, x, y);
+                ++pixels;
+                changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > Shade ? 1 : 0;
+            }
+        EXPECT_GT(pixels, 100) << "it is in view";
+        EXPECT_LE(changed, pixels / 50) << "of " << pixels << " pixels";
     }
 }
