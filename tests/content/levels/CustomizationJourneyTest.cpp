@@ -1,5 +1,6 @@
 #include "engine/core/Maths.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Schedule.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/rider/BikeController.h"
 #include "game/rider/PlayerController.h"
 #include "game/rider/PlayerInput.h"
+#include "game/street/WorldCreator.h"
 #include "game/unlocks/UnlockManager.h"
 #include "game/unlocks/UnlockSlider.h"
 #include "partners/Services.h"
@@ -32,7 +34,7 @@ using namespace Engine;
 
 namespace
 {
-/// The saved level that plays the first street again (the level list loops) with the rewarded offer.
+/// A saved level past the first, whose end panel makes the rewarded offer.
 constexpr int SecondRoundLevel = 4;
 constexpr int StickFinger = 0;
 constexpr float StickTravel = 0.3f;
@@ -87,9 +89,13 @@ protected:
         return ads && ads->IsRewardedAvailable();
     }
 
-    /// A tap on RIDE, the intro, then the lane held with the stick until the level is over or `seconds` pass.
+    /// A tap on RIDE, the intro, then the lane held with the stick until the level is over or `seconds` pass. The
+    /// street's placed cars, props and people are taken away first: every street puts something in the start lane,
+    /// and the journey needs a won level, not a dodge.
     void Ride(float seconds)
     {
+        if (auto* street = Scenes::FindObjectOfType<WorldCreator>(true); street && street->obstaclesFolder)
+            DestroyImmediately(*street->obstaclesFolder);
         ASSERT_TRUE(Tap(*Panel<StartMenuPanel>()->startLevelButton));
         Level& level = *CurrentLevel();
         ASSERT_TRUE(RunUntil(
