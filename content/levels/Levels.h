@@ -17,6 +17,10 @@ std::vector<std::filesystem::path> LevelDesigns();
 /// The scene of each level, in play order: what the game's level list holds.
 std::vector<std::string> LevelSceneNames();
 
+/// The scenes of the designs that say `"loop": true`, in play order: the levels played again and again once every
+/// level has been played.
+std::vector<std::string> LoopLevelSceneNames();
+
 /// Builds the level scene of one design into the active scene, by running the level builder's commands over
 /// the design's settings, and saves it unless that gave an error; the last good scene then stays. Gives the
 /// number of errors.

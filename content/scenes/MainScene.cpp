@@ -63,7 +63,7 @@ void MakeMainScene()
     LevelSceneSettings::Apply(game);
     game.sceneConfiguration = Maldrek::IGameManager::ESceneConfiguration::eLevelList;
     game.levelSceneList.defaultLevelList = LevelSceneNames();
-    game.levelSceneList.loopLevelList = LevelSceneNames();
+    game.levelSceneList.loopLevelList = LoopLevelSceneNames();
     managers.AddComponent<Maldrek::SceneManager>();
     managers.AddComponent<Maldrek::Audio::AudioManager>();
     managers.AddComponent<Maldrek::HapticsManager>();

@@ -33,8 +33,8 @@ using namespace Engine;
 
 namespace
 {
-/// The saved level that plays the first street again (the level list loops) with the rewarded offer.
-constexpr int SecondRoundLevel = 3;
+/// A saved level past the first, whose end panel makes the rewarded offer.
+constexpr int SecondRoundLevel = 4;
 constexpr int StickFinger = 0;
 
 /// A player who wins, unlocks, dresses the rider and the bicycle on the customisation screen by taps alone,

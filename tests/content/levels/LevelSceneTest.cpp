@@ -68,6 +68,16 @@ TEST_F(LevelSceneTest, EveryDesignIsListedAsAScene)
     }
 }
 
+// Once every level has been played the game plays the later ones again: a run of the last levels, never the lesson.
+TEST_F(LevelSceneTest, TheLoopListIsTheLaterLevels)
+{
+    const auto names = Content::LevelSceneNames();
+    const auto loop = Content::LoopLevelSceneNames();
+    ASSERT_FALSE(loop.empty());
+    ASSERT_LT(loop.size(), names.size());
+    EXPECT_TRUE(std::equal(loop.begin(), loop.end(), names.end() - static_cast<std::ptrdiff_t>(loop.size())));
+}
+
 TEST_F(LevelSceneTest, ALevelOpensWithItsStreetBuilt)
 {
     for (const std::string& name : Content::LevelSceneNames())
