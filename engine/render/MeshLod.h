@@ -20,8 +20,8 @@ enum class DrawPass : std::uint8_t
 
 /// A lighter mesh that a renderer draws once it looks small. `screenHeight` is the share of the view's height
 /// that the renderer's full mesh spans (the diagonal of its own box at the renderer's largest scale, seen from the
-/// distance of the renderer's centre) under which this mesh takes over from the one before; none draws nothing there. Set it where the two meshes differ by less than a pixel or so,
-/// so that the switch does not show.
+/// distance of the renderer's centre) under which this mesh takes over from the one before; none draws nothing
+/// there. Set it where the two meshes differ by less than a pixel or so, so that the switch does not show.
 struct MeshLod
 {
     static void Describe(auto& fields)
