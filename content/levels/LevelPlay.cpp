@@ -223,6 +223,9 @@ void AddLevelPlay(WorldCreator& builder)
     auto& effects = view.AddComponent<CameraEffects>();
     effects.camera = camera;
     effects.follow = follow;
+    // The start view keeps its place on taller screens: moved aside, it would push the rider out past the narrower
+    // view's right edge.
+    effects.maxAdditionalIntroXOffset = 0;
     if (carrier)
         view.SetPositionAndRotation(carrier->Position() + follow.introOffSet, Engine::Euler(follow.introRotation));
     auto& sphere = view.AddComponent<BackgroundSphereController>();

@@ -46,6 +46,7 @@ constexpr Engine::Vector2 LinkCell{860, 44};
 constexpr float LinkSpacing = 6;
 constexpr int LinkFont = 26;
 constexpr int BodyFont = 44;
+constexpr int WelcomeFont = 56;
 
 RectTransform& RectOf(Engine::Component& component)
 {
@@ -242,8 +243,10 @@ void MakeWelcomeV1()
     Engine::Text* title = nullptr;
     RectTransform& welcome = Page(*card, "Page Welcome", "KERBSIDE GDPR", &title);
     popUp.Label = *title;
-    Paragraph(welcome, "Explanation", BelowHeader, 560, WelcomeText);
-    PolicyLink(welcome, BelowHeader - 420);
+    // The first thing a player reads: large enough to fill the card down to its link and read at arm's length.
+    constexpr float explanationHeight = 560;
+    Paragraph(welcome, "Explanation", BelowHeader, explanationHeight, WelcomeText, WelcomeFont);
+    PolicyLink(welcome, BelowHeader - explanationHeight - Gap);
     ActionButton(welcome, "Accept All", 2 * Gap + SideButton.y + Gap, MainButton, "ACCEPT ALL", Palette::Coral, popUp,
                  "AcceptAll");
     ActionButton(welcome, "Choose", 2 * Gap, SideButton, "LET ME CHOOSE", Palette::Teal, popUp, "ShowSettings");
