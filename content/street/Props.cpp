@@ -311,21 +311,15 @@ Engine::Mesh BackdropSphere()
 
 Engine::Mesh GroundShadow()
 {
-    // A pale round stage of the sky's colour that the menu views set the rider on, and on it the rider's shade: many
-    // faint discs, each a little smaller and stacked a hair higher, so that it deepens smoothly toward the middle
-    // instead of in visible steps.
+    // Many faint discs, each a little smaller and stacked a hair higher, so that the shade deepens smoothly toward the
+    // middle instead of in visible steps.
+    constexpr int rings = 8;
     constexpr int sides = 48;
     MeshBuilder shadow;
-    Engine::Color stage = Palette::Lit(Palette::Sky, 0.55f);
-    stage.a = 0.5f;
-    shadow.Paint(stage).Post(1, Hair, sides);
-    constexpr int rings = 6;
     for (int ring = 0; ring < rings; ++ring)
     {
-        const float radius = 0.62f - 0.08f * static_cast<float>(ring);
-        shadow.Paint({0.22f, 0.25f, 0.4f, 0.08f})
-            .Post(radius, Hair, sides)
-            .At({0, Hair * static_cast<float>(ring + 1), 0});
+        const float radius = 1.0f - 0.11f * static_cast<float>(ring);
+        shadow.Paint({0.22f, 0.25f, 0.4f, 0.06f}).Post(radius, Hair, sides).At({0, Hair * static_cast<float>(ring), 0});
     }
     return shadow.Build("GroundShadow");
 }
