@@ -1,6 +1,7 @@
 #include "content/levels/CustomizationStage.h"
 
 #include "content/catalogue/Catalogue.h"
+#include "content/export/JsonFile.h"
 #include "content/export/ModelFile.h"
 #include "content/paint/Palette.h"
 #include "content/rider/Rider.h"
@@ -34,6 +35,11 @@ namespace
 constexpr Vector3 StageOrigin{0, 200, -30};
 constexpr float FloorRadius = 2.2f;
 constexpr const char* FloorModel = "models/ui/CustomizationFloor";
+constexpr const char* BackdropModel = "models/ui/CustomizationBackdrop";
+constexpr const char* BackdropMaterial = "materials/ui/CustomizationBackdrop";
+/// The pale disc that stands behind the subject, as a halo round the rider on the violet ground.
+constexpr float BackdropRadius = 2.1f;
+constexpr Vector3 BackdropCentre{0, 1.1f, 6};
 constexpr const char* StageLayer = "Customization";
 
 constexpr float CameraFieldOfView = 40; ///< Degrees, upright.
@@ -93,6 +99,28 @@ std::shared_ptr<Engine::Mesh> FloorMesh()
     return Engine::Assets::Load<Engine::Mesh>(FloorModel);
 }
 
+/// A disc in two pale violets, facing the camera from behind the rider, unlit so that it keeps its colour whatever
+/// the level's sun does.
+void AddBackdrop(SceneObject& root)
+{
+    MeshBuilder disc;
+    disc.Paint(Palette::Lit(Palette::Violet, 0.26f)).Cylinder(BackdropRadius, 0.05f, 48);
+    disc.Paint(Palette::Lit(Palette::Violet, 0.12f)).Cylinder(BackdropRadius * 1.5f, 0.05f, 56).At({0, -0.1f, 0});
+    WriteModel(BackdropModel, disc.Build());
+    Engine::Material unlit("Unlit");
+    WriteJson(BackdropMaterial, unlit.Save());
+
+    SceneObject& backdrop = SceneObject::Create("Backdrop", &root);
+    backdrop.SetLocalPosition(BackdropCentre);
+    // The disc's axis, up in the model, turned to point back at the camera.
+    backdrop.SetLocalEulerAngles({-90, 0, 0});
+    auto& renderer = backdrop.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = Engine::Assets::Load<Engine::Mesh>(BackdropModel);
+    renderer.sharedMaterials = {Engine::Assets::Load<Engine::Material>(BackdropMaterial)};
+    renderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
+    renderer.receiveShadows = false;
+}
+
 /// The rider seated on the bicycle, as the preview seats it, both dressed by avatars of their own: what the screen
 /// puts on them is put on the level's rider too.
 SceneObject& SeatedRider(SceneObject& parent)
@@ -127,6 +155,8 @@ CustomizationStage MakeCustomizationStage()
     auto& floorRenderer = floor.AddComponent<Engine::MeshRenderer>();
     floorRenderer.mesh = FloorMesh();
     floorRenderer.sharedMaterials = {Engine::Assets::Load<Engine::Material>("materials/Painted")};
+
+    AddBackdrop(root);
 
     SceneObject& display = SceneObject::Create("Display", &root);
     SeatedRider(display);

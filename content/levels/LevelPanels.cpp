@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -58,6 +59,9 @@ constexpr float GaugeFillSeconds = 0.3f;     ///< One credit's fill.
 constexpr float ContinueDelaySeconds = 0.5f; ///< Before the reward layout's "Continue" shows.
 constexpr const char* UnlockClipPath = "animations/ui/Unlock";
 constexpr const char* UnlockAnimatorPath = "animations/ui/UnlockAnimator";
+constexpr float SettingRowWidth = 760; ///< Units of one row of the settings card, inside the card's edges.
+constexpr float SettingRowHeight = 120;
+constexpr float VeilAlpha = 0.45f; ///< How far a veil darkens what lies under a card.
 
 /// The unlock card pops in with its sound, holds, and fades out before the gauge's wait ends.
 void MakeUnlockAnimator()
@@ -153,17 +157,16 @@ StartMenuPanel& MakeStartPanel(RectTransform& safe)
     Label(Place(number, "Text", Anchor::Center, {600, 100}), "Level 1", LabelStyle::OverScene, 80);
     numberPanel.levelNumberText = number.Owner().Find("Text");
 
-    // RIDE, the one obvious action, and beside it the way to the customisation screen (from the second level).
+    // RIDE, the one obvious action, in the middle under the thumb, and beside it the way to the customisation screen
+    // (from the second level on; RIDE stays where it is without it).
     constexpr Engine::Vector2 rideSize{520, 170};
     constexpr float customizeSide = 170;
-    constexpr float pairWidth = rideSize.x + Gap + customizeSide;
     Engine::Button& ride =
-        PushButton(Place(rect, "Ride", Anchor::Bottom, rideSize, {(rideSize.x - pairWidth) / 2, 3 * Gap}), "RIDE",
-                   Palette::Coral, Icon::Play);
+        PushButton(Place(rect, "Ride", Anchor::Bottom, rideSize, {0, 3 * Gap}), "RIDE", Palette::Coral, Icon::Play);
     start.startLevelButton = ride;
     start.closeButton = ride;
     Engine::Button& customize = IconButton(Place(rect, "Customize", Anchor::Bottom, {customizeSide, customizeSide},
-                                                 {(pairWidth - customizeSide) / 2, 3 * Gap}),
+                                                 {(rideSize.x + customizeSide) / 2 + Gap, 3 * Gap}),
                                            Icon::Bicycle, Palette::Violet, Palette::Cream);
     auto& customizeButton = customize.Owner().AddComponent<CustomizationButton>();
     customizeButton.notificationIcon = NotificationDot(*customize.Owner().GetComponent<RectTransform>());
@@ -178,7 +181,8 @@ void MakeLevelProgressPanel(RectTransform& safe)
     panel.closeWindowEvent = Maldrek::DefaultLevelPanel::ECloseEvent::eOnWin;
     RectTransform& rect = *panel.Owner().GetComponent<RectTransform>();
     RectTransform& header = Band(rect, "Progress", Anchor::Top, 130, 30, -20);
-    Engine::Slider& bar = ProgressBar(Place(header, "Bar", Anchor::Center, {700, 54}));
+    // The track in the road's slate, so that the bar reads against a pale sky as well as against the street.
+    Engine::Slider& bar = ProgressBar(Place(header, "Bar", Anchor::Center, {700, 54}), Palette::Sun, Palette::Road);
     auto& slider = header.Owner().AddComponent<Maldrek::DefaultLevelSlider>();
     slider.slider = bar;
     slider.updateType = Maldrek::DefaultLevelSlider::EUpdateType::eImmediate;
@@ -292,13 +296,15 @@ void MakeLosePanel(RectTransform& safe)
     lose.restartLevelButton = retry;
 }
 
-/// One row of the settings card: an icon, a name and a switch.
-Maldrek::ToggleCheckbox& SettingRow(RectTransform& card, const std::string& name, Icon icon, float y)
+/// One row of the settings card: an icon, its name after it and the switch at the far end.
+Maldrek::ToggleCheckbox& SettingRow(RectTransform& rows, const std::string& name, Icon icon)
 {
-    RectTransform& row = Place(card, name, Anchor::Top, {620, 120}, {0, y});
-    IconImage(Place(row, "Icon", Anchor::Left, {90, 90}, {50, 0}), icon);
-    Label(Place(row, "Name", Anchor::Center, {300, 90}, {-30, 0}), name, LabelStyle::OnCard, 60);
-    Engine::Toggle& toggle = Switch(Place(row, "Switch", Anchor::Right, SwitchSize, {-90, 0}), true);
+    RectTransform& row = Place(rows, name, Anchor::TopLeft, {SettingRowWidth, SettingRowHeight});
+    IconImage(Place(row, "Icon", Anchor::Left, {90, 90}, {Gap, 0}), icon);
+    Engine::Text& label =
+        Label(Place(row, "Name", Anchor::Left, {330, 90}, {2 * Gap + 90 + 10, 0}), name, LabelStyle::OnCard, 60);
+    label.alignment = Engine::TextAnchor::MiddleLeft;
+    Engine::Toggle& toggle = Switch(Place(row, "Switch", Anchor::Right, SwitchSize, {-Gap, 0}), true);
     auto& checkbox = row.Owner().AddComponent<Maldrek::ToggleCheckbox>();
     checkbox.toggle = toggle;
     return checkbox;
@@ -308,13 +314,31 @@ Maldrek::DefaultSettingsButtonPanel& MakeSettings(RectTransform& safe)
 {
     auto& menu = MakePanel<Maldrek::DefaultSettingsMenuPanel>(safe, "Settings Menu", false);
     RectTransform& rect = *menu.Owner().GetComponent<RectTransform>();
-    RectTransform& card = Place(rect, "Card", Anchor::Center, {760, 800});
+    // A veil over the screen behind the card, which also keeps the start panel's buttons from being pressed.
+    auto& veil =
+        Stretch(rect, "Veil", Margins{-ScreenMargin, -ScreenMargin - BannerHeight, -ScreenMargin, -ScreenMargin})
+            .Owner()
+            .AddComponent<Engine::Image>();
+    veil.color = {Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, VeilAlpha};
+    constexpr Engine::Vector2 cardSize{SettingRowWidth + 2 * Gap, 820};
+    RectTransform& card = Place(rect, "Card", Anchor::Center, cardSize);
     RectTransform& face = *Card(card).GetRectTransform();
-    Label(Place(face, "Title", Anchor::Top, {600, 110}, {0, -30}), "SETTINGS", LabelStyle::OnCard, 80);
-    menu.musicToggle = SettingRow(face, "Music", Icon::MusicNote, -170);
-    menu.soundsToggle = SettingRow(face, "Sound", Icon::Speaker, -310);
-    menu.hapticsToggle = SettingRow(face, "Haptics", Icon::Vibration, -450);
-    constexpr Engine::Vector2 footButton{330, 130};
+    constexpr float titleHeight = 110;
+    Label(Place(face, "Title", Anchor::Top, {600, titleHeight}, {0, -Gap}), "SETTINGS", LabelStyle::OnCard, 80);
+
+    // The rows stand in a column between the title and the buttons, centred on the room there: a device without
+    // haptics hides that row, and the others close up round the middle.
+    constexpr Engine::Vector2 footButton{(cardSize.x - 3 * Gap) / 2, 130};
+    RectTransform& rows = Stretch(face, "Rows", {Gap, 2 * Gap + footButton.y, Gap, 2 * Gap + titleHeight});
+    auto& column = rows.Owner().AddComponent<Engine::GridLayoutGroup>();
+    column.cellSize = {SettingRowWidth, SettingRowHeight};
+    column.spacing = {0, 20};
+    column.constraint = Engine::GridConstraint::FixedColumnCount;
+    column.constraintCount = 1;
+    column.childAlignment = Engine::TextAnchor::MiddleCenter;
+    menu.musicToggle = SettingRow(rows, "Music", Icon::MusicNote);
+    menu.soundsToggle = SettingRow(rows, "Sound", Icon::Speaker);
+    menu.hapticsToggle = SettingRow(rows, "Haptics", Icon::Vibration);
     Engine::Button& privacy = PushButton(Place(face, "Privacy", Anchor::BottomLeft, footButton, {Gap, Gap}), "PRIVACY",
                                          Palette::Teal, Icon::Shield);
     privacy.onClick.AddPersistent(privacy.Owner().AddComponent<PrivacySettingsButton>(), "OpenPrivacySettings");

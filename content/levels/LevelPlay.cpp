@@ -106,10 +106,10 @@ void Frame(CameraFollow& follow)
     // Riding: from behind and above, the rider a fifth of the screen high, the street ahead above it.
     follow.followOffset = {0, 3.7f, -6.4f};
     follow.followRotation = {21, 0, 0};
-    // After a fall: high over the body and a little behind it, looking almost straight down, so that a fall by the
-    // buildings, into a side road or against a bus still shows the body and not a wall beside it.
-    follow.loseOffset = {0, 7.5f, -2.2f};
-    follow.loseRotation = {72, 0, 0};
+    // After a fall: behind the body at a bystander's height, under the shops' awnings and balconies, which from
+    // higher up would hide a rider who fell along the buildings; it looks along the street.
+    follow.loseOffset = {0, 2.6f, -4.6f};
+    follow.loseRotation = {24, 0, 0};
     follow.loseTransitionTime = 0.6f;
 
     // The intro swings round from the side to behind, then settles on the riding pose.
@@ -223,6 +223,9 @@ void AddLevelPlay(WorldCreator& builder)
     auto& effects = view.AddComponent<CameraEffects>();
     effects.camera = camera;
     effects.follow = follow;
+    // The start view keeps its place on taller screens: moved aside, it would push the rider out past the narrower
+    // view's right edge.
+    effects.maxAdditionalIntroXOffset = 0;
     if (carrier)
         view.SetPositionAndRotation(carrier->Position() + follow.introOffSet, Engine::Euler(follow.introRotation));
     auto& sphere = view.AddComponent<BackgroundSphereController>();

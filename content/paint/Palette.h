@@ -12,6 +12,11 @@ using namespace Engine::Palette;
 inline constexpr Engine::Color Wood = Walls[6];                            ///< Benches, crates, tree trunks.
 inline constexpr Engine::Color Glass = Engine::Color::FromRgb24(0x39456E); ///< Windows: a deep, cool blue.
 inline constexpr Engine::Color Glow = Engine::Color::FromRgb24(0xFFF1C4);  ///< A lamp that is lit.
+/// Paving as it is painted: the sidewalk's sand a little warmer, since the sky's cool light in the shade and the sun
+/// on top would otherwise turn it a pale grey. Lit, it reads as the palette's sidewalk. `PavingTint` takes a
+/// texture in the sidewalk's colour to it.
+inline constexpr Engine::Color PavingTint{1.0f, 0.94f, 0.84f, 1.0f};
+inline constexpr Engine::Color Paving = Engine::Color::FromRgb24(0xE9CFAA);
 
 /// Moves a colour toward the cool shade of the palette (`amount` 0 to 1), as a darker lip or an underside.
 Engine::Color Shaded(const Engine::Color& color, float amount);

@@ -46,6 +46,7 @@ constexpr Engine::Vector2 LinkCell{860, 44};
 constexpr float LinkSpacing = 6;
 constexpr int LinkFont = 26;
 constexpr int BodyFont = 44;
+constexpr int WelcomeFont = 56; ///< The size of what a player reads first on a page: the welcome, their data.
 
 RectTransform& RectOf(Engine::Component& component)
 {
@@ -168,8 +169,9 @@ RectTransform& DataPage(RectTransform& card, Engine::Component& popUp, Engine::R
     RectTransform& page = Page(card, "Page Data", "YOUR DATA", nullptr);
     Paragraph(page, "Explanation", BelowHeader, 420,
               "You may ask us for a copy of the data we hold about you, or ask us to delete it. Each button "
-              "writes the mail for you; send it from your mail app.\n\nYour device's advertising id:");
-    Engine::Text& id = Paragraph(page, "Advertising Id", BelowHeader - 440, 80, "0000-0000-0000-0000", 44);
+              "writes the mail for you; send it from your mail app.\n\nYour device's advertising id:",
+              WelcomeFont);
+    Engine::Text& id = Paragraph(page, "Advertising Id", BelowHeader - 440, 80, "0000-0000-0000-0000", WelcomeFont);
     id.alignment = Engine::TextAnchor::MiddleCenter;
     idText = id;
     ActionButton(page, "Access", 2 * Gap + 2 * (SideButton.y + Gap), MainButton, "SEND ME MY DATA", Palette::Teal,
@@ -242,8 +244,10 @@ void MakeWelcomeV1()
     Engine::Text* title = nullptr;
     RectTransform& welcome = Page(*card, "Page Welcome", "KERBSIDE GDPR", &title);
     popUp.Label = *title;
-    Paragraph(welcome, "Explanation", BelowHeader, 560, WelcomeText);
-    PolicyLink(welcome, BelowHeader - 420);
+    // The first thing a player reads: large enough to fill the card down to its link and read at arm's length.
+    constexpr float explanationHeight = 560;
+    Paragraph(welcome, "Explanation", BelowHeader, explanationHeight, WelcomeText, WelcomeFont);
+    PolicyLink(welcome, BelowHeader - explanationHeight - Gap);
     ActionButton(welcome, "Accept All", 2 * Gap + SideButton.y + Gap, MainButton, "ACCEPT ALL", Palette::Coral, popUp,
                  "AcceptAll");
     ActionButton(welcome, "Choose", 2 * Gap, SideButton, "LET ME CHOOSE", Palette::Teal, popUp, "ShowSettings");
@@ -253,7 +257,8 @@ void MakeWelcomeV1()
     popUp.AnalyticsToggle = ConsentRow(choices, "Analytics", BelowHeader - RowHeight, "Game analytics");
     popUp.AgeToggle = ConsentRow(choices, "Age", BelowHeader - 2 * RowHeight, "I am 16 or older");
     LinkHeading(choices, "Partners", BelowHeader - 3 * RowHeight - Gap / 2, "Our partners' privacy policies");
-    popUp.linkHolder = LinkHolder(choices, "Links", BelowHeader - 3 * RowHeight - 60 - Gap / 2, 8, 16);
+    // Seven rows show, so that the list ends clear of the buttons under it; the rest scroll.
+    popUp.linkHolder = LinkHolder(choices, "Links", BelowHeader - 3 * RowHeight - 60 - Gap / 2, 7, 16);
     ActionButton(choices, "Save", 2 * Gap + SideButton.y + Gap, MainButton, "SAVE AND PLAY", Palette::Coral, popUp,
                  "AcceptSettings");
     ActionButton(choices, "Back", 2 * Gap, SideButton, "BACK", Palette::Violet, popUp, "Back");
@@ -357,7 +362,8 @@ void MakePreIOSPopUp()
     RectTransform& page = Page(card, "Page", "A GAME FOR YOU", nullptr);
     Paragraph(page, "Explanation", BelowHeader, 520,
               "Next, your phone asks whether this game may follow what you do in other apps.\n\nAllowing it keeps "
-              "the ads you see fewer and closer to what you like. Either answer is fine: the game is the same.");
+              "the ads you see fewer and closer to what you like. Either answer is fine: the game is the same.",
+              WelcomeFont);
     auto& popUp = root.Owner().AddComponent<PreIOSIDFATrackingPopUp>();
     popUp.okButton = PushButton(Place(page, "OK", Anchor::Bottom, MainButton, {0, 2 * Gap}), "OK", Palette::Coral);
     SaveTemplate(root.Owner(), SdkTemplates::PreIOSPopUp);

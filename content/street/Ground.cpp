@@ -32,7 +32,7 @@ Engine::Mesh Sidewalks(float length)
 {
     using namespace Street;
     const int pieces = PiecesFor(length);
-    const Engine::Color kerb = Palette::Lit(Palette::Sidewalk, 0.35f);
+    const Engine::Color kerb = Palette::Lit(Palette::Paving, 0.35f);
     const float walk = SidewalkWidth - KerbWidth;
 
     MeshBuilder ground;
@@ -44,7 +44,7 @@ Engine::Mesh Sidewalks(float length)
             .Slab({KerbWidth, KerbHeight + RoadDepth, PieceLength}, 0.03f)
             .At({kerbX, -RoadDepth, PieceLength / 2})
             .Repeated(pieces, {0, 0, PieceLength});
-        ground.Paint(Palette::Sidewalk)
+        ground.Paint(Palette::Paving)
             .Slab({walk, KerbHeight + RoadDepth - 0.02f, PieceLength})
             .At({walkX, -RoadDepth, PieceLength / 2})
             .Repeated(pieces, {0, 0, PieceLength});

@@ -311,14 +311,15 @@ Engine::Mesh BackdropSphere()
 
 Engine::Mesh GroundShadow()
 {
-    constexpr int rings = 3;
+    // Many faint discs, each a little smaller and stacked a hair higher, so that the shade deepens smoothly toward the
+    // middle instead of in visible steps.
+    constexpr int rings = 8;
+    constexpr int sides = 48;
     MeshBuilder shadow;
     for (int ring = 0; ring < rings; ++ring)
     {
-        const float radius = 1.0f - 0.25f * static_cast<float>(ring);
-        shadow.Paint({0.22f, 0.25f, 0.4f, 0.14f + 0.1f * static_cast<float>(ring)})
-            .Post(radius, Hair, 24)
-            .At({0, Hair * static_cast<float>(ring), 0});
+        const float radius = 1.0f - 0.11f * static_cast<float>(ring);
+        shadow.Paint({0.22f, 0.25f, 0.4f, 0.06f}).Post(radius, Hair, sides).At({0, Hair * static_cast<float>(ring), 0});
     }
     return shadow.Build("GroundShadow");
 }
@@ -340,19 +341,19 @@ Engine::Mesh RunwaySidewalk(float length, float height, float side)
     constexpr float kerb = 0.05f; ///< Of the sidewalk's width: 0.3 m when it is scaled to 6 m.
     constexpr int slabsAPiece = 4;
     const int pieces = static_cast<int>(std::ceil(length / piece));
-    const Engine::Color kerbStone = Palette::Lit(Palette::Sidewalk, 0.45f);
+    const Engine::Color kerbStone = Palette::Lit(Palette::Paving, 0.45f);
     MeshBuilder walk;
     walk.Paint(kerbStone)
         .Slab({kerb, height, piece}, 0.004f)
         .At({kerb / 2, 0, piece / 2})
         .Repeated(pieces, {0, 0, piece})
         .Scaled({side, 1, 1});
-    walk.Paint(Palette::Sidewalk)
+    walk.Paint(Palette::Paving)
         .Slab({1 - kerb, height - 0.01f, piece})
         .At({kerb + (1 - kerb) / 2, 0, piece / 2})
         .Repeated(pieces, {0, 0, piece})
         .Scaled({side, 1, 1});
-    walk.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
+    walk.Paint(Palette::Shaded(Palette::Paving, 0.2f))
         .Slab({1 - kerb, Hair, 0.04f})
         .At({kerb + (1 - kerb) / 2, height - 0.01f, 0.02f})
         .Repeated(pieces * slabsAPiece, {0, 0, piece / slabsAPiece})

@@ -126,6 +126,7 @@ void WriteMaterials()
 
     Engine::Material sidewalk("Standard");
     sidewalk.SetMainTexture(Engine::Assets::Load<Engine::Texture>(SidewalkPavingPath));
+    sidewalk.SetColor("_Color", Palette::PavingTint);
     WriteJson(SidewalkMaterial, sidewalk.Save());
 }
 
@@ -444,16 +445,16 @@ Engine::Mesh SideRoadSidewalks()
                                                      {side * kerb, SidewalkHeight - bevel},
                                                      {side * kerb, 0}};
         const float inner = side * (JunctionWidth / 2 - JunctionSidewalk);
-        walks.Paint(Palette::Lit(Palette::Sidewalk, 0.45f))
+        walks.Paint(Palette::Lit(Palette::Paving, 0.45f))
             .Extrusion(section, piece)
             .Rotated({0, -90, 0})
             .At({-piece / 2, 0, inner})
             .Repeated(pieces, {-piece, 0, 0});
-        walks.Paint(Palette::Sidewalk)
+        walks.Paint(Palette::Paving)
             .Slab({piece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})
             .At({-piece / 2, 0, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
             .Repeated(pieces, {-piece, 0, 0});
-        walks.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
+        walks.Paint(Palette::Shaded(Palette::Paving, 0.2f))
             .Slab({0.04f, 0.01f, JunctionSidewalk - kerb})
             .At({-piece, SidewalkHeight - 0.01f, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
             .Repeated(pieces, {-piece, 0, 0});

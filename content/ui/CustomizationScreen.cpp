@@ -30,7 +30,7 @@ using namespace Ui;
 
 namespace
 {
-constexpr float SheetHeight = 640; ///< Units of the cream sheet along the bottom of the safe area.
+constexpr float SheetHeight = 720; ///< Units of the cream sheet above the bottom of the safe area.
 constexpr float TabHeight = 120;   ///< Units the tabs stand above the sheet.
 constexpr Engine::Vector2 TabCell{250, TabHeight};
 constexpr float CategoryRowHeight = 170;
@@ -209,8 +209,10 @@ CustomizationPanel& MakeCustomizationPanel(RectTransform& safe)
     panel.closeButton = back;
     panel.forceCloseButton = back;
 
-    // The sheet along the bottom, the tabs standing on it and the marker that joins the open tab to it.
-    RectTransform& sheet = Band(rect, "Sheet", Anchor::Bottom, SheetHeight, -ScreenMargin);
+    // The sheet along the bottom, down to the banner and out to the window's sides, the tabs standing on it and the
+    // marker that joins the open tab to it.
+    RectTransform& sheet =
+        Band(rect, "Sheet", Anchor::Bottom, SheetHeight + ScreenMargin, -ScreenMargin, -ScreenMargin);
     Rounded(sheet, Palette::Cream, CardCorner);
     // The link counts its x from where the tabs' grid does, as the tabs' own positions do.
     RectTransform& tabRow = Place(sheet, "Tab Row", Anchor::TopLeft, {2 * TabCell.x + CellSpacing, TabHeight},
@@ -232,17 +234,19 @@ CustomizationPanel& MakeCustomizationPanel(RectTransform& safe)
     panel.subcategoryViewportImage->raycastTarget = false;
     panel.subCategoryGridGroup =
         Row(categoryBand, "Categories", CategoryRowHeight, -Gap / 2, CategoryCell, panel.subCategoriesScrollView);
-    panel.customizationObjectSelectorGridGroup = Row(rows, "Items", ItemRowHeight, -CategoryRowHeight - 3 * Gap,
-                                                     ItemCell, panel.customizationObjectSelectorScrollView);
+    constexpr float itemsTop = CategoryRowHeight + 3 * Gap;
+    panel.customizationObjectSelectorGridGroup =
+        Row(rows, "Items", ItemRowHeight, -itemsTop, ItemCell, panel.customizationObjectSelectorScrollView);
 
-    // The swipe hint under a row that runs past the screen.
-    RectTransform& slide = Place(rows, "Slide Hint", Anchor::Bottom, {220, 14}, {0, 2 * Gap + 90});
+    // The swipe hint under a row that runs past the screen, and the unlock button under both.
+    constexpr float hintTop = itemsTop + ItemRowHeight + Gap / 2;
+    RectTransform& slide = Place(rows, "Slide Hint", Anchor::Top, {220, 14}, {0, -hintTop});
     Rounded(slide, Palette::Shaded(Palette::Sidewalk, 0.2f), 7).raycastTarget = false;
     slide.Owner().SetActive(false);
     panel.objectSlideArea = slide;
 
-    Engine::Button& unlock = PushButton(Place(rows, "Unlock", Anchor::Bottom, {560, 120}, {0, Gap}), "3  次  解锁",
-                                        Palette::Coral, Icon::Play);
+    Engine::Button& unlock = PushButton(Place(rows, "Unlock", Anchor::Top, {560, 120}, {0, -(hintTop + 14 + Gap / 2)}),
+                                        "3  次  解锁", Palette::Coral, Icon::Play);
     unlock.Owner().SetActive(false);
     panel.unlockWithRewardedButton = unlock;
     auto& rewardedState = unlock.Owner().AddComponent<RewardedUnlockButton>();

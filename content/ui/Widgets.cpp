@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -28,6 +29,8 @@ constexpr float ButtonOutline = 0.05f;
 constexpr float TextOnButton = 0.5f; ///< A label's size, as a part of its button's face's height.
 constexpr float IconOnButton = 0.5f; ///< An icon's size beside a label, as a part of the face's height.
 constexpr float IconAlone = 0.55f;   ///< An icon's size on a round button, as a part of the face's height.
+constexpr float IconGap = 20;        ///< Units between an icon and the label after it.
+constexpr float LabelSlack = 12;     ///< Units a label's rectangle keeps beyond its measured text, for its outline.
 constexpr float BadgeInset = 0.12f;  ///< A badge's label keeps this part of its size from the rim.
 constexpr float TextOnBadge = 0.55f; ///< A badge's label's size, as a part of the badge's.
 constexpr float MutedTrack = 0.12f;  ///< How far an empty bar's track is shaded from the sidewalk's colour.
@@ -83,6 +86,19 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& path)
 {
     return Engine::Assets::Load<Engine::Sprite>(path);
 }
+
+/// The width of a label's text on one line at its full size, in units; 0 without the typeface.
+float WidthOf(const Engine::Text& label)
+{
+    const auto font = Engine::Font::Default();
+    if (!font)
+        return 0;
+    Engine::TextSettings settings;
+    settings.fontSize = static_cast<float>(label.fontSize);
+    settings.horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    settings.outlineWidth = label.outlineWidth;
+    return font->Layout(label.text, settings).preferredSize.x;
+}
 } // namespace
 
 Engine::Text& Label(Engine::RectTransform& rect, std::string text, LabelStyle style, int fontSize)
@@ -118,11 +134,20 @@ Engine::Button& PushButton(Engine::RectTransform& rect, std::string text, const 
         Label(Stretch(face, "Label", Margins::All(Gap / 2)), std::move(text), LabelStyle::OnButton, fontSize);
         return button;
     }
-    // The icon at the left of the label, the pair centred on the face.
+    // The icon just before the label, the pair centred on the face as one word would be. The label is measured in
+    // its own typeface; a label too long for the face keeps the room the face has and shrinks into it.
     const float iconSize = height * IconOnButton;
-    IconImage(Place(face, "Icon", Anchor::Left, {iconSize, iconSize}, {Gap, 0}), *icon, Palette::Cream);
-    Label(Stretch(face, "Label", {Gap + iconSize, Gap / 2, Gap, Gap / 2}), std::move(text), LabelStyle::OnButton,
-          fontSize);
+    const float faceWidth = rect.sizeDelta.x;
+    const float room = std::max(0.0f, faceWidth - iconSize - IconGap - 2 * Gap);
+    Engine::Text& label = Label(Place(face, "Label", Anchor::Center, {room, height - Gap}), std::move(text),
+                                LabelStyle::OnButton, fontSize);
+    const float measured = WidthOf(label);
+    const float textWidth = measured > 0 ? std::min(room, measured + LabelSlack) : room;
+    const float pairWidth = iconSize + IconGap + textWidth;
+    label.GetRectTransform()->sizeDelta = {textWidth, height - Gap};
+    label.GetRectTransform()->anchoredPosition = {(pairWidth - textWidth) / 2, 0};
+    IconImage(Place(face, "Icon", Anchor::Center, {iconSize, iconSize}, {(iconSize - pairWidth) / 2, 0}), *icon,
+              Palette::Cream);
     return button;
 }
 

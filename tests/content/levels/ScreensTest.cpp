@@ -32,8 +32,8 @@ struct Shape
     int height;
 };
 
-/// The menus of a level after the first, at the tallest, the usual and the widest of the phone shapes: each is
-/// reached by taps, and every frame is kept under KERBSIDE_SHOTS by the shape's name.
+/// The menus of a level after the first, at the tallest, the usual and the widest of the phone shapes and in a
+/// landscape window: each is reached by taps, and every frame is kept under KERBSIDE_SHOTS by the shape's name.
 class ScreensTest : public TouchedGameTest, public testing::WithParamInterface<Shape>
 {
 protected:
@@ -155,6 +155,7 @@ TEST_P(ScreensTest, TheStartPanelLeadsToTheSettingsAndTheCustomisationScreenAndB
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensTest,
-                         testing::Values(Shape{"9x21", 540, 1260}, Shape{"9x16", 540, 960}, Shape{"3x4", 720, 960}),
+                         testing::Values(Shape{"9x21", 540, 1260}, Shape{"9x16", 540, 960}, Shape{"3x4", 720, 960},
+                                         Shape{"16x9", 960, 540}),
                          [](const testing::TestParamInfo<Shape>& shape)
                          { return std::string("Shape") + shape.param.name; });

@@ -348,7 +348,8 @@ TEST_F(SampleGameTest, EachScreenIsDrawnOverTheLevelsStreet)
     Engine::GraphicsContext::KeepDriverLoaded(); // once the first frames have loaded the whole driver
     RunSeconds(0.5, StepSeconds);
     const std::vector<Color32> start = Shoot("start");
-    EXPECT_LT(Difference(PixelOf(start, *CentreOf("PlayButton") + Vector2{-60, 0}), Content::Palette::Coral), 60)
+    // The face toward its left end: its icon and label stand together in the middle.
+    EXPECT_LT(Difference(PixelOf(start, *CentreOf("PlayButton") + Vector2{-115, 0}), Content::Palette::Coral), 60)
         << "the coral button";
     const Vector3 ground = Camera::Main()->WorldToScreenPoint({4, -0.5f, 2});
     EXPECT_LT(Difference(PixelOf(start, {ground.x, ground.y}), Color::FromRgb24(0xA8DDA0)), 120)
