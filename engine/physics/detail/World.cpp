@@ -245,9 +245,13 @@ void World::MarkCollidersBelow(SceneObject& object)
 
 BodyState* World::FindBody(const SceneObject& object)
 {
+    // The records hold every enabled body by its object, which is quicker to ask than the objects' components.
+    const World* world = Find();
+    if (!world)
+        return nullptr;
     for (const SceneObject* above = &object; above; above = above->Parent())
-        if (const RigidBody* body = above->GetComponent<RigidBody>(); body && body->state)
-            return body->state;
+        if (const auto found = world->records.find(above); found != world->records.end() && found->second.body)
+            return found->second.body;
     return nullptr;
 }
 
