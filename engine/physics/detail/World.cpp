@@ -186,8 +186,9 @@ ObjectRecord& World::RecordOf(SceneObject& object)
     auto [found, added] = records.try_emplace(&object);
     if (added)
     {
+        found->second.world = this;
         found->second.object = &object;
-        object.SetWatcher(this);
+        object.SetWatcher(&found->second);
     }
     return found->second;
 }
@@ -202,21 +203,27 @@ void World::ForgetIfEmpty(ObjectRecord& record)
     records.erase(record.object);
 }
 
-void World::OnTransformChanged(SceneObject& object)
+void ObjectRecord::OnTransformChanged(SceneObject&)
 {
-    const auto found = records.find(&object);
-    if (found == records.end() || found->second.moved)
-        return;
-    found->second.moved = true;
-    movedRecords.push_back(&found->second);
+    world->RecordMoved(*this);
 }
 
-void World::OnLayerChanged(SceneObject& object)
+void ObjectRecord::OnLayerChanged(SceneObject&)
 {
-    const auto found = records.find(&object);
-    if (found == records.end())
+    world->RecordLayerChanged(*this);
+}
+
+void World::RecordMoved(ObjectRecord& record)
+{
+    if (record.moved)
         return;
-    for (ColliderState* state : found->second.colliders)
+    record.moved = true;
+    movedRecords.push_back(&record);
+}
+
+void World::RecordLayerChanged(const ObjectRecord& record)
+{
+    for (ColliderState* state : record.colliders)
         MarkRebuild(*state);
 }
 
