@@ -229,6 +229,8 @@ void SceneObject::MarkWorldDirty()
 {
     ownRevision = ++sTransformCounter;
     worldDirty = true;
+    rotationDirty = true;
+    scaleDirty = true;
     if (watcher)
         watcher->OnTransformChanged(*this);
     for (SceneObject* child : children)
@@ -291,7 +293,12 @@ Vector3 SceneObject::Position() const
 
 Quaternion SceneObject::Rotation() const
 {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    if (rotationDirty)
+    {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        rotationDirty = false;
+    }
+    return worldRotation;
 }
 
 Vector3 SceneObject::EulerAngles() const
@@ -301,7 +308,12 @@ Vector3 SceneObject::EulerAngles() const
 
 Vector3 SceneObject::LossyScale() const
 {
-    return parent ? parent->LossyScale() * localScale : localScale;
+    if (scaleDirty)
+    {
+        worldScale = parent ? parent->LossyScale() * localScale : localScale;
+        scaleDirty = false;
+    }
+    return worldScale;
 }
 
 void SceneObject::SetPosition(const Vector3& position)

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine
@@ -28,6 +31,32 @@ public:
     virtual void OnTransformChanged(SceneObject& object) = 0;
     virtual void OnLayerChanged(SceneObject& object) = 0;
 };
+
+namespace Detail
+{
+/// The component as a T, or none: `dynamic_cast`, with what it found remembered for each concrete type. Look-ups by
+/// type ask mostly of components that are something else, and a cast that fails compares type names all the way up
+/// the hierarchy. Types do not change while the program runs, so the memory outlives a run.
+template <typename T>
+T* CastComponent(Component* component)
+{
+    if constexpr (std::is_base_of_v<T, Component>)
+        return component;
+    else
+    {
+        thread_local std::unordered_map<const std::type_info*, bool> isOne;
+        const auto [known, added] = isOne.try_emplace(&typeid(*component), false);
+        if (added)
+            known->second = dynamic_cast<T*>(component) != nullptr;
+        if (!known->second)
+            return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(component);
+        else
+            return dynamic_cast<T*>(component);
+    }
+}
+} // namespace Detail
 
 /// A thing in a scene: a name, a place in the hierarchy, a transform and a list of components. A scene owns its
 /// objects (a template owns those it holds), and an object its components.
@@ -144,7 +173,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroyed)
+            if (auto* found = Detail::CastComponent<T>(component.get()); found && !component->destroyed)
                 return found;
         return nullptr;
     }
@@ -154,7 +183,7 @@ public:
     {
         std::vector<T*> found;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed)
+            if (auto* match = Detail::CastComponent<T>(component.get()); match && !component->destroyed)
                 found.push_back(match);
         return found;
     }
@@ -240,8 +269,13 @@ private:
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
+    // The world transform, worked out when first asked for after a change of this object or a parent.
     mutable Matrix4 localToWorld{1};
+    mutable Quaternion worldRotation{1, 0, 0, 0};
+    mutable Vector3 worldScale{1, 1, 1};
     mutable bool worldDirty = true;
+    mutable bool rotationDirty = true;
+    mutable bool scaleDirty = true;
     std::uint64_t ownRevision = 0;
     SceneObjectWatcher* watcher = nullptr;
 };

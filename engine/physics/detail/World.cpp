@@ -186,8 +186,9 @@ ObjectRecord& World::RecordOf(SceneObject& object)
     auto [found, added] = records.try_emplace(&object);
     if (added)
     {
+        found->second.world = this;
         found->second.object = &object;
-        object.SetWatcher(this);
+        object.SetWatcher(&found->second);
     }
     return found->second;
 }
@@ -202,21 +203,27 @@ void World::ForgetIfEmpty(ObjectRecord& record)
     records.erase(record.object);
 }
 
-void World::OnTransformChanged(SceneObject& object)
+void ObjectRecord::OnTransformChanged(SceneObject&)
 {
-    const auto found = records.find(&object);
-    if (found == records.end() || found->second.moved)
-        return;
-    found->second.moved = true;
-    movedRecords.push_back(&found->second);
+    world->RecordMoved(*this);
 }
 
-void World::OnLayerChanged(SceneObject& object)
+void ObjectRecord::OnLayerChanged(SceneObject&)
 {
-    const auto found = records.find(&object);
-    if (found == records.end())
+    world->RecordLayerChanged(*this);
+}
+
+void World::RecordMoved(ObjectRecord& record)
+{
+    if (record.moved)
         return;
-    for (ColliderState* state : found->second.colliders)
+    record.moved = true;
+    movedRecords.push_back(&record);
+}
+
+void World::RecordLayerChanged(const ObjectRecord& record)
+{
+    for (ColliderState* state : record.colliders)
         MarkRebuild(*state);
 }
 
@@ -245,9 +252,13 @@ void World::MarkCollidersBelow(SceneObject& object)
 
 BodyState* World::FindBody(const SceneObject& object)
 {
+    // The records hold every enabled body by its object, which is quicker to ask than the objects' components.
+    const World* world = Find();
+    if (!world)
+        return nullptr;
     for (const SceneObject* above = &object; above; above = above->Parent())
-        if (const RigidBody* body = above->GetComponent<RigidBody>(); body && body->state)
-            return body->state;
+        if (const auto found = world->records.find(above); found != world->records.end() && found->second.body)
+            return found->second.body;
     return nullptr;
 }
 

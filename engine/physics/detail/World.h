@@ -97,9 +97,16 @@ struct JointState
     bool warned = false;
 };
 
-/// The physics components on one scene object, which the world watches for moves.
-struct ObjectRecord
+class World;
+
+/// The physics components on one scene object, which watches the object for moves on the world's behalf, so that a
+/// move costs no look-up.
+struct ObjectRecord final : SceneObjectWatcher
 {
+    void OnTransformChanged(SceneObject& moved) override;
+    void OnLayerChanged(SceneObject& changed) override;
+
+    World* world = nullptr;
     SceneObject* object = nullptr;
     std::vector<ColliderState*> colliders;
     BodyState* body = nullptr;
@@ -121,11 +128,11 @@ struct TouchingPair
 };
 
 /// The one physics world of a run.
-class World final : public SceneObjectWatcher
+class World final
 {
 public:
     World();
-    ~World() override;
+    ~World();
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -144,8 +151,9 @@ public:
     void RemoveJoint(CharacterJoint& joint);
     void ResetJoint(CharacterJoint& joint);
 
-    void OnTransformChanged(SceneObject& object) override;
-    void OnLayerChanged(SceneObject& object) override;
+    /// Told by the records of the objects that moved or changed layer.
+    void RecordMoved(ObjectRecord& record);
+    void RecordLayerChanged(const ObjectRecord& record);
 
     /// Brings Bullet up to date with the components and the transforms that moved.
     void Sync();

@@ -15,6 +15,9 @@ constexpr float InsideTolerance = 1e-4f;      ///< Metres: a cast that starts th
 /// Metres. Bullet's casts miss a surface that they start within a centimetre of, so they begin this far behind
 /// their origin; what they meet before the origin is not reported.
 constexpr float CastBackoff = 0.02f;
+/// Metres: a collider that reaches this far inside a sphere's surface overlaps it, whatever the narrow phase's
+/// margins make of its edges.
+constexpr float SureOverlap = 0.05f;
 
 // Query callbacks. Queries look at every layer in their mask whatever the collision matrix says, so they test
 // only the layers that an object holds.
@@ -36,6 +39,8 @@ struct CastHit
 struct CastFilter
 {
     std::function<bool(const ColliderState&)> accepts;
+    /// Colliders that the cast starts inside: no hit of the sweep on them is ever kept, so it need not look.
+    std::function<bool(const ColliderState&)> startsInside;
     float earliest = 0; ///< The fraction of the cast at its origin, less a hair.
     bool everyHit = false;
 };
@@ -87,7 +92,15 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback
 public:
     SweepCollector(LayerMask mask, CastFilter filter) : mask(mask), filter(std::move(filter)) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return InMask(proxy, mask); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        if (!InMask(proxy, mask))
+            return false;
+        // A sweep that starts inside a shape is the dearest kind for the narrow phase, which measures how deep.
+        const ColliderState* state =
+            World::ColliderOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject), -1);
+        return !state || !filter.startsInside || !filter.startsInside(*state);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
@@ -110,17 +123,43 @@ private:
     CastFilter filter;
 };
 
+/// What a cheap measure can tell of a collider and a probe, before the narrow phase is asked.
+enum class Verdict : std::uint8_t
+{
+    Overlaps,
+    Unsure,
+};
+
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback
 {
 public:
-    OverlapCollector(const btCollisionObject& probe, LayerMask mask, std::function<bool(const ColliderState&)> accepts)
+    using Test = std::function<bool(const ColliderState&)>;
+    using Judge = std::function<Verdict(const ColliderState&)>;
+
+    /// `judge`, when given, settles clear cases without the narrow phase.
+    OverlapCollector(const btCollisionObject& probe, LayerMask mask, Test accepts, Judge judge)
         : probe(probe)
         , mask(mask)
         , accepts(std::move(accepts))
+        , judge(std::move(judge))
     {
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return InMask(proxy, mask); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        if (!InMask(proxy, mask))
+            return false;
+        if (!judge)
+            return true;
+        // An object of one collider, which the measure can speak for; others go through the narrow phase.
+        ColliderState* state = World::ColliderOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject), -1);
+        if (!state)
+            return true;
+        const Verdict verdict = judge(*state);
+        if (verdict == Verdict::Overlaps)
+            Take(state);
+        return verdict == Verdict::Unsure;
+    }
 
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* first, int, int firstIndex,
                              const btCollisionObjectWrapper* second, int, int secondIndex) override
@@ -130,17 +169,23 @@ public:
         auto* state = static_cast<ColliderState*>(other->getCollisionShape()->getUserPointer());
         if (!state)
             state = World::ColliderOf(*other->getCollisionObject(), firstIsProbe ? secondIndex : firstIndex);
-        if (state && accepts(*state) && std::find(found.begin(), found.end(), state) == found.end())
-            found.push_back(state);
+        Take(state);
         return 0;
     }
 
-    std::vector<ColliderState*> found;
+    mutable std::vector<ColliderState*> found;
 
 private:
+    void Take(ColliderState* state) const
+    {
+        if (state && accepts(*state) && std::find(found.begin(), found.end(), state) == found.end())
+            found.push_back(state);
+    }
+
     const btCollisionObject& probe;
     LayerMask mask;
-    std::function<bool(const ColliderState&)> accepts;
+    Test accepts;
+    Judge judge;
 };
 } // namespace
 
@@ -195,6 +240,8 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
     }
     else
     {
+        // Such a collider is dropped by `accepts` for a single hit, and found by the overlap below for every hit.
+        filter.startsInside = [&](const ColliderState& state) { return StartsInside(state, origin, radius); };
         const btSphereShape sphere(radius);
         SweepCollector collector(mask, filter);
         dynamics->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
@@ -244,7 +291,21 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
-    OverlapCollector collector(probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); });
+    // A sphere overlaps a collider that reaches well inside its surface; the narrow phase decides the others, and is
+    // spared its dearest case, a centre inside a shape, which it settles by measuring how deep it goes.
+    OverlapCollector::Judge judge;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    {
+        const btVector3 centre = pose.getOrigin();
+        const float radius = static_cast<const btSphereShape&>(shape).getRadius();
+        judge = [centre, radius](const ColliderState& state)
+        {
+            const float distance = SignedDistance(state.geometry, PoseOf(state).invXform(centre));
+            return distance < radius - SureOverlap ? Verdict::Overlaps : Verdict::Unsure;
+        };
+    }
+    OverlapCollector collector(
+        probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); }, judge);
     dynamics->contactTest(&probe, collector);
 
     std::sort(collector.found.begin(), collector.found.end(),

@@ -197,6 +197,42 @@ TEST_F(QueryTest, MovedTransformMovesItsCollidersBeforeTheNextCast)
     EXPECT_NEAR(Physics::Raycast({10, 5, 0}, Vector3Down, 10)->distance, 3.5f, 1e-3f);
 }
 
+TEST_F(QueryTest, SphereAroundAPointInsideAColliderOverlapsItAndItsCastsSkipIt)
+{
+    StaticBox("Room", {0, 0, 0}, {4, 4, 4});
+    StaticBox("Mist", {0, 0, 0}, {4, 4, 4}).SetIsTrigger(true);
+    Ball("Rider", {0.2f, 0, 0}, 1, true);
+    StaticBox("Beyond", {0, 0, 1.5f}, {1, 1, 1}, LayerMask::NameToLayer("Obstacle"));
+    RunFrame();
+
+    auto names = [](const std::vector<Collider*>& colliders)
+    {
+        std::vector<std::string> found;
+        for (const Collider* collider : colliders)
+            found.push_back(collider->Owner().Name());
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 0.3f)), (Names{"Room", "Mist", "Rider"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 0.3f, Physics::AllLayers, QueryTriggers::Ignore)),
+              (Names{"Room", "Rider"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 0.3f, LayerMask::GetMask({"Obstacle"}))), Names{});
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0.9f}, 0.3f, LayerMask::GetMask({"Obstacle"}))), Names{"Beyond"});
+
+    EXPECT_EQ(
+        NameOf(Physics::SphereCast(Vector3Zero, 0.3f, Vector3Forward, 10, Physics::AllLayers, QueryTriggers::Ignore)),
+        "Beyond");
+    const auto every =
+        Physics::SphereCastAll(Vector3Zero, 0.3f, Vector3Forward, 10, Physics::AllLayers, QueryTriggers::Ignore);
+    ASSERT_EQ(every.size(), 3u);
+    EXPECT_EQ(every[0].Object()->Name(), "Room");
+    EXPECT_EQ(every[1].Object()->Name(), "Rider");
+    EXPECT_EQ(every[0].distance, 0);
+    EXPECT_EQ(every[1].distance, 0);
+    EXPECT_EQ(every[2].Object()->Name(), "Beyond");
+    EXPECT_NEAR(every[2].distance, 0.7f, 0.01f);
+}
+
 TEST_F(QueryTest, OverlapsFindTheCollidersTheyTouchInTheOrderTheyWereEnabled)
 {
     StaticBox("Near", {1, 0, 0}, {1, 1, 1});
