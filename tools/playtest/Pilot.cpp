@@ -184,6 +184,7 @@ void Pilot::Act(Engine::HeadlessDevice& device, double now, float frameSeconds)
         ridingSince = now;
         hasTarget = false;
         memory.clear();
+        stick = nullptr;
     }
     if (riding)
         Ride(device, now, frameSeconds);
@@ -228,7 +229,7 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
 
     const Engine::ScreenInfo screen = device.Screen();
     const float width = static_cast<float>(screen.width);
-    const auto* analog = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
+    const Maldrek::Mobile::OneAxisAnalog* analog = Stick();
     if (!fingerOnStick)
     {
         // The stick centres itself where the finger goes down, so the pilot puts it down where it rests.
@@ -257,7 +258,7 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
 
 bool Pilot::FollowHand(Engine::HeadlessDevice& device, double now)
 {
-    const std::optional<Engine::Vector2> hand = SeenLessonHand();
+    const std::optional<Engine::Vector2> hand = eyes.LessonHand();
     if (!hand)
     {
         handSeen = false;
@@ -279,12 +280,19 @@ bool Pilot::FollowHand(Engine::HeadlessDevice& device, double now)
     {
         finger = handAt;
         stickCentreX = finger.x;
-        const auto* stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
-        stickTravel = (stick ? stick->analogSize : UsualStickSize) * static_cast<float>(device.Screen().width);
+        const Maldrek::Mobile::OneAxisAnalog* analog = Stick();
+        stickTravel = (analog ? analog->analogSize : UsualStickSize) * static_cast<float>(device.Screen().width);
         device.TouchDown(StickFinger, finger);
         fingerOnStick = true;
     }
     return true;
+}
+
+const Maldrek::Mobile::OneAxisAnalog* Pilot::Stick()
+{
+    if (!stick)
+        stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
+    return stick.Get();
 }
 
 const Glimpse* Pilot::SeenAt(double time, std::size_t& index) const
