@@ -76,6 +76,31 @@ float Clearance(const Glimpse& seen, float x, float halfWidth, float reach)
     return clearance;
 }
 
+/// Metres between the corridor round `x` and the nearest obstacle beside it within `reach`: how close a rider on
+/// that line passes what it goes by; `reach` when it passes nothing.
+float PassingDistance(const Glimpse& seen, float x, float halfWidth, float reach)
+{
+    float closest = reach;
+    for (const SeenObstacle& obstacle : seen.obstacles)
+        if (obstacle.nearZ - seen.riderZ < reach && obstacle.farZ > seen.riderZ)
+        {
+            const float aside = std::max(obstacle.left - (x + halfWidth), (x - halfWidth) - obstacle.right);
+            if (aside >= 0)
+                closest = std::min(closest, aside);
+        }
+    return closest;
+}
+
+/// The lines between neighbouring lanes, where the traffic of both passes close by.
+std::vector<float> LaneLines(const Glimpse& seen)
+{
+    std::vector<float> lines;
+    const float width = (seen.roadRight - seen.roadLeft) / static_cast<float>(seen.laneCount);
+    for (int line = 1; line < seen.laneCount; ++line)
+        lines.push_back(seen.roadLeft + width * static_cast<float>(line));
+    return lines;
+}
+
 std::vector<float> LaneCentres(const Glimpse& seen)
 {
     std::vector<float> centres;
@@ -347,8 +372,12 @@ float Pilot::ChooseTarget(const Glimpse& seen, float forwardSpeed)
         hasTarget = true;
     }
     if (style == PilotStyle::Daring)
+    {
         for (const float gap : GapCentres(seen, halfWidth))
             candidates.push_back(gap);
+        for (const float line : LaneLines(seen))
+            candidates.push_back(line);
+    }
 
     const float room = Clearance(seen, targetX, halfWidth, reach);
     if (OnTheRoad(seen, targetX))
@@ -387,9 +416,14 @@ float Pilot::ChooseTarget(const Glimpse& seen, float forwardSpeed)
     {
         const float candidateRoom = Clearance(seen, candidate, halfWidth, reach);
         const bool roomier = candidateRoom > bestRoom;
-        const bool asRoomyAndNearer =
-            candidateRoom == bestRoom && std::abs(candidate - seen.riderX) < std::abs(best - seen.riderX);
-        if (roomier || asRoomyAndNearer)
+        // Between lines as roomy, the careful rider takes the nearest, the daring one the one that passes closest
+        // by what it goes round.
+        const bool better =
+            style == PilotStyle::Daring
+                ? PassingDistance(seen, candidate, halfWidth, reach) < PassingDistance(seen, best, halfWidth, reach)
+                : std::abs(candidate - seen.riderX) < std::abs(best - seen.riderX);
+        const bool asRoomyAndBetter = candidateRoom == bestRoom && better;
+        if (roomier || asRoomyAndBetter)
         {
             best = candidate;
             bestRoom = candidateRoom;
