@@ -88,12 +88,12 @@ void AddTrickScoring(SceneObject& carrier, BikeController& bicycle)
     auto& angle = carrier.AddComponent<ScoreExtremeAngle>();
     angle.bikeController = bicycle;
     angle.extremeAngle = ExtremeLean;
-    angle.extremeAngleScore = 40;
+    angle.extremeAngleScore = 20;
 
     auto& speed = carrier.AddComponent<ScoreHighSpeed>();
     speed.bikeController = bicycle;
     speed.highSpeed = HighSpeed;
-    speed.highSpeedScore = 25;
+    speed.highSpeedScore = 10;
 
     // 4.4 m across: a vehicle in the next lane comes in only when the rider passes near the line, a prop or a
     // pedestrian when the rider passes within a metre or two.
@@ -106,10 +106,10 @@ void AddTrickScoring(SceneObject& carrier, BikeController& bicycle)
     trigger.SetSize({4.4f, 1.6f, 2.4f});
     zone.AddComponent<Engine::RigidBody>().SetIsKinematic(true);
     auto& dodge = zone.AddComponent<ScoreDodge>();
-    dodge.notMovingScore = 15;
-    dodge.smallMovingScore = 20;
-    dodge.bigMovingScore = 35;
-    dodge.passerByScore = 30;
+    dodge.notMovingScore = 30;
+    dodge.smallMovingScore = 40;
+    dodge.bigMovingScore = 60;
+    dodge.passerByScore = 60;
     dodge.defaultScore = 10;
     dodge.scoreKeeper = keeper;
 }

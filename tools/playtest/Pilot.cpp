@@ -76,6 +76,31 @@ float Clearance(const Glimpse& seen, float x, float halfWidth, float reach)
     return clearance;
 }
 
+/// Metres between the corridor round `x` and the nearest obstacle beside it within `reach`: how close a rider on
+/// that line passes what it goes by; `reach` when it passes nothing.
+float PassingDistance(const Glimpse& seen, float x, float halfWidth, float reach)
+{
+    float closest = reach;
+    for (const SeenObstacle& obstacle : seen.obstacles)
+        if (obstacle.nearZ - seen.riderZ < reach && obstacle.farZ > seen.riderZ)
+        {
+            const float aside = std::max(obstacle.left - (x + halfWidth), (x - halfWidth) - obstacle.right);
+            if (aside >= 0)
+                closest = std::min(closest, aside);
+        }
+    return closest;
+}
+
+/// The lines between neighbouring lanes, where the traffic of both passes close by.
+std::vector<float> LaneLines(const Glimpse& seen)
+{
+    std::vector<float> lines;
+    const float width = (seen.roadRight - seen.roadLeft) / static_cast<float>(seen.laneCount);
+    for (int line = 1; line < seen.laneCount; ++line)
+        lines.push_back(seen.roadLeft + width * static_cast<float>(line));
+    return lines;
+}
+
 std::vector<float> LaneCentres(const Glimpse& seen)
 {
     std::vector<float> centres;
@@ -184,6 +209,7 @@ void Pilot::Act(Engine::HeadlessDevice& device, double now, float frameSeconds)
         ridingSince = now;
         hasTarget = false;
         memory.clear();
+        stick = nullptr;
     }
     if (riding)
         Ride(device, now, frameSeconds);
@@ -228,7 +254,7 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
 
     const Engine::ScreenInfo screen = device.Screen();
     const float width = static_cast<float>(screen.width);
-    const auto* analog = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
+    const Maldrek::Mobile::OneAxisAnalog* analog = Stick();
     if (!fingerOnStick)
     {
         // The stick centres itself where the finger goes down, so the pilot puts it down where it rests.
@@ -257,7 +283,7 @@ void Pilot::Ride(Engine::HeadlessDevice& device, double now, float frameSeconds)
 
 bool Pilot::FollowHand(Engine::HeadlessDevice& device, double now)
 {
-    const std::optional<Engine::Vector2> hand = SeenLessonHand();
+    const std::optional<Engine::Vector2> hand = eyes.LessonHand();
     if (!hand)
     {
         handSeen = false;
@@ -279,12 +305,19 @@ bool Pilot::FollowHand(Engine::HeadlessDevice& device, double now)
     {
         finger = handAt;
         stickCentreX = finger.x;
-        const auto* stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
-        stickTravel = (stick ? stick->analogSize : UsualStickSize) * static_cast<float>(device.Screen().width);
+        const Maldrek::Mobile::OneAxisAnalog* analog = Stick();
+        stickTravel = (analog ? analog->analogSize : UsualStickSize) * static_cast<float>(device.Screen().width);
         device.TouchDown(StickFinger, finger);
         fingerOnStick = true;
     }
     return true;
+}
+
+const Maldrek::Mobile::OneAxisAnalog* Pilot::Stick()
+{
+    if (!stick)
+        stick = Engine::Scenes::FindObjectOfType<Maldrek::Mobile::OneAxisAnalog>(true);
+    return stick.Get();
 }
 
 const Glimpse* Pilot::SeenAt(double time, std::size_t& index) const
@@ -339,8 +372,12 @@ float Pilot::ChooseTarget(const Glimpse& seen, float forwardSpeed)
         hasTarget = true;
     }
     if (style == PilotStyle::Daring)
+    {
         for (const float gap : GapCentres(seen, halfWidth))
             candidates.push_back(gap);
+        for (const float line : LaneLines(seen))
+            candidates.push_back(line);
+    }
 
     const float room = Clearance(seen, targetX, halfWidth, reach);
     if (OnTheRoad(seen, targetX))
@@ -379,9 +416,14 @@ float Pilot::ChooseTarget(const Glimpse& seen, float forwardSpeed)
     {
         const float candidateRoom = Clearance(seen, candidate, halfWidth, reach);
         const bool roomier = candidateRoom > bestRoom;
-        const bool asRoomyAndNearer =
-            candidateRoom == bestRoom && std::abs(candidate - seen.riderX) < std::abs(best - seen.riderX);
-        if (roomier || asRoomyAndNearer)
+        // Between lines as roomy, the careful rider takes the nearest, the daring one the one that passes closest
+        // by what it goes round.
+        const bool better =
+            style == PilotStyle::Daring
+                ? PassingDistance(seen, candidate, halfWidth, reach) < PassingDistance(seen, best, halfWidth, reach)
+                : std::abs(candidate - seen.riderX) < std::abs(best - seen.riderX);
+        const bool asRoomyAndBetter = candidateRoom == bestRoom && better;
+        if (roomier || asRoomyAndBetter)
         {
             best = candidate;
             bestRoom = candidateRoom;

@@ -11,6 +11,10 @@ namespace Engine
 {
 class HeadlessDevice;
 }
+namespace Maldrek::Mobile
+{
+class OneAxisAnalog;
+}
 
 namespace Playtest
 {
@@ -54,12 +58,15 @@ private:
     void LiftFinger(Engine::HeadlessDevice& device);
     /// Follows the steering lesson's hand while it shows: holds a finger where it points. False when no hand shows.
     bool FollowHand(Engine::HeadlessDevice& device, double now);
+    /// The level's touch stick, found once a ride; none where the level has none.
+    const Maldrek::Mobile::OneAxisAnalog* Stick();
 
     PilotStyle style;
     float reaction;
     Eyes eyes;
     ScreenReader screens;
     std::deque<Glimpse> memory; ///< Oldest first, back to a little more than the reaction time.
+    Engine::Ref<Maldrek::Mobile::OneAxisAnalog> stick;
 
     Screen screenInSight = Screen::None;
     double screenSince = 0;

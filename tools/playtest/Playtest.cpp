@@ -21,6 +21,7 @@
 #include "framework/services/flow/IGameManager.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelSceneSettings.h"
 #include "game/rider/PlayerController.h"
 #include "game/scoring/ScoreKeeper.h"
@@ -195,6 +196,8 @@ private:
     void Finish(Outcome outcome);
     void BeginAttempt();
     bool IsStuck(double now);
+    /// The rider is past the middle of the way from the intro to the finish.
+    bool PastHalfway();
     void CountTricks();
     void KeepShot(const std::string& moment);
     void WriteSound() const;
@@ -222,6 +225,7 @@ private:
     double furthestZ = 0;
     double furthestAt = 0;
     bool rideShotTaken = false;
+    bool midwayShotTaken = false;
     bool outcomeShotTaken = false;
     Engine::Ref<ScoreKeeper> scoreKeeper;
     std::map<const Streak*, int> tricksInStreaks; ///< The tricks counted so far of each running streak.
@@ -388,6 +392,7 @@ void Session::BeginAttempt()
     attemptStartedAt = device->Now();
     attemptWallStart = Clock::now();
     rideShotTaken = false;
+    midwayShotTaken = false;
     outcomeShotTaken = false;
     scoreKeeper = nullptr;
     tricksInStreaks.clear();
@@ -401,6 +406,11 @@ bool Session::FollowTheAttempt()
     {
         KeepShot("ride");
         rideShotTaken = true;
+    }
+    if (flow.startedAt && !flow.endedAt && !midwayShotTaken && PastHalfway())
+    {
+        KeepShot("midway");
+        midwayShotTaken = true;
     }
     if (flow.endedAt && !outcomeShotTaken && now - *flow.endedAt >= OutcomeShotAfter)
     {
@@ -447,6 +457,20 @@ void Session::CountTricks()
         running[streak.get()] = count;
     }
     tricksInStreaks = std::move(running);
+}
+
+bool Session::PastHalfway()
+{
+    if (options.shotsFolder.empty())
+        return false;
+    if (!rider)
+        rider = Engine::Scenes::FindObjectOfType<PlayerController>();
+    const Level* level = Engine::Scenes::FindObjectOfType<Level>();
+    if (!rider || !level || !level->endingPoint)
+        return false;
+    const double start = level->playerZPositionIntro;
+    const double finish = level->endingPoint->Position().z;
+    return finish > start && rider->Owner().Position().z >= (start + finish) / 2;
 }
 
 bool Session::IsStuck(double now)

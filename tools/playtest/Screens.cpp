@@ -47,20 +47,6 @@ std::optional<Engine::Vector2> PressPoint(const Engine::Button* button)
     return rect->ScreenRect().Center();
 }
 
-/// The accept-all button of the privacy welcome, or of a full-screen ad's close, when one is up.
-ButtonInSight OverlayButton()
-{
-    if (auto* welcome = Engine::Scenes::FindObjectOfType<VorlaInternal::WelcomePrivacySettingsPopUpV1>())
-    {
-        const Engine::SceneObject* accept = welcome->Owner().Find("Safe Area/Card/Face/Page Welcome/Accept All");
-        if (const auto at = PressPoint(accept ? accept->GetComponent<Engine::Button>() : nullptr))
-            return {Screen::Consent, *at};
-    }
-    for (const Partners::HouseAdView* ad : Engine::Scenes::FindObjectsOfType<Partners::HouseAdView>())
-        if (const auto at = PressPoint(ad->closeButton.Get()))
-            return {Screen::Ad, *at};
-    return {};
-}
 } // namespace
 
 const char* ScreenName(Screen screen)
@@ -89,6 +75,26 @@ void ScreenReader::GatherPanels()
     for (Maldrek::Panel* panel : Engine::Scenes::FindObjectsOfType<Maldrek::Panel>(true))
         if (ButtonOf(*panel).first != Screen::None)
             panels.emplace_back(panel);
+    welcome = Engine::Scenes::FindObjectOfType<VorlaInternal::WelcomePrivacySettingsPopUpV1>();
+    ads.clear();
+    for (Partners::HouseAdView* ad : Engine::Scenes::FindObjectsOfType<Partners::HouseAdView>())
+        ads.emplace_back(ad);
+}
+
+/// The accept-all button of the privacy welcome, or of a full-screen ad's close, when one is up.
+ButtonInSight ScreenReader::OverlayButton() const
+{
+    if (const auto* popUp = welcome.Get())
+    {
+        const Engine::SceneObject* accept = popUp->Owner().Find("Safe Area/Card/Face/Page Welcome/Accept All");
+        if (const auto at = PressPoint(accept ? accept->GetComponent<Engine::Button>() : nullptr))
+            return {Screen::Consent, *at};
+    }
+    for (const auto& ref : ads)
+        if (const Partners::HouseAdView* ad = ref.Get())
+            if (const auto at = PressPoint(ad->closeButton.Get()))
+                return {Screen::Ad, *at};
+    return {};
 }
 
 ButtonInSight ScreenReader::ButtonToPress(double time)

@@ -9,6 +9,14 @@ namespace Maldrek
 {
 class Panel;
 }
+namespace Partners
+{
+class HouseAdView;
+}
+namespace VorlaInternal
+{
+class WelcomePrivacySettingsPopUpV1;
+}
 
 namespace Playtest
 {
@@ -34,8 +42,8 @@ struct ButtonInSight
 };
 
 /// Reads which screen is up from the panels that are open and the buttons that can be pressed on them, as a
-/// player reads it from what is shown; a privacy welcome or an ad over the panels comes first. The panels of the
-/// loaded scenes are looked for again every few glances.
+/// player reads it from what is shown; a privacy welcome or an ad over the panels comes first. The panels, the
+/// welcome and the ads of the loaded scenes are looked for again every few glances.
 class ScreenReader
 {
 public:
@@ -43,8 +51,11 @@ public:
 
 private:
     void GatherPanels();
+    ButtonInSight OverlayButton() const;
 
     std::vector<Engine::Ref<Maldrek::Panel>> panels;
+    Engine::Ref<VorlaInternal::WelcomePrivacySettingsPopUpV1> welcome;
+    std::vector<Engine::Ref<Partners::HouseAdView>> ads;
     double gatheredAt = -1;
 };
 

@@ -99,6 +99,7 @@ void Eyes::FindTheRider()
     if (const auto* bike = Engine::Scenes::FindObjectOfType<BikeController>())
         bicycle = &bike->Owner();
     street = Engine::Scenes::FindObjectOfType<WorldCreator>();
+    lesson = Engine::Scenes::FindObjectOfType<TutorialController>();
 }
 
 void Eyes::LookAtTheRoad(Glimpse& glimpse)
@@ -157,9 +158,9 @@ void Eyes::LookAhead(Glimpse& glimpse, float reach) const
     }
 }
 
-std::optional<Engine::Vector2> SeenLessonHand()
+std::optional<Engine::Vector2> Eyes::LessonHand() const
 {
-    const auto* lesson = Engine::Scenes::FindObjectOfType<TutorialController>();
+    const TutorialController* lesson = this->lesson.Get();
     if (!lesson || !lesson->uiHand || !lesson->uiHand->ActiveInHierarchy())
         return std::nullopt;
     const auto* hand = lesson->uiHand->GetComponent<Engine::RectTransform>();

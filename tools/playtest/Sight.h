@@ -10,6 +10,7 @@ namespace Engine
 {
 class SceneObject;
 }
+class TutorialController;
 class WorldCreator;
 
 namespace Playtest
@@ -53,6 +54,10 @@ public:
     /// Looks at the screen: the rider, the road, and the obstacles up to `reach` metres ahead.
     Glimpse Look(double time, float reach);
 
+    /// Where the steering lesson's hand points on the screen, in pixels, while it is shown; none otherwise, or
+    /// before the first look at the level.
+    std::optional<Engine::Vector2> LessonHand() const;
+
 private:
     void FindTheRider();
     void LookAtTheRoad(Glimpse& glimpse);
@@ -61,10 +66,8 @@ private:
     Engine::Ref<Engine::SceneObject> rider;
     Engine::Ref<Engine::SceneObject> bicycle;
     Engine::Ref<WorldCreator> street;
+    Engine::Ref<TutorialController> lesson;
 };
-
-/// Where the steering lesson's hand points on the screen, in pixels, while it is shown; none otherwise.
-std::optional<Engine::Vector2> SeenLessonHand();
 
 /// The bicycle's roll from upright, in degrees, positive to the right, as its frame shows it: the bicycle's own
 /// forward axis is its upright axis, since the rider's carrier lies turned -90 degrees about x.

@@ -235,10 +235,10 @@ TEST_F(TrickRideTest, EveryKindOfDodgeALeanAndASwerveAtSpeedAreScoredByRidingThe
     EXPECT_EQ(watch.most[trickType::dodgeFixed], 1) << "the cone";
     rideTo(96, 2.3f);
     EXPECT_EQ(watch.most[trickType::dodgeSmall], 1) << "the parked car";
-    EXPECT_FLOAT_EQ(keeper->totalScore, 15) << "the cone's points";
-    EXPECT_EQ(keeper->totalScoreText->text, " 总分数:  15");
+    EXPECT_FLOAT_EQ(keeper->totalScore, 30) << "the cone's points";
+    EXPECT_EQ(keeper->totalScoreText->text, " 总分数:  30");
     ASSERT_FALSE(StreakTexts().empty());
-    EXPECT_EQ(StreakTexts().back(), "Dodge Small 20");
+    EXPECT_EQ(StreakTexts().back(), "Dodge Small 40");
     Shoot("tricks-dodge.png");
 
     // A hard swerve across the lane: a deep lean, and a burst of speed sideways on top of the full speed ahead.
@@ -342,7 +342,7 @@ TEST_F(TrickRideTest, RidingBetweenTwoColumnsOfCarsIsScoredWhileTheCarsBesideItA
     const int dodged = watch.most[trickType::dodgeSmall];
     EXPECT_GE(dodged, 2 * carsEach);
     const std::vector<std::string> texts = StreakTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Dodge Small 20 x" + std::to_string(dodged)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Dodge Small 40 x" + std::to_string(dodged)), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Between Lanes " + std::to_string(std::lround(interlane))),
               texts.end());
 
@@ -354,5 +354,5 @@ TEST_F(TrickRideTest, RidingBetweenTwoColumnsOfCarsIsScoredWhileTheCarsBesideItA
     EXPECT_EQ(stops, 1) << "the grace time is over";
     EXPECT_TRUE(keeper->streaks.empty());
     EXPECT_NEAR(keeper->totalScore, watch.validated, 1e-3f);
-    EXPECT_NEAR(keeper->totalScore, interlane + 20 * dodged, 1) << "both streaks validated";
+    EXPECT_NEAR(keeper->totalScore, interlane + 40 * dodged, 1) << "both streaks validated";
 }
