@@ -351,7 +351,8 @@ Engine::Mesh LightWheel(Detail detail, bool hub)
     wheel.InSlot(1).Paint(Color::White);
     if (near)
         wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
-    wheel.Cylinder(0.025f, 0.1f, 6).Rotated(AboutTheAxle);
+    // Seen from behind, the hub is a stub along the axle, a few pixels across: four sides make it from afar.
+    wheel.Cylinder(0.025f, 0.1f, near ? 6 : 4).Rotated(AboutTheAxle);
     return wheel.Build(near ? "FlockWheel" : "SpokelessFlockWheel");
 }
 

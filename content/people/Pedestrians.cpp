@@ -350,7 +350,8 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
             mesh.OnBone(upperLeg).Paint(InSlot(Slot::Bottom)).Tube(leg, 0.075f * joints.body.girth, joints.LimbSides());
         }
         const Vector3 ankle = joints.rig.Position(foot);
-        mesh.OnBone(foot).Paint(look.shoes).Slab({0.095f, 0.08f, 0.24f}).At({ankle.x, 0, ankle.z + 0.045f});
+        if (!joints.Shadow())
+            mesh.OnBone(foot).Paint(look.shoes).Slab({0.095f, 0.08f, 0.24f}).At({ankle.x, 0, ankle.z + 0.045f});
     }
 }
 

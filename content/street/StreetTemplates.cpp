@@ -61,9 +61,9 @@ constexpr int GraffitiCount = 4;
 /// these leave out is thinner than a pixel there.
 constexpr float FarBuilding = 45;
 constexpr float FarPole = 45;
-/// Metres from the camera where they take their distant models: a pixel is some ten centimetres there, and what these
-/// leave out half a pixel wide, in a haze of half the sky's colour.
-constexpr float DistantBuilding = 80;
+/// Metres from the camera where they take their distant models: a pixel is eight to ten centimetres there, and what
+/// these leave out (balusters, the lips under an awning, a pole's braces and insulators) about half a pixel across.
+constexpr float DistantBuilding = 70;
 constexpr float DistantPole = 90;
 constexpr float GraffitiPixelsPerMetre = 100;
 

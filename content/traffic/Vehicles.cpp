@@ -47,6 +47,8 @@ constexpr int HubSides = 5;
 /// Metres from the camera where a vehicle takes its far model: the small bevels, the rods' sides and the round helmet
 /// differ there by less than a pixel. The body's big bevels stay, since they shape its outline.
 constexpr float FarVehicle = 45;
+/// The motorbike is small and round: its rods and its helmet lose their sides from nearer.
+constexpr float FarMoto = FarVehicle;
 
 /// A small bevel near the camera, none from afar.
 float Bevel(float metres, Detail detail)
@@ -148,18 +150,12 @@ void Profile(MeshBuilder& body, std::span<const Vector2> outline, float width)
 }
 
 /// The lamps, bumpers, grille and plates shared by every car, at its two ends.
-void DressEnds(MeshBuilder& body, float length, float width, float lampHeight, Detail detail)
+void DressEnds(MeshBuilder& body, float length, float width, float lampHeight)
 {
     const float front = length / 2;
     const float lampX = width / 2 - 0.36f;
-    body.InSlot(TrimSlot)
-        .Paint(Bumper)
-        .Box({width + 0.06f, 0.26f, 0.26f}, Bevel(0.06f, detail))
-        .At({0, Clearance + 0.1f, front});
-    body.InSlot(TrimSlot)
-        .Paint(Bumper)
-        .Box({width + 0.06f, 0.26f, 0.26f}, Bevel(0.06f, detail))
-        .At({0, Clearance + 0.1f, -front});
+    body.InSlot(TrimSlot).Paint(Bumper).Box({width + 0.06f, 0.26f, 0.26f}, 0.06f).At({0, Clearance + 0.1f, front});
+    body.InSlot(TrimSlot).Paint(Bumper).Box({width + 0.06f, 0.26f, 0.26f}, 0.06f).At({0, Clearance + 0.1f, -front});
     body.InSlot(TrimSlot).Paint(Rubber).Box({width - 1.05f, 0.2f, 0.06f}).At({0, lampHeight, front + 0.01f});
     body.InSlot(TrimSlot).Paint(Plate).Box({0.5f, 0.13f, 0.04f}).At({0, Clearance + 0.1f, front + 0.14f});
     body.InSlot(TrimSlot).Paint(Plate).Box({0.5f, 0.13f, 0.04f}).At({0, lampHeight - 0.02f, -front - 0.01f});
@@ -242,7 +238,7 @@ Engine::Mesh CarBody(const CarShape& shape, Detail detail = Detail::Near)
         .Box({0.12f, 0.12f, 0.18f})
         .At({width / 2 + 0.06f, shape.beltHeight + 0.08f, shape.cabinBase.x - 0.25f})
         .MirroredInX();
-    DressEnds(body, shape.length, width, lampHeight, detail);
+    DressEnds(body, shape.length, width, lampHeight);
     return body.Build(std::string(detail == Detail::Near ? "" : "Far") + shape.name + "Body");
 }
 
@@ -258,7 +254,7 @@ struct WheelPlaces
 /// Wheels as the sun sees them, for a caster: a turning tyre casts the same shadow as a still one.
 void CasterWheels(MeshBuilder& caster, const WheelPlaces& wheels)
 {
-    constexpr int sides = 6;
+    constexpr int sides = 5;
     const float corner = wheels.radius / std::cos(Engine::Pi / sides);
     for (const float z : wheels.axles)
     {
@@ -363,7 +359,7 @@ Engine::Mesh BusBody(Detail detail = Detail::Near)
         .Box({0.06f, 0.06f, 0.35f})
         .At({width / 2 + 0.08f, 2.3f, half - 0.25f})
         .MirroredInX();
-    DressEnds(bus, BusLength, width, 0.85f, detail);
+    DressEnds(bus, BusLength, width, 0.85f);
     return bus.Build(detail == Detail::Near ? "BusBody" : "FarBusBody");
 }
 
@@ -555,7 +551,7 @@ struct Axle
 /// The root of a vehicle: its collider on the vehicles' layer, its body and its wheels.
 Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Mesh> body,
                              std::shared_ptr<Engine::Mesh> farBody, MaterialList bodyMaterials,
-                             std::shared_ptr<Engine::Mesh> caster, Vector3 size)
+                             std::shared_ptr<Engine::Mesh> caster, Vector3 size, float far = FarVehicle)
 {
     Engine::SceneObject& root = Node(nullptr, name);
     Solid(root, {0, size.y / 2, 0}, size, "Obstacle");
@@ -566,7 +562,7 @@ Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Me
     animator.controller = Engine::Assets::Load<Engine::AnimatorController>(VehicleAnimator);
     Engine::SceneObject& bodyObject = Node(&root, "Body");
     auto& bodyRenderer = Show(bodyObject, body, bodyMaterials);
-    bodyRenderer.lods = {LodFrom(std::move(farBody), *body, FarVehicle)};
+    bodyRenderer.lods = {LodFrom(std::move(farBody), *body, far)};
     // The body and the wheels cast no shadow: a caster of their outline does, and dips with the body.
     bodyRenderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
     Show(Node(&bodyObject, "Caster"), std::move(caster), {bodyMaterials.front()}).shadowCastingMode =
@@ -687,8 +683,9 @@ void MakeMoto(const Materials& materials)
                               MotoCaster({MotoWheelRadius, tyreWidth, 0, {MotoWheelbase / 2, -MotoWheelbase / 2}}));
     for (const Paint& paint : MotoColors())
     {
-        Engine::SceneObject& moto = Vehicle(fmt::format("Moto {}", paint.name), body, farBody,
-                                            BodyMaterials(paint, materials), caster, {0.9f, 1.85f, MotoLength});
+        Engine::SceneObject& moto =
+            Vehicle(fmt::format("Moto {}", paint.name), body, farBody, BodyMaterials(paint, materials), caster,
+                    {0.9f, 1.85f, MotoLength}, FarMoto);
         AddWheels(moto, wheel, materials, MotoWheelRadius, 0, axles);
         WriteTemplate(fmt::format("templates/traffic/Moto{}", paint.name), moto);
     }
