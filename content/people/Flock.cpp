@@ -121,9 +121,16 @@ constexpr int ExtraSpawnedRiders = 4; ///< Riders the development key may add to
 /// Metres from the camera beyond which the bicycle's small parts are not drawn: a little nearer than the shadow map
 /// sees them from, so that they cast no shadow.
 constexpr float FarParts = 55;
-/// Metres from the camera where the figure and the frame take their far models: the figure's fewer sides show on its
-/// bent arms nearer than this.
+/// Metres from the camera where the figure takes its far model: its fewer sides show on its bent arms nearer than this.
 constexpr float FarFlock = FarParts;
+/// Metres from the camera where the figure's head and helmet take fewer faces: they are some fifteen pixels across
+/// there, and the faces that they lose move their outline by about a pixel. The face is seen from the front only.
+constexpr float MiddleFlock = 16;
+/// Metres from the camera where the frame takes its four-sided tubes: its tubes are two or three pixels wide there,
+/// and a square and an octagon of that size differ by less than a pixel.
+constexpr float FarFlockFrame = 15;
+/// Metres from the camera where the wheels leave out their spokes, a centimetre thick: less than a pixel there.
+constexpr float SpokelessFlock = 12;
 
 struct LightParts
 {
@@ -131,25 +138,42 @@ struct LightParts
     std::shared_ptr<Engine::Mesh> wheel;
     std::shared_ptr<Engine::Mesh> crank;
     std::shared_ptr<Engine::Mesh> figure;
+    std::shared_ptr<Engine::Mesh> middleFigure;
     std::shared_ptr<Engine::Mesh> farFigure;
+    std::shared_ptr<Engine::Mesh> figureCaster;
+    std::shared_ptr<Engine::Mesh> spokelessWheel;
     std::shared_ptr<Engine::Mesh> farWheel;
+    std::shared_ptr<Engine::Mesh> saddle;
+    std::shared_ptr<Engine::Mesh> rightPedal;
+    std::shared_ptr<Engine::Mesh> leftPedal;
+    std::shared_ptr<Engine::Mesh> bicycleCaster;
 };
+
+std::shared_ptr<Engine::Mesh> WrittenModel(const std::string& path, const Engine::Mesh& mesh, const Rig* rig = nullptr)
+{
+    WriteModel(path, mesh, {}, rig);
+    return Engine::Assets::Load<Engine::Mesh>(path);
+}
 
 LightParts WriteLightParts()
 {
-    WriteModel("models/people/FlockHandlebar", LightHandlebar());
-    WriteModel("models/people/FlockWheel", LightWheel());
-    WriteModel("models/people/FlockCrank", LightCrank());
     const Rig rig = RiderRig();
-    WriteModel("models/people/FlockRiderFigure", LightRiderFigure(rig), {}, &rig);
-    WriteModel("models/people/FarFlockRiderFigure", LightRiderFigure(rig, Detail::Far), {}, &rig);
-    WriteModel("models/people/FarFlockWheel", LightWheel(Detail::Far));
-    return {Engine::Assets::Load<Engine::Mesh>("models/people/FlockHandlebar"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FlockWheel"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FlockCrank"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FlockRiderFigure"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockRiderFigure"),
-            Engine::Assets::Load<Engine::Mesh>("models/people/FarFlockWheel")};
+    LightParts parts;
+    parts.handlebar = WrittenModel("models/people/FlockHandlebar", LightHandlebar());
+    parts.wheel = WrittenModel("models/people/FlockWheel", LightWheel());
+    parts.crank = WrittenModel("models/people/FlockCrank", LightCrank());
+    parts.figure = WrittenModel("models/people/FlockRiderFigure", LightRiderFigure(rig), &rig);
+    parts.middleFigure =
+        WrittenModel("models/people/MiddleFlockRiderFigure", LightRiderFigure(rig, Detail::Middle), &rig);
+    parts.farFigure = WrittenModel("models/people/FarFlockRiderFigure", LightRiderFigure(rig, Detail::Far), &rig);
+    parts.figureCaster = WrittenModel("models/people/FlockRiderCaster", LightRiderFigure(rig, Detail::Shadow), &rig);
+    parts.spokelessWheel = WrittenModel("models/people/SpokelessFlockWheel", LightWheel(Detail::Far, true));
+    parts.farWheel = WrittenModel("models/people/FarFlockWheel", LightWheel(Detail::Far));
+    parts.saddle = WrittenModel("models/people/FlockSaddle", LightSaddle());
+    parts.rightPedal = WrittenModel("models/people/FlockRightPedal", LightPedal(1));
+    parts.leftPedal = WrittenModel("models/people/FlockLeftPedal", LightPedal(-1));
+    parts.bicycleCaster = WrittenModel("models/people/FlockBicycleCaster", BicycleCaster());
+    return parts;
 }
 
 Engine::SceneObject& Expect(const Engine::SceneObject& root, std::string_view name)
@@ -179,13 +203,30 @@ void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const Lig
     // Past `FarParts` (and in the shadow map, which sees them as from a little farther) a wheel is its tyre, and
     // the crank, the handlebar and the saddle are too small to draw.
     for (const char* wheel : {"FrontWheel", "BackWheel"})
-        Swap(Expect(bicycle, wheel), bicycle, parts.wheel).lods = {LodFrom(parts.farWheel, *parts.wheel, FarParts)};
+    {
+        auto& renderer = Swap(Expect(bicycle, wheel), bicycle, parts.wheel);
+        renderer.lods = {LodFrom(parts.spokelessWheel, *parts.wheel, SpokelessFlock),
+                         LodFrom(parts.farWheel, *parts.wheel, FarParts)};
+        renderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
+    }
     Swap(Expect(bicycle, "Crank"), bicycle, parts.crank).lods = {LodFrom(nullptr, *parts.crank, FarParts)};
     Swap(Expect(bicycle, "HandleBar"), bicycle, parts.handlebar).lods = {LodFrom(nullptr, *parts.handlebar, FarParts)};
     if (auto* frame = Expect(bicycle, "Frame").GetComponent<Engine::MeshRenderer>(); frame && !frame->lods.empty())
-        frame->lods = {LodFrom(frame->lods.front().mesh, *frame->mesh, FarFlock)};
+    {
+        frame->lods = {LodFrom(frame->lods.front().mesh, *frame->mesh, FarFlockFrame)};
+        // The frame and the wheels cast their shadow as one light stand-in in the frame's own space: a turning tyre
+        // casts the same shadow as a still one.
+        frame->shadowCastingMode = Engine::ShadowCastingMode::Off;
+        Engine::SceneObject& caster = Node(&frame->Owner(), "Caster");
+        caster.SetPositionAndRotation(bicycle.Position(), bicycle.Rotation());
+        Show(caster, parts.bicycleCaster, frame->sharedMaterials).shadowCastingMode =
+            Engine::ShadowCastingMode::ShadowsOnly;
+    }
     if (auto* saddle = Expect(bicycle, "Saddle").GetComponent<Engine::MeshRenderer>())
+    {
+        saddle->mesh = parts.saddle;
         saddle->lods = {LodFrom(nullptr, *saddle->mesh, FarParts)};
+    }
     for (const char* part : {"Pegs", "FrontBrakes", "BackBrakes", "Chain"})
         if (auto* renderer = Expect(bicycle, part).GetComponent<Engine::MeshRenderer>())
             Engine::DestroyImmediately(*renderer);
@@ -198,13 +239,24 @@ void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const Lig
     Engine::DestroyImmediately(Expect(rider, "Backpack"));
     auto& figure = Node(&rider, "Figure").AddComponent<Engine::SkinnedMeshRenderer>();
     figure.mesh = parts.figure;
-    figure.lods = {LodFrom(parts.farFigure, *parts.figure, FarFlock)};
+    figure.lods = {LodFrom(parts.middleFigure, *parts.figure, MiddleFlock),
+                   LodFrom(parts.farFigure, *parts.figure, FarFlock)};
     figure.bones = bones;
     figure.sharedMaterials = materials;
+    // The sun's map sees the figure as a few texels: a figure of three-sided limbs casts its shadow.
+    figure.shadowCastingMode = Engine::ShadowCastingMode::Off;
+    auto& caster = Node(&rider, "Figure Caster").AddComponent<Engine::SkinnedMeshRenderer>();
+    caster.mesh = parts.figureCaster;
+    caster.bones = bones;
+    caster.sharedMaterials = materials;
+    caster.shadowCastingMode = Engine::ShadowCastingMode::ShadowsOnly;
     // The pedals are a pixel or two from afar, and too small for the shadow map.
-    for (const char* pedal : {"RightPedal", "LeftPedal"})
+    for (const auto& [pedal, light] : {std::pair{"RightPedal", parts.rightPedal}, {"LeftPedal", parts.leftPedal}})
         if (auto* renderer = Expect(bicycle, pedal).GetComponent<Engine::MeshRenderer>())
+        {
+            renderer->mesh = light;
             renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarParts)};
+        }
 }
 
 /// The crank turns as the flock rider travels, the pedals stay level, and the legs reach for them.
@@ -286,18 +338,67 @@ void MakeFlockRider(const Kit& kit, const LightParts& parts)
 } // namespace
 
 /// A wheel about its own axle (x): slot 0 the tyre, slot 1 three spokes and the hub, as the bicycle's wheel has them.
-Engine::Mesh LightWheel(Detail detail)
+Engine::Mesh LightWheel(Detail detail, bool hub)
 {
     constexpr float outside = Bike::WheelRadius;
+    const bool near = detail == Detail::Near;
     MeshBuilder wheel;
     wheel.InSlot(0).Paint(Engine::Palette::Ink);
     wheel.Ring(outside, outside - Bike::TyreThickness - 0.02f, 0.05f, 12).Rotated(AboutTheAxle);
-    if (detail == Detail::Far)
-        return wheel.Build("FarFlockWheel"); // The spokes and the hub are thinner than a pixel.
+    // From afar the spokes, a centimetre thick, and further on the hub are thinner than a pixel.
+    if (!near && !hub)
+        return wheel.Build("FarFlockWheel");
     wheel.InSlot(1).Paint(Color::White);
-    wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
-    wheel.Cylinder(0.025f, 0.1f, 6).Rotated(AboutTheAxle);
-    return wheel.Build("FlockWheel");
+    if (near)
+        wheel.Box({0.01f, 2 * (outside - Bike::TyreThickness), 0.012f}).RepeatedAround(3, {1, 0, 0});
+    // Seen from behind, the hub is a stub along the axle, a few pixels across: four sides make it from afar.
+    wheel.Cylinder(0.025f, 0.1f, near ? 6 : 4).Rotated(AboutTheAxle);
+    return wheel.Build(near ? "FlockWheel" : "SpokelessFlockWheel");
+}
+
+/// The saddle's outline and its post, without the stripe and the clamp, which are a pixel wide from a few metres.
+Engine::Mesh LightSaddle()
+{
+    const std::array<Engine::Vector2, 10> outline{
+        Engine::Vector2{0, 0.15f}, {0.035f, 0.13f},   {0.05f, 0.05f},  {0.085f, -0.04f}, {0.08f, -0.095f}, {0, -0.11f},
+        {-0.08f, -0.095f},         {-0.085f, -0.04f}, {-0.05f, 0.05f}, {-0.035f, 0.13f}};
+    constexpr float padding = 0.045f;
+    const Vector3 post = Engine::Normalized(Bike::SaddleTop - Bike::SeatCluster);
+    const float postLength = Engine::Distance(Bike::SaddleTop, Bike::SeatCluster) + 0.06f;
+    MeshBuilder saddle;
+    saddle.Paint(Engine::Palette::Ink).Extrusion(outline, padding).Rotated({90, 0, 0}).At({0, 0, 0.02f});
+    saddle.Paint(Palette::Lit(Color::FromRgb24(0xB9BED3), 0.2f))
+        .Rod({0, -padding, 0.04f}, -post * postLength, 0.014f, 4);
+    return saddle.Build("FlockSaddle");
+}
+
+/// The frame's tubes and the two tyres, as the sun's map sees them: three-sided tubes and six-sided rings.
+Engine::Mesh BicycleCaster()
+{
+    constexpr int sides = 3;
+    MeshBuilder caster;
+    caster.Rod(Bike::BottomBracket, Bike::HeadBottom, 0.026f, sides);
+    caster.Rod(Bike::SeatCluster, Bike::HeadTop, 0.021f, sides);
+    caster.Rod(Bike::BottomBracket, Bike::SeatCluster, 0.022f, sides);
+    caster.Rod(Bike::HeadBottom, Bike::HeadTop, 0.03f, sides);
+    // The stays and the fork are thinner than the map's texels: one rod each, between the two sides.
+    for (const Vector3& from : {Bike::BottomBracket, Bike::SeatCluster})
+        caster.Rod(from, Bike::RearAxle, 0.012f, sides);
+    caster.Rod(Bike::HeadBottom, Bike::FrontAxle, 0.016f, sides);
+    for (const Vector3& axle : {Bike::RearAxle, Bike::FrontAxle})
+        caster.Ring(Bike::WheelRadius, Bike::WheelRadius - Bike::TyreThickness, 0.05f, 6)
+            .Rotated(AboutTheAxle)
+            .At(axle);
+    return caster.Build("FlockBicycleCaster");
+}
+
+/// A pedal's platform, on the side of the crank that it turns on (+1 the right, -1 the left).
+Engine::Mesh LightPedal(float side)
+{
+    constexpr Vector3 platform{0.095f, 0.022f, 0.1f};
+    MeshBuilder pedal;
+    pedal.Paint(Engine::Palette::Ink).Slab(platform).At({side * (platform.x / 2 + 0.008f), -platform.y / 2, 0});
+    return pedal.Build(side > 0 ? "FlockRightPedal" : "FlockLeftPedal");
 }
 
 Engine::Mesh LightCrank()

@@ -24,8 +24,13 @@ namespace Content::People
 /// The flock's light parts, built as the bicycle's own: a wheel about its axle (x), with slot 0 the tyre and slot 1
 /// three spokes and the hub; the chain ring and both crank arms about the spindle; the stem, a flat bar and the
 /// grips about the head tube's top.
-/// From afar, the wheel is its tyre alone.
-Engine::Mesh LightWheel(Detail detail = Detail::Near);
+/// From afar (`Detail::Far`), the wheel is its tyre alone, or with `hub` its tyre and hub. The saddle is its outline
+/// and post, a pedal (+1 the right, -1 the left) its platform.
+Engine::Mesh LightWheel(Detail detail = Detail::Near, bool hub = false);
+Engine::Mesh LightSaddle();
+Engine::Mesh LightPedal(float side);
+/// The shadow of the flock's frame and tyres, in the frame's space.
+Engine::Mesh BicycleCaster();
 Engine::Mesh LightCrank();
 Engine::Mesh LightHandlebar();
 

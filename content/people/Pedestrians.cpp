@@ -58,6 +58,7 @@ constexpr int NearLimbSides = 6;
 constexpr int NearBodySides = 8;
 constexpr int FarLimbSides = 5; ///< From afar, where a limb is a few pixels wide.
 constexpr int FarBodySides = 6;
+constexpr int ShadowSides = 3; ///< Of a limb in the shadow map, where it is a texel or two wide.
 
 struct Proportions
 {
@@ -186,8 +187,10 @@ struct Joints
     Detail detail = Detail::Near;
 
     bool Near() const { return detail == Detail::Near; }
-    int LimbSides() const { return Near() ? NearLimbSides : FarLimbSides; }
-    int BodySides() const { return Near() ? NearBodySides : FarBodySides; }
+    bool Shadow() const { return detail == Detail::Shadow; }
+    bool Middle() const { return detail == Detail::Middle; }
+    int LimbSides() const { return Near() || Middle() ? NearLimbSides : Shadow() ? ShadowSides : FarLimbSides; }
+    int BodySides() const { return Near() || Middle() ? NearBodySides : Shadow() ? ShadowSides + 1 : FarBodySides; }
     int SphereDetail() const { return Near() ? 1 : 0; }
 
     int Bone(HumanBone bone) const { return rig.Find(bone); }
@@ -225,16 +228,19 @@ void DressHead(MeshBuilder& mesh, const Joints& joints, const Look& look)
     }
     if (look.hair == HairStyle::Helmet)
     {
-        mesh.Paint(hair).Box({0.2f, 0.08f, 0.12f}).At(middle + Vector3{0, -0.04f, -0.09f});
+        // The hair under the helmet and its peak are too small for the shadow map.
+        if (!joints.Shadow())
+            mesh.Paint(hair).Box({0.2f, 0.08f, 0.12f}).At(middle + Vector3{0, -0.04f, -0.09f});
         mesh.Paint(Engine::Palette::Teal)
             .Sphere(0.152f, joints.SphereDetail())
             .Scaled({0.96f, 0.8f, 1.1f})
             .At(middle + Vector3{0, 0.05f, -0.01f});
         mesh.Shade(MeshBuilder::Shading::Flat);
-        mesh.Paint(Engine::Palette::Ink)
-            .Box({0.2f, 0.015f, 0.06f})
-            .Rotated({-15, 0, 0})
-            .At(middle + Vector3{0, 0.06f, 0.16f});
+        if (!joints.Shadow())
+            mesh.Paint(Engine::Palette::Ink)
+                .Box({0.2f, 0.015f, 0.06f})
+                .Rotated({-15, 0, 0})
+                .At(middle + Vector3{0, 0.06f, 0.16f});
         return;
     }
     mesh.Paint(hair)
@@ -316,7 +322,7 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
         mesh.OnBone(-1).Paint(InSlot(longSleeves ? Slot::Top : Slot::Skin));
         joints.rig.Limb(mesh, upperArm, lowerArm, joints.rig.Position(hand), 0.04f * joints.body.girth,
                         joints.LimbSides());
-        if (!longSleeves)
+        if (!longSleeves && !joints.Shadow())
         {
             // A short sleeve over the top of the arm.
             const Vector3 shoulder = joints.rig.Position(upperArm);
@@ -324,10 +330,11 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
             const std::array<Vector3, 2> sleeve{shoulder - down * 0.02f, shoulder + down * 0.12f};
             mesh.OnBone(upperArm).Paint(InSlot(Slot::Top)).Tube(sleeve, 0.05f * joints.body.girth, joints.LimbSides());
         }
-        mesh.OnBone(hand)
-            .Paint(InSlot(Slot::Skin))
-            .Box({0.06f, 0.1f, 0.035f})
-            .At(joints.rig.Position(hand) + Vector3{0, -0.045f, 0.005f});
+        if (!joints.Shadow())
+            mesh.OnBone(hand)
+                .Paint(InSlot(Slot::Skin))
+                .Box({0.06f, 0.1f, 0.035f})
+                .At(joints.rig.Position(hand) + Vector3{0, -0.045f, 0.005f});
 
         const int upperLeg = joints.Bone(Pick(side, HumanBone::RightUpperLeg, HumanBone::LeftUpperLeg));
         const int lowerLeg = joints.Bone(Pick(side, HumanBone::RightLowerLeg, HumanBone::LeftLowerLeg));
@@ -335,7 +342,7 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
         mesh.OnBone(-1).Paint(InSlot(trouserLegs ? Slot::Bottom : Slot::Skin));
         joints.rig.Limb(mesh, upperLeg, lowerLeg, joints.rig.Position(foot) + Vector3{0, 0.03f, 0},
                         0.058f * joints.body.girth, joints.LimbSides());
-        if (look.bottom == BottomStyle::Shorts)
+        if (look.bottom == BottomStyle::Shorts && !joints.Shadow())
         {
             const Vector3 hip = joints.rig.Position(upperLeg);
             const Vector3 down = Engine::Normalized(joints.rig.Position(lowerLeg) - hip);
@@ -343,7 +350,8 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
             mesh.OnBone(upperLeg).Paint(InSlot(Slot::Bottom)).Tube(leg, 0.075f * joints.body.girth, joints.LimbSides());
         }
         const Vector3 ankle = joints.rig.Position(foot);
-        mesh.OnBone(foot).Paint(look.shoes).Slab({0.095f, 0.08f, 0.24f}).At({ankle.x, 0, ankle.z + 0.045f});
+        if (!joints.Shadow())
+            mesh.OnBone(foot).Paint(look.shoes).Slab({0.095f, 0.08f, 0.24f}).At({ankle.x, 0, ankle.z + 0.045f});
     }
 }
 
@@ -354,7 +362,11 @@ Engine::Mesh PedestrianMesh(const Rig& rig, const Look& look, const Proportions&
     DressHead(mesh, joints, look);
     Torso(mesh, joints, look);
     Limbs(mesh, joints, look);
-    return rig.Skin(mesh, std::string(detail == Detail::Near ? "Pedestrian" : "FarPedestrian") + look.name);
+    const char* kind = detail == Detail::Near     ? "Pedestrian"
+                       : detail == Detail::Middle ? "MiddlePedestrian"
+                       : detail == Detail::Far    ? "FarPedestrian"
+                                                  : "PedestrianCaster";
+    return rig.Skin(mesh, kind + std::string(look.name));
 }
 
 // ---- The ragdoll

@@ -13,7 +13,12 @@ namespace Content
 enum class Detail
 {
     Near,
+    /// A little way off: near's sides, but what is round and a few pixels across (a head) has fewer faces.
+    Middle,
     Far,
+    /// Further still, where a pixel is some ten centimetres: what is half a pixel thick goes, round things are square.
+    Distant,
+    Shadow, ///< For the shadow map alone, whose texels are coarser than the view's pixels: the outline, barely round.
 };
 
 /// The ride's camera sees 60 degrees from top to bottom.

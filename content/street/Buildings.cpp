@@ -92,12 +92,14 @@ void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
             .Wedge({stripe, AwningDrop, AwningReach})
             .Rotated({0, 180, 0})
             .At({x, ShopHeight - 0.9f, -AwningReach / 2});
-        Trim(building.Paint(Palette::Shaded(color, 0.12f)), {stripe, 0.22f, 0.04f},
-             {x, ShopHeight - 1.01f, -AwningReach + 0.02f});
+        // The lip, a shade darker than its stripe and a few centimetres thick, is lost in the haze far off.
+        if (detail != Detail::Distant)
+            Trim(building.Paint(Palette::Shaded(color, 0.12f)), {stripe, 0.22f, 0.04f},
+                 {x, ShopHeight - 1.01f, -AwningReach + 0.02f});
     }
 }
 
-void AddFloors(MeshBuilder& building, const BuildingStyle& style)
+void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
 {
     const float front = -Proud;
     const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
@@ -130,12 +132,14 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style)
                 .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
             const float floorY = y - Window.y / 2 - 0.18f;
             Trim(building.Paint(Palette::Ink), {Window.x + 0.8f, 0.06f, 0.06f}, {middle, floorY + 0.75f, -0.68f});
-            // From below and aside the balusters show as a row of dark bars even from afar.
-            building.Paint(Palette::Ink)
-                .Box({0.05f, 0.75f, 0.05f})
-                .At({middle, floorY + 0.375f, -0.68f})
-                .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
-                .At({-(Window.x + 0.7f) / 2, 0, 0});
+            // From below and aside the balusters show as a row of dark bars even from afar, though not from where
+            // they are half a pixel wide.
+            if (detail != Detail::Distant)
+                building.Paint(Palette::Ink)
+                    .Box({0.05f, 0.75f, 0.05f})
+                    .At({middle, floorY + 0.375f, -0.68f})
+                    .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
+                    .At({-(Window.x + 0.7f) / 2, 0, 0});
         }
     }
     // A band between the shop and the first floor.
@@ -145,7 +149,7 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style)
 void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height, Detail detail)
 {
     const bool near = detail == Detail::Near;
-    const int round = near ? 10 : 6; ///< Sides of what is round on the roof.
+    const int round = near ? 10 : 6; ///< Sides of what is round on the roof: four would change its outline.
     building.Paint(Palette::Lit(style.wall, 0.35f))
         .Slab({style.width, CorniceHeight, CorniceReach + 0.4f}, near ? 0.05f : 0)
         .At({0, height, -CorniceReach + 0.2f});
@@ -225,9 +229,11 @@ Engine::Mesh Building(const BuildingStyle& style, Detail detail)
         .MirroredInX();
     AddShop(building, style, detail);
     AddAwning(building, style, detail);
-    AddFloors(building, style);
+    AddFloors(building, style, detail);
     AddRoof(building, style, height, detail);
-    return building.Build(detail == Detail::Near ? "Building" : "FarBuilding");
+    return building.Build(detail == Detail::Near  ? "Building"
+                          : detail == Detail::Far ? "FarBuilding"
+                                                  : "DistantBuilding");
 }
 
 Engine::Mesh BuildingCaster(const BuildingStyle& style)
@@ -295,6 +301,7 @@ void MakeBuildings()
     {
         WriteModel(fmt::format("models/Building{}", index), Building(styles[index]));
         WriteModel(fmt::format("models/FarBuilding{}", index), Building(styles[index], Detail::Far));
+        WriteModel(fmt::format("models/DistantBuilding{}", index), Building(styles[index], Detail::Distant));
         WriteModel(fmt::format("models/BuildingCaster{}", index), BuildingCaster(styles[index]));
     }
 }

@@ -149,30 +149,37 @@ Engine::Mesh ElectricPole(Detail detail)
 {
     constexpr float poleHeight = PoleWireHeight + 0.6f;
     const bool near = detail == Detail::Near;
-    const int round = near ? 8 : 5; ///< Sides of the pole.
-    const int drum = near ? 10 : 6; ///< Sides of the transformer.
+    const bool far = detail == Detail::Far;
+    const int round = near ? 8 : far ? 5 : 4; ///< Sides of the pole.
+    const int drum = near ? 10 : 6; ///< Sides of the transformer, whose front is the pole's nearest to the street.
     MeshBuilder pole;
     pole.Paint(Palette::Shaded(Palette::Wood, 0.15f)).Post(0.14f, poleHeight, round);
     pole.Paint(Palette::Shaded(Palette::Wood, 0.35f)).Post(0.17f, 0.5f, round);
     pole.Paint(Palette::Wood).Box({2.4f, 0.14f, 0.14f}, near ? 0.02f : 0).At({0, PoleWireHeight - 0.1f, 0});
-    pole.Paint(Palette::Shaded(Palette::Wood, 0.3f))
-        .Rod({0, PoleWireHeight - 0.8f, 0}, {0.7f, PoleWireHeight - 0.15f, 0}, 0.035f, near ? 4 : 3)
-        .MirroredInX();
-    pole.Paint(Palette::Cream)
-        .Post(0.05f, 0.14f, near ? 6 : 3)
-        .At({-1.0f, PoleWireHeight - 0.03f, 0})
-        .Repeated(3, {1.0f, 0, 0});
+    // The braces and the insulators are less than a pixel across from where the distant model takes over.
+    if (near || far)
+    {
+        pole.Paint(Palette::Shaded(Palette::Wood, 0.3f))
+            .Rod({0, PoleWireHeight - 0.8f, 0}, {0.7f, PoleWireHeight - 0.15f, 0}, 0.035f, near ? 4 : 3)
+            .MirroredInX();
+        pole.Paint(Palette::Cream)
+            .Post(0.05f, 0.14f, near ? 6 : 3)
+            .At({-1.0f, PoleWireHeight - 0.03f, 0})
+            .Repeated(3, {1.0f, 0, 0});
+    }
     // The transformer drum, on the street's side of the pole.
     pole.Paint(Palette::Shaded(Palette::Sidewalk, 0.35f)).Post(0.3f, 0.9f, drum).At({0, PoleWireHeight - 2.4f, 0.38f});
     pole.Paint(Palette::Shaded(Palette::Sidewalk, 0.5f)).Post(0.32f, 0.08f, drum).At({0, PoleWireHeight - 1.5f, 0.38f});
     pole.Paint(Palette::Sun).Quad({0.25f, 0.18f}).At({0, 2.2f, -0.145f});
-    return pole.Build(near ? "ElectricPole" : "FarElectricPole");
+    return pole.Build(near ? "ElectricPole" : far ? "FarElectricPole" : "DistantElectricPole");
 }
 
 Engine::Mesh PoleWires(Detail detail)
 {
     const bool near = detail == Detail::Near;
-    const int points = near ? 9 : 6; ///< Along the sag.
+    const bool far = detail == Detail::Far;
+    const int points = near ? 9 : far ? 6 : 5; ///< Along the sag; an odd number keeps its lowest point.
+    const int sides = near || far ? 4 : 3;
     constexpr float sag = 0.7f;
     constexpr float wireTop = PoleWireHeight + 0.11f;
     MeshBuilder wires;
@@ -186,9 +193,9 @@ Engine::Mesh PoleWires(Detail detail)
             const float drop = sag * 4 * t * (1 - t); // A parabola is near enough to the hanging curve.
             path[static_cast<std::size_t>(index)] = {x, wireTop - drop, t * PoleSpan};
         }
-        wires.Tube(path, 0.025f, 4);
+        wires.Tube(path, 0.025f, sides);
     }
-    return wires.Build(near ? "PoleWires" : "FarPoleWires");
+    return wires.Build(near ? "PoleWires" : far ? "FarPoleWires" : "DistantPoleWires");
 }
 
 Engine::Mesh FarBlock(float width, float height, float depth, const Engine::Color& wall)

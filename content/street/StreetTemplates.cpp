@@ -36,6 +36,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -60,6 +61,10 @@ constexpr int GraffitiCount = 4;
 /// these leave out is thinner than a pixel there.
 constexpr float FarBuilding = 45;
 constexpr float FarPole = 45;
+/// Metres from the camera where they take their distant models: a pixel is eight to ten centimetres there, and what
+/// these leave out (balusters, the lips under an awning, a pole's braces and insulators) about half a pixel across.
+constexpr float DistantBuilding = 70;
+constexpr float DistantPole = 90;
 constexpr float GraffitiPixelsPerMetre = 100;
 
 std::shared_ptr<Engine::Material> Load(const char* path)
@@ -217,8 +222,12 @@ void MakeBuildingTemplates()
         // The detailed model casts no shadow: a block of the building's outline casts it, for a sixth of the triangles.
         auto& renderer = Show(model, mesh, Painted());
         renderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
-        renderer.lods = {LodFrom(Engine::Assets::Load<Engine::Mesh>(fmt::format("models/FarBuilding{}", index)), *mesh,
-                                 FarBuilding)};
+        const auto far = Engine::Assets::Load<Engine::Mesh>(fmt::format("models/FarBuilding{}", index));
+        const auto distant = Engine::Assets::Load<Engine::Mesh>(fmt::format("models/DistantBuilding{}", index));
+        renderer.lods = {LodFrom(far, *mesh, FarBuilding)};
+        // Only a building with balusters or round things on its roof has less to draw from further away.
+        if (distant->TriangleCount() < far->TriangleCount())
+            renderer.lods.push_back(LodFrom(distant, *mesh, DistantBuilding));
         Show(Node(&model, "Caster"), Engine::Assets::Load<Engine::Mesh>(fmt::format("models/BuildingCaster{}", index)),
              Painted())
             .shadowCastingMode = Engine::ShadowCastingMode::ShadowsOnly;
@@ -244,11 +253,13 @@ void MakePoleTemplate()
     Engine::SceneObject& root = Node(nullptr, "ElectricPole");
     const auto wires = Model("models/street/PoleWires", PoleWires());
     Show(Node(&root, "Wires"), wires, Painted()).lods = {
-        LodFrom(Model("models/street/FarPoleWires", PoleWires(Detail::Far)), *wires, FarPole)};
+        LodFrom(Model("models/street/FarPoleWires", PoleWires(Detail::Far)), *wires, FarPole),
+        LodFrom(Model("models/street/DistantPoleWires", PoleWires(Detail::Distant)), *wires, DistantPole)};
     Engine::SceneObject& pole = Node(&root, "Pole");
     const auto mast = Model("models/street/ElectricPole", ElectricPole());
     Show(pole, mast, Painted()).lods = {
-        LodFrom(Model("models/street/FarElectricPole", ElectricPole(Detail::Far)), *mast, FarPole)};
+        LodFrom(Model("models/street/FarElectricPole", ElectricPole(Detail::Far)), *mast, FarPole),
+        LodFrom(Model("models/street/DistantElectricPole", ElectricPole(Detail::Distant)), *mast, DistantPole)};
     Solid(pole, {0, PoleWireHeight / 2, 0}, {0.35f, PoleWireHeight, 0.35f}, "Obstacle");
     pole.SetTag("Pole");
     WriteTemplate(PoleTemplate, root);
@@ -403,36 +414,59 @@ void RowOfBlocks(Engine::SceneObject& row, float length, std::size_t first)
 
 // ---- The side road
 
-Engine::Mesh SideRoadSurface()
+/// The side road runs 110 m away from the main street, across the view, which sees only the first stretches of it:
+/// it is drawn in stretches of five 4 m pieces, each a renderer of its own, so that those outside the view are left
+/// out. The pieces are short so that the world bends them.
+constexpr float SideRoadPiece = 4;
+constexpr int PiecesAStretch = 5;
+constexpr float SideRoadStretch = SideRoadPiece * PiecesAStretch;
+constexpr int SideRoadPieces = static_cast<int>(JunctionRoadLength / SideRoadPiece);
+constexpr int SideRoadStretches = (SideRoadPieces + PiecesAStretch - 1) / PiecesAStretch;
+
+/// The pieces of a stretch: all of them but in the last, which ends with the road.
+int PiecesOfStretch(int stretch)
 {
-    constexpr float piece = 4;
+    return std::min(PiecesAStretch, SideRoadPieces - stretch * PiecesAStretch);
+}
+
+/// One stretch of the road's surface, from its own origin toward -x: the pieces, the dashes down the middle whose
+/// middles fall in it, and for the first a stop line and a zebra crossing by the main road.
+Engine::Mesh SideRoadSurface(int stretch)
+{
     constexpr float laneWidth = JunctionWidth - 2 * JunctionSidewalk;
     constexpr float hair = 0.01f;
-    const int pieces = static_cast<int>(JunctionRoadLength / piece);
+    constexpr float firstDash = 14;
+    constexpr float dashes = 5; ///< Metres from one dash to the next.
+    constexpr int dashCount = static_cast<int>((JunctionRoadLength - 16) / dashes);
+    const float from = SideRoadStretch * static_cast<float>(stretch);
     MeshBuilder road;
     road.Paint(Palette::Road)
-        .Slab({piece, 0.5f, laneWidth})
-        .At({-piece / 2, -0.5f, 0})
-        .Repeated(pieces, {-piece, 0, 0});
-    // Dashes down the middle, a stop line and a zebra crossing by the main road.
-    road.Paint(Palette::Cream)
-        .Slab({2.5f, hair, 0.15f})
-        .At({-14, 0, 0})
-        .Repeated(static_cast<int>((JunctionRoadLength - 16) / 5), {-5, 0, 0});
-    road.Paint(Palette::Cream).Slab({0.4f, hair, laneWidth / 2 - 0.4f}).At({-8.5f, 0, laneWidth / 4});
-    road.Paint(Palette::Cream)
-        .Slab({3.2f, hair, 0.6f})
-        .At({-4.5f, 0, -laneWidth / 2 + 0.9f})
-        .Repeated(static_cast<int>(laneWidth / 1.2f) - 1, {0, 0, 1.2f});
+        .Slab({SideRoadPiece, 0.5f, laneWidth})
+        .At({-SideRoadPiece / 2, -0.5f, 0})
+        .Repeated(PiecesOfStretch(stretch), {-SideRoadPiece, 0, 0});
+    for (int dash = 0; dash < dashCount; ++dash)
+    {
+        const float x = firstDash + dashes * static_cast<float>(dash) - from;
+        if (x >= 0 && x < SideRoadStretch)
+            road.Paint(Palette::Cream).Slab({2.5f, hair, 0.15f}).At({-x, 0, 0});
+    }
+    if (stretch == 0)
+    {
+        road.Paint(Palette::Cream).Slab({0.4f, hair, laneWidth / 2 - 0.4f}).At({-8.5f, 0, laneWidth / 4});
+        road.Paint(Palette::Cream)
+            .Slab({3.2f, hair, 0.6f})
+            .At({-4.5f, 0, -laneWidth / 2 + 0.9f})
+            .Repeated(static_cast<int>(laneWidth / 1.2f) - 1, {0, 0, 1.2f});
+    }
     return road.Build("SideRoad");
 }
 
-Engine::Mesh SideRoadSidewalks()
+/// One stretch of the two sidewalks, from its own origin toward -x.
+Engine::Mesh SideRoadSidewalks(int stretch)
 {
-    constexpr float piece = 4;
     constexpr float kerb = 0.3f;
     constexpr float bevel = 0.02f;
-    const int pieces = static_cast<int>(JunctionRoadLength / piece);
+    const int pieces = PiecesOfStretch(stretch);
     MeshBuilder walks;
     for (const float side : {-1.0f, 1.0f})
     {
@@ -446,20 +480,43 @@ Engine::Mesh SideRoadSidewalks()
                                                      {side * kerb, 0}};
         const float inner = side * (JunctionWidth / 2 - JunctionSidewalk);
         walks.Paint(Palette::Lit(Palette::Paving, 0.45f))
-            .Extrusion(section, piece)
+            .Extrusion(section, SideRoadPiece)
             .Rotated({0, -90, 0})
-            .At({-piece / 2, 0, inner})
-            .Repeated(pieces, {-piece, 0, 0});
+            .At({-SideRoadPiece / 2, 0, inner})
+            .Repeated(pieces, {-SideRoadPiece, 0, 0});
         walks.Paint(Palette::Paving)
-            .Slab({piece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})
-            .At({-piece / 2, 0, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
-            .Repeated(pieces, {-piece, 0, 0});
+            .Slab({SideRoadPiece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})
+            .At({-SideRoadPiece / 2, 0, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
+            .Repeated(pieces, {-SideRoadPiece, 0, 0});
+        // The seam between two pieces, a line on the paving: its top alone shows.
         walks.Paint(Palette::Shaded(Palette::Paving, 0.2f))
-            .Slab({0.04f, 0.01f, JunctionSidewalk - kerb})
-            .At({-piece, SidewalkHeight - 0.01f, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
-            .Repeated(pieces, {-piece, 0, 0});
+            .Quad({0.04f, JunctionSidewalk - kerb})
+            .Rotated({90, 0, 0})
+            .At({-SideRoadPiece, SidewalkHeight, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
+            .Repeated(pieces, {-SideRoadPiece, 0, 0});
     }
     return walks.Build("SideRoadSidewalks");
+}
+
+/// Lays the stretches under `parent`, each from a model of its own kind: the first, the middle ones (all alike, so
+/// that they draw together) and the last.
+void LayStretches(Engine::SceneObject& parent, const std::string& model, Engine::Mesh (*make)(int))
+{
+    std::shared_ptr<Engine::Mesh> middle;
+    for (int stretch = 0; stretch < SideRoadStretches; ++stretch)
+    {
+        const bool first = stretch == 0;
+        const bool last = stretch == SideRoadStretches - 1;
+        std::shared_ptr<Engine::Mesh> mesh;
+        if (first || last)
+            mesh = Model(fmt::format("{}{}", model, first ? "Near" : "End"), make(stretch));
+        else
+            mesh = middle ? middle : (middle = Model(model, make(stretch)));
+        Engine::SceneObject& piece = Node(&parent, fmt::format("Stretch {}", stretch + 1),
+                                          {-SideRoadStretch * static_cast<float>(stretch), 0, 0});
+        piece.SetLayer(parent.Layer());
+        Show(piece, mesh, Painted()).shadowCastingMode = Engine::ShadowCastingMode::Off;
+    }
 }
 
 void MakeJunctionRoad()
@@ -469,13 +526,11 @@ void MakeJunctionRoad()
     auto& junction = root.AddComponent<Junction>();
 
     Engine::SceneObject& road = Node(&root, "Road");
-    Show(road, Model("models/street/SideRoad", SideRoadSurface()), Painted()).shadowCastingMode =
-        Engine::ShadowCastingMode::Off;
     Solid(road, {-JunctionRoadLength / 2, -0.5f, 0}, {JunctionRoadLength, 1, laneWidth}, "Road");
+    LayStretches(road, "models/street/SideRoad", SideRoadSurface);
 
     Engine::SceneObject& walks = Node(&root, "Sidewalks");
-    Show(walks, Model("models/street/SideRoadSidewalks", SideRoadSidewalks()), Painted()).shadowCastingMode =
-        Engine::ShadowCastingMode::Off;
+    LayStretches(walks, "models/street/SideRoadSidewalks", SideRoadSidewalks);
     for (const auto& [name, side] : {std::pair{"Top Sidewalk", 1.0f}, {"Bottom Sidewalk", -1.0f}})
         Solid(Node(&walks, name),
               {-JunctionRoadLength / 2, SidewalkHeight / 2, side * (JunctionWidth - JunctionSidewalk) / 2},

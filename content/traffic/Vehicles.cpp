@@ -3,6 +3,7 @@
 #include "content/export/ImageFile.h"
 #include "content/export/TemplateFile.h"
 #include "content/paint/Palette.h"
+#include "content/shapes/Lod.h"
 #include "content/shapes/MeshBuilder.h"
 #include "content/textures/Canvas.h"
 #include "content/traffic/Pieces.h"
@@ -20,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +44,23 @@ constexpr float Clearance = 0.34f; ///< From the ground to the underside of a ca
 constexpr float PaneThickness = 0.04f;
 constexpr int TyreSides = 8;
 constexpr int HubSides = 5;
+/// Metres from the camera where a vehicle takes its far model: the small bevels, the rods' sides and the round helmet
+/// differ there by less than a pixel. The body's big bevels stay, since they shape its outline.
+constexpr float FarVehicle = 45;
+/// The motorbike is small and round: its rods and its helmet lose their sides from nearer.
+constexpr float FarMoto = FarVehicle;
+
+/// A small bevel near the camera, none from afar.
+float Bevel(float metres, Detail detail)
+{
+    return detail == Detail::Near ? metres : 0;
+}
+
+/// The sides of something round near the camera, fewer from afar.
+int Sides(int sides, Detail detail)
+{
+    return detail == Detail::Near ? sides : std::max(4, sides - 2);
+}
 
 const Color White = Color::White;
 const Color PaintShade = Palette::Shaded(Color::White, 0.18f); ///< The lower flanks, out of the sun.
@@ -144,7 +163,7 @@ void DressEnds(MeshBuilder& body, float length, float width, float lampHeight)
     body.InSlot(LampSlot).Paint(TailLamp).Box({0.38f, 0.2f, 0.06f}).At({lampX, lampHeight, -front}).MirroredInX();
 }
 
-Engine::Mesh CarBody(const CarShape& shape)
+Engine::Mesh CarBody(const CarShape& shape, Detail detail = Detail::Near)
 {
     const float width = CarWidth;
     const float half = shape.length / 2;
@@ -160,7 +179,7 @@ Engine::Mesh CarBody(const CarShape& shape)
         .At({0, Clearance + 0.15f, 0});
     body.InSlot(PaintSlot)
         .Paint(PaintShade)
-        .Box({width - 0.04f, flankTop - Clearance, shape.length - 0.08f}, 0.1f)
+        .Box({width - 0.04f, flankTop - Clearance, shape.length - 0.08f}, Bevel(0.1f, detail))
         .At({0, (flankTop + Clearance) / 2, 0});
     body.InSlot(PaintSlot)
         .Paint(White)
@@ -220,7 +239,50 @@ Engine::Mesh CarBody(const CarShape& shape)
         .At({width / 2 + 0.06f, shape.beltHeight + 0.08f, shape.cabinBase.x - 0.25f})
         .MirroredInX();
     DressEnds(body, shape.length, width, lampHeight);
-    return body.Build(std::string(shape.name) + "Body");
+    return body.Build(std::string(detail == Detail::Near ? "" : "Far") + shape.name + "Body");
+}
+
+/// Where a vehicle's wheels stand, for the shadow that they cast with its body.
+struct WheelPlaces
+{
+    float radius;
+    float width;
+    float x;                  ///< Of the wheels on the right; those on the left stand at -x. 0 for one wheel an axle.
+    std::vector<float> axles; ///< z of each axle.
+};
+
+/// Wheels as the sun sees them, for a caster: a turning tyre casts the same shadow as a still one.
+void CasterWheels(MeshBuilder& caster, const WheelPlaces& wheels)
+{
+    constexpr int sides = 5;
+    const float corner = wheels.radius / std::cos(Engine::Pi / sides);
+    for (const float z : wheels.axles)
+    {
+        caster.Cylinder(corner, wheels.width, sides).Rotated({0, 0, 90}).At({wheels.x, wheels.radius, z});
+        if (wheels.x > 0)
+            caster.Cylinder(corner, wheels.width, sides).Rotated({0, 0, 90}).At({-wheels.x, wheels.radius, z});
+    }
+}
+
+/// What casts a car's shadow in place of its body and wheels: the blocks of its outline. The shadow map's texels are
+/// coarser than the bevels, the trim and the lamps, so its shadow is the body's in a fifth of the triangles.
+Engine::Mesh CarCaster(const CarShape& shape, const WheelPlaces& wheels)
+{
+    const float cabinWidth = CarWidth - 0.22f;
+    MeshBuilder caster;
+    // Inside the bevels of the body's top edges, so that their faces are not in its shadow.
+    constexpr float bevel = 0.16f;
+    const float shoulder = shape.beltHeight - bevel;
+    caster.Box({CarWidth, shoulder - Clearance, shape.length}).At({0, (shoulder + Clearance) / 2, 0});
+    caster.Box({CarWidth - 2 * bevel, bevel, shape.length - 2 * bevel}).At({0, shoulder + bevel / 2, 0});
+    caster.Box({CarWidth + 0.06f, 0.26f, shape.length + 0.26f}).At({0, Clearance + 0.1f, 0}); // The bumpers.
+    const std::array<Vector2, 4> cabin{Vector2{shape.cabinBase.y, shape.beltHeight - 0.02f},
+                                       {shape.cabinBase.x, shape.beltHeight - 0.02f},
+                                       {shape.roofLine.x, shape.roofHeight},
+                                       {shape.roofLine.y, shape.roofHeight}};
+    Profile(caster, cabin, cabinWidth);
+    CasterWheels(caster, wheels);
+    return caster.Build(std::string(shape.name) + "Caster");
 }
 
 /// A tyre and hub about the wheel's own axle (x), centred on it. The tread's flats touch `radius` all round, so a
@@ -246,7 +308,7 @@ constexpr float BusClearance = 0.4f;
 constexpr float BusWindowFoot = 1.55f;
 constexpr float BusWindowTop = 2.65f;
 
-Engine::Mesh BusBody()
+Engine::Mesh BusBody(Detail detail = Detail::Near)
 {
     const float width = BusWidth;
     const float half = BusLength / 2;
@@ -257,7 +319,7 @@ Engine::Mesh BusBody()
         .At({0, BusClearance + 0.2f, 0});
     bus.InSlot(PaintSlot)
         .Paint(PaintShade)
-        .Box({width, BusWindowFoot - BusClearance - 0.2f, BusLength}, 0.14f)
+        .Box({width, BusWindowFoot - BusClearance - 0.2f, BusLength}, Bevel(0.14f, detail))
         .At({0, (BusWindowFoot + BusClearance + 0.2f) / 2, 0});
     bus.InSlot(PaintSlot)
         .Paint(White)
@@ -266,11 +328,11 @@ Engine::Mesh BusBody()
     // A cream band over the windows, as a city bus wears it, and the air conditioning on the roof.
     bus.InSlot(TrimSlot)
         .Paint(Engine::Palette::Cream)
-        .Box({width + 0.02f, 0.28f, BusLength - 0.3f}, 0.06f)
+        .Box({width + 0.02f, 0.28f, BusLength - 0.3f}, Bevel(0.06f, detail))
         .At({0, BusWindowTop + 0.3f, 0});
     bus.InSlot(TrimSlot)
         .Paint(Palette::Shaded(Engine::Palette::Cream, 0.2f))
-        .Slab({width - 0.9f, 0.28f, 3.2f}, 0.08f)
+        .Slab({width - 0.9f, 0.28f, 3.2f}, Bevel(0.08f, detail))
         .At({0, BusHeight - 0.02f, -1.5f});
 
     // One band of glass along both sides, cut into windows by the pillars.
@@ -298,7 +360,19 @@ Engine::Mesh BusBody()
         .At({width / 2 + 0.08f, 2.3f, half - 0.25f})
         .MirroredInX();
     DressEnds(bus, BusLength, width, 0.85f);
-    return bus.Build("BusBody");
+    return bus.Build(detail == Detail::Near ? "BusBody" : "FarBusBody");
+}
+
+Engine::Mesh BusCaster(const WheelPlaces& wheels)
+{
+    MeshBuilder caster;
+    // Inside the bevels of the body's top edges, so that their faces are not in its shadow.
+    constexpr float bevel = 0.2f;
+    constexpr float shoulder = BusHeight - bevel;
+    caster.Box({BusWidth, shoulder - BusClearance, BusLength}).At({0, (shoulder + BusClearance) / 2, 0});
+    caster.Box({BusWidth - 2 * bevel, bevel, BusLength - 2 * bevel}).At({0, shoulder + bevel / 2, 0});
+    CasterWheels(caster, wheels);
+    return caster.Build("BusCaster");
 }
 
 constexpr float MotoWheelRadius = 0.33f;
@@ -306,30 +380,41 @@ constexpr float MotoWheelbase = 1.45f;
 constexpr float MotoLength = 2.15f;
 
 /// The motorbike and its rider in one piece: the rider leans into the bars, helmet and jacket in the trim.
-Engine::Mesh MotoBody()
+Engine::Mesh MotoBody(Detail detail = Detail::Near)
 {
     const Vector3 rear{0, MotoWheelRadius, -MotoWheelbase / 2};
     const Vector3 front{0, MotoWheelRadius, MotoWheelbase / 2};
     MeshBuilder moto;
     // Engine, tank, seat and tail.
-    moto.InSlot(TrimSlot).Paint(Bumper).Box({0.36f, 0.34f, 0.5f}, 0.05f).At({0, 0.5f, -0.05f});
-    moto.InSlot(PaintSlot).Paint(White).Box({0.42f, 0.26f, 0.56f}, 0.1f).Rotated({-8, 0, 0}).At({0, 0.86f, 0.18f});
-    moto.InSlot(TrimSlot).Paint(Rubber).Box({0.3f, 0.1f, 0.6f}, 0.04f).At({0, 0.86f, -0.35f});
+    moto.InSlot(TrimSlot).Paint(Bumper).Box({0.36f, 0.34f, 0.5f}, Bevel(0.05f, detail)).At({0, 0.5f, -0.05f});
+    moto.InSlot(PaintSlot)
+        .Paint(White)
+        .Box({0.42f, 0.26f, 0.56f}, Bevel(0.1f, detail))
+        .Rotated({-8, 0, 0})
+        .At({0, 0.86f, 0.18f});
+    moto.InSlot(TrimSlot).Paint(Rubber).Box({0.3f, 0.1f, 0.6f}, Bevel(0.04f, detail)).At({0, 0.86f, -0.35f});
     moto.InSlot(PaintSlot)
         .Paint(PaintShade)
-        .Box({0.26f, 0.16f, 0.42f}, 0.05f)
+        .Box({0.26f, 0.16f, 0.42f}, Bevel(0.05f, detail))
         .Rotated({12, 0, 0})
         .At({0, 0.88f, -0.78f});
-    moto.InSlot(TrimSlot).Paint(Bumper).Cylinder(0.05f, 0.7f, 6).Rotated({80, 0, 0}).At({0.18f, 0.42f, -0.45f});
+    moto.InSlot(TrimSlot)
+        .Paint(Bumper)
+        .Cylinder(0.05f, 0.7f, Sides(6, detail))
+        .Rotated({80, 0, 0})
+        .At({0.18f, 0.42f, -0.45f});
     // The fork up to the bars, the headlamp in its cowl, and the tail lamp.
     const Vector3 barMiddle{0, 1.12f, 0.5f};
     moto.InSlot(TrimSlot)
         .Paint(Bumper)
-        .Rod(front + Vector3{0.1f, 0, 0}, barMiddle + Vector3{0.1f, 0, 0}, 0.03f, 5)
+        .Rod(front + Vector3{0.1f, 0, 0}, barMiddle + Vector3{0.1f, 0, 0}, 0.03f, Sides(5, detail))
         .MirroredInX();
     moto.InSlot(TrimSlot).Paint(Rubber).Rod(barMiddle + Vector3{-0.36f, 0.04f, -0.06f},
-                                            barMiddle + Vector3{0.36f, 0.04f, -0.06f}, 0.022f, 5);
-    moto.InSlot(PaintSlot).Paint(White).Box({0.3f, 0.28f, 0.2f}, 0.06f).At(barMiddle + Vector3{0, -0.1f, 0.12f});
+                                            barMiddle + Vector3{0.36f, 0.04f, -0.06f}, 0.022f, Sides(5, detail));
+    moto.InSlot(PaintSlot)
+        .Paint(White)
+        .Box({0.3f, 0.28f, 0.2f}, Bevel(0.06f, detail))
+        .At(barMiddle + Vector3{0, -0.1f, 0.12f});
     moto.InSlot(LampSlot).Paint(HeadLamp).Box({0.16f, 0.12f, 0.04f}).At(barMiddle + Vector3{0, -0.12f, 0.23f});
     moto.InSlot(LampSlot).Paint(TailLamp).Box({0.16f, 0.07f, 0.04f}).At({0, 0.95f, -1.0f});
     // Mudguards over both wheels, reaching as far as the tyres do: the body spans the whole motorbike.
@@ -342,25 +427,42 @@ Engine::Mesh MotoBody()
     const Vector3 hip{0.14f, 1.0f, -0.3f};
     const Vector3 knee{0.22f, 0.86f, 0.12f};
     const Vector3 foot{0.2f, 0.45f, -0.05f};
-    moto.InSlot(TrimSlot).Paint(trousers).Rod(hip, knee, 0.1f, 5).MirroredInX();
-    moto.InSlot(TrimSlot).Paint(trousers).Rod(knee, foot, 0.08f, 5).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(trousers).Rod(hip, knee, 0.1f, Sides(5, detail)).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(trousers).Rod(knee, foot, 0.08f, Sides(5, detail)).MirroredInX();
     moto.InSlot(TrimSlot)
         .Paint(Rubber)
-        .Box({0.11f, 0.1f, 0.24f}, 0.03f)
+        .Box({0.11f, 0.1f, 0.24f}, Bevel(0.03f, detail))
         .At(foot + Vector3{0, -0.02f, 0.05f})
         .MirroredInX();
     const Vector3 seat{0, 1.02f, -0.32f};
     const Vector3 neck{0, 1.5f, 0.02f};
-    moto.InSlot(TrimSlot).Paint(jacket).Rod(seat, neck, 0.17f, 6);
-    moto.InSlot(TrimSlot).Paint(trousers).Box({0.36f, 0.16f, 0.3f}, 0.05f).At(seat + Vector3{0, -0.02f, 0});
+    moto.InSlot(TrimSlot).Paint(jacket).Rod(seat, neck, 0.17f, Sides(6, detail));
+    moto.InSlot(TrimSlot)
+        .Paint(trousers)
+        .Box({0.36f, 0.16f, 0.3f}, Bevel(0.05f, detail))
+        .At(seat + Vector3{0, -0.02f, 0});
     const Vector3 shoulder{0.17f, 1.45f, 0.0f};
     const Vector3 elbow{0.28f, 1.28f, 0.25f};
     const Vector3 grip = barMiddle + Vector3{0.32f, 0.04f, -0.06f};
-    moto.InSlot(TrimSlot).Paint(jacket).Rod(shoulder, elbow, 0.07f, 5).MirroredInX();
-    moto.InSlot(TrimSlot).Paint(jacket).Rod(elbow, grip, 0.06f, 5).MirroredInX();
-    moto.InSlot(PaintSlot).Paint(Palette::Lit(White, 0.15f)).Sphere(0.18f, 1).At({0, 1.68f, 0.1f});
+    moto.InSlot(TrimSlot).Paint(jacket).Rod(shoulder, elbow, 0.07f, Sides(5, detail)).MirroredInX();
+    moto.InSlot(TrimSlot).Paint(jacket).Rod(elbow, grip, 0.06f, Sides(5, detail)).MirroredInX();
+    moto.InSlot(PaintSlot)
+        .Paint(Palette::Lit(White, 0.15f))
+        .Sphere(0.18f, detail == Detail::Near ? 1 : 0)
+        .At({0, 1.68f, 0.1f});
     moto.InSlot(TrimSlot).Paint(Glass).Box({0.24f, 0.1f, 0.1f}).At({0, 1.67f, 0.24f});
-    return moto.Build("MotoBody");
+    return moto.Build(detail == Detail::Near ? "MotoBody" : "FarMotoBody");
+}
+
+/// The motorbike's shadow: the machine, the rider's back and helmet, and the wheels.
+Engine::Mesh MotoCaster(const WheelPlaces& wheels)
+{
+    MeshBuilder caster;
+    caster.Box({0.4f, 0.5f, 1.5f}).At({0, 0.75f, -0.1f});
+    caster.Rod({0, 1.02f, -0.32f}, {0, 1.5f, 0.02f}, 0.17f, 4);
+    caster.Box({0.3f, 0.3f, 0.32f}).At({0, 1.68f, 0.1f});
+    CasterWheels(caster, wheels);
+    return caster.Build("MotoCaster");
 }
 
 // ---- Materials, animation and templates
@@ -447,8 +549,9 @@ struct Axle
 };
 
 /// The root of a vehicle: its collider on the vehicles' layer, its body and its wheels.
-Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Mesh> body, MaterialList bodyMaterials,
-                             Vector3 size)
+Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Mesh> body,
+                             std::shared_ptr<Engine::Mesh> farBody, MaterialList bodyMaterials,
+                             std::shared_ptr<Engine::Mesh> caster, Vector3 size, float far = FarVehicle)
 {
     Engine::SceneObject& root = Node(nullptr, name);
     Solid(root, {0, size.y / 2, 0}, size, "Obstacle");
@@ -458,7 +561,12 @@ Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Me
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.controller = Engine::Assets::Load<Engine::AnimatorController>(VehicleAnimator);
     Engine::SceneObject& bodyObject = Node(&root, "Body");
-    auto& bodyRenderer = Show(bodyObject, std::move(body), std::move(bodyMaterials));
+    auto& bodyRenderer = Show(bodyObject, body, bodyMaterials);
+    bodyRenderer.lods = {LodFrom(std::move(farBody), *body, far)};
+    // The body and the wheels cast no shadow: a caster of their outline does, and dips with the body.
+    bodyRenderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
+    Show(Node(&bodyObject, "Caster"), std::move(caster), {bodyMaterials.front()}).shadowCastingMode =
+        Engine::ShadowCastingMode::ShadowsOnly;
 
     auto& car = root.AddComponent<CarBehavior>();
     car.animator = animator;
@@ -496,7 +604,8 @@ void AddWheels(Engine::SceneObject& root, std::shared_ptr<Engine::Mesh> wheel, c
             if (!name)
                 continue;
             Engine::SceneObject& turning = Node(&root, name, {side, radius, axle.z});
-            Show(turning, wheel, materials.trim);
+            // A tyre of fewer sides would stand on a corner or lose its outline, so the wheel has no far model.
+            Show(turning, wheel, materials.trim).shadowCastingMode = Engine::ShadowCastingMode::Off;
             turning.AddComponent<CarWheel>().rotationSpeed = WheelTurnSpeed(radius);
         }
     }
@@ -507,17 +616,21 @@ void MakeCars(const Materials& materials)
     for (const CarShape& shape : CarShapes())
     {
         const auto body = Model(fmt::format("models/traffic/{}", shape.name), CarBody(shape));
+        const auto farBody = Model(fmt::format("models/traffic/Far{}", shape.name), CarBody(shape, Detail::Far));
         constexpr float tyreWidth = 0.32f;
         const auto wheel =
             Model(fmt::format("models/traffic/{}Wheel", shape.name), Wheel(shape.wheelRadius, tyreWidth));
         const float wheelX = CarWidth / 2 - 0.2f - tyreWidth / 2;
         const std::array<Axle, 2> axles{Axle{"Front Left Wheel", "Front Right Wheel", shape.wheelbase / 2},
                                         Axle{"Rear Left Wheel", "Rear Right Wheel", -shape.wheelbase / 2}};
+        const auto caster = Model(
+            fmt::format("models/traffic/{}Caster", shape.name),
+            CarCaster(shape, {shape.wheelRadius, tyreWidth, wheelX, {shape.wheelbase / 2, -shape.wheelbase / 2}}));
         for (const Paint& paint : shape.colors)
         {
             Engine::SceneObject& car =
-                Vehicle(fmt::format("{} {}", shape.name, paint.name), body, BodyMaterials(paint, materials),
-                        {CarWidth, shape.roofHeight, shape.length + 0.12f});
+                Vehicle(fmt::format("{} {}", shape.name, paint.name), body, farBody, BodyMaterials(paint, materials),
+                        caster, {CarWidth, shape.roofHeight, shape.length + 0.12f});
             AddWheels(car, wheel, materials, shape.wheelRadius, wheelX, axles);
             WriteTemplate(CarTemplate(shape, paint), car);
         }
@@ -539,14 +652,20 @@ const std::vector<Paint>& MotoColors()
 void MakeBus(const Materials& materials)
 {
     const auto body = Model("models/traffic/Bus", BusBody());
-    const auto wheel = Model("models/traffic/BusWheel", Wheel(BusWheelRadius, 0.38f));
+    const auto farBody = Model("models/traffic/FarBus", BusBody(Detail::Far));
+    constexpr float tyreWidth = 0.38f;
+    const float wheelX = BusWidth / 2 - 0.55f;
+    const auto wheel = Model("models/traffic/BusWheel", Wheel(BusWheelRadius, tyreWidth));
     const std::array<Axle, 2> axles{Axle{"Front Left Wheel", "Front Right Wheel", BusLength / 2 - 2.2f},
                                     Axle{"Rear Left Wheel", "Rear Right Wheel", -BusLength / 2 + 2.6f}};
+    const auto caster =
+        Model("models/traffic/BusCaster", BusCaster({BusWheelRadius, tyreWidth, wheelX, {axles[0].z, axles[1].z}}));
     for (const Paint& paint : BusColors())
     {
-        Engine::SceneObject& bus = Vehicle(fmt::format("Bus {}", paint.name), body, BodyMaterials(paint, materials),
-                                           {BusWidth, BusHeight + 0.26f, BusLength + 0.12f});
-        AddWheels(bus, wheel, materials, BusWheelRadius, BusWidth / 2 - 0.55f, axles);
+        Engine::SceneObject& bus =
+            Vehicle(fmt::format("Bus {}", paint.name), body, farBody, BodyMaterials(paint, materials), caster,
+                    {BusWidth, BusHeight + 0.26f, BusLength + 0.12f});
+        AddWheels(bus, wheel, materials, BusWheelRadius, wheelX, axles);
         bus.GetComponent<DodgeTag>()->dodgeTag = DodgeTag::Tag::bigMoving;
         WriteTemplate(fmt::format("templates/traffic/Bus{}", paint.name), bus);
     }
@@ -555,13 +674,18 @@ void MakeBus(const Materials& materials)
 void MakeMoto(const Materials& materials)
 {
     const auto body = Model("models/traffic/Moto", MotoBody());
-    const auto wheel = Model("models/traffic/MotoWheel", Wheel(MotoWheelRadius, 0.16f));
+    const auto farBody = Model("models/traffic/FarMoto", MotoBody(Detail::Far));
+    constexpr float tyreWidth = 0.16f;
+    const auto wheel = Model("models/traffic/MotoWheel", Wheel(MotoWheelRadius, tyreWidth));
     const std::array<Axle, 2> axles{Axle{nullptr, "Front Wheel", MotoWheelbase / 2},
                                     Axle{nullptr, "Rear Wheel", -MotoWheelbase / 2}};
+    const auto caster = Model("models/traffic/MotoCaster",
+                              MotoCaster({MotoWheelRadius, tyreWidth, 0, {MotoWheelbase / 2, -MotoWheelbase / 2}}));
     for (const Paint& paint : MotoColors())
     {
-        Engine::SceneObject& moto = Vehicle(fmt::format("Moto {}", paint.name), body, BodyMaterials(paint, materials),
-                                            {0.9f, 1.85f, MotoLength});
+        Engine::SceneObject& moto =
+            Vehicle(fmt::format("Moto {}", paint.name), body, farBody, BodyMaterials(paint, materials), caster,
+                    {0.9f, 1.85f, MotoLength}, FarMoto);
         AddWheels(moto, wheel, materials, MotoWheelRadius, 0, axles);
         WriteTemplate(fmt::format("templates/traffic/Moto{}", paint.name), moto);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -20,6 +21,19 @@ struct FrameStats
     int shadowDrawCalls = 0;
     int shadowTriangles = 0;
     int visibleRenderers = 0; ///< Renderers seen or casting a shadow, after culling.
+};
+
+/// One mesh's share of a frame, as the drawing system counts it when asked to (`RenderSystem::CountMeshes`): what to
+/// make lighter first.
+struct MeshTally
+{
+    std::string mesh; ///< Its data-folder path, else its name.
+    int viewTriangles = 0;
+    int viewInstances = 0; ///< Renderers that drew it in the view.
+    int shadowTriangles = 0;
+    int shadowInstances = 0;
+
+    int Triangles() const { return viewTriangles + shadowTriangles; }
 };
 
 /// The drawing system's services to code outside it: reading pixels back and copying them. Each works only

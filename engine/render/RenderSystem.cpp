@@ -33,4 +33,14 @@ FrameStats RenderSystem::LastFrame() const
     return renderer->LastFrame();
 }
 
+void RenderSystem::CountMeshes(bool on)
+{
+    renderer->CountMeshes(on);
+}
+
+const std::vector<MeshTally>& RenderSystem::LastMeshCounts() const
+{
+    return renderer->MeshCounts();
+}
+
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -49,6 +50,11 @@ public:
     void FinishFrame() override;
 
     FrameStats LastFrame() const;
+    /// Counts every frame's triangles mesh by mesh from now on, or stops; off by default, since it costs a look-up
+    /// for each renderer drawn.
+    void CountMeshes(bool on);
+    /// The last frame's meshes in the order first drawn, when counting; their triangles add up to `LastFrame`'s.
+    const std::vector<MeshTally>& LastMeshCounts() const;
     const RenderSettings& Settings() const { return settings; }
 
 private:

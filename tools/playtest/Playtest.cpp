@@ -233,7 +233,7 @@ private:
 
 bool Session::OpenGraphics()
 {
-    if (!options.draw && options.shotsFolder.empty())
+    if (!options.draw && !options.breakdown && options.shotsFolder.empty())
         return true;
     KeepLargeAllocations();
     // The headless run draws into a surface of SDL's offscreen driver, whatever display there is.
@@ -334,6 +334,8 @@ int Session::Run()
     sound = output.get();
     sound->KeepSamples(!options.wavFile.empty());
     systems = std::make_unique<Engine::EngineSystems>(*application, graphics.get(), std::move(output));
+    if (options.breakdown && systems->Render())
+        systems->Render()->CountMeshes(true);
 
     if (StartTheGame())
     {
@@ -378,6 +380,11 @@ void Session::StepOneFrame(bool piloted)
         const Engine::FrameStats stats = render->LastFrame();
         current.drawCalls = std::max(current.drawCalls, stats.drawCalls);
         current.triangles = std::max(current.triangles, stats.triangles);
+        if (options.breakdown && stats.triangles > current.heaviestFrame.triangles)
+        {
+            current.heaviestFrame = stats;
+            current.heaviestFrameMeshes = render->LastMeshCounts();
+        }
     }
 }
 
@@ -547,6 +554,27 @@ void Session::WriteSound() const
     if (!out)
         Engine::Console::Error(fmt::format("playtest: cannot write {}", options.wavFile.string()));
 }
+
+/// The breakdown of the heaviest frame as a last field of the line, or nothing when it was not asked for.
+std::string HeaviestFrameJson(const Attempt& attempt)
+{
+    if (attempt.heaviestFrameMeshes.empty())
+        return {};
+    std::vector<Engine::MeshTally> meshes = attempt.heaviestFrameMeshes;
+    std::stable_sort(meshes.begin(), meshes.end(), [](const Engine::MeshTally& a, const Engine::MeshTally& b)
+                     { return a.Triangles() > b.Triangles(); });
+    std::string list;
+    for (const Engine::MeshTally& mesh : meshes)
+        list +=
+            fmt::format("{}{{\"mesh\":\"{}\",\"view\":{},\"viewInstances\":{},\"shadow\":{},\"shadowInstances\":{}}}",
+                        list.empty() ? "" : ",", mesh.mesh, mesh.viewTriangles, mesh.viewInstances,
+                        mesh.shadowTriangles, mesh.shadowInstances);
+    const Engine::FrameStats& frame = attempt.heaviestFrame;
+    return fmt::format(",\"heaviestFrame\":{{\"triangles\":{},\"shadowTriangles\":{},\"drawCalls\":{},"
+                       "\"shadowDrawCalls\":{},\"renderers\":{},\"meshes\":[{}]}}",
+                       frame.triangles, frame.shadowTriangles, frame.drawCalls, frame.shadowDrawCalls,
+                       frame.visibleRenderers, list);
+}
 } // namespace
 
 std::string JsonLine(const Attempt& attempt)
@@ -556,10 +584,10 @@ std::string JsonLine(const Attempt& attempt)
         tricks += fmt::format("{}\"{}\":{}", tricks.empty() ? "" : ",", kind, count);
     return fmt::format("{{\"level\":{},\"outcome\":\"{}\",\"seconds\":{:.2f},\"score\":{},\"tricks\":{{{}}},"
                        "\"loadMs\":{:.1f},\"frameMsMedian\":{:.2f},\"frameMsP99\":{:.2f},\"drawCalls\":{},"
-                       "\"triangles\":{},\"rssMb\":{:.1f}}}",
+                       "\"triangles\":{},\"rssMb\":{:.1f}{}}}",
                        attempt.level, OutcomeName(attempt.outcome), attempt.seconds, attempt.score, tricks,
                        attempt.loadMs, attempt.frameMsMedian, attempt.frameMsP99, attempt.drawCalls, attempt.triangles,
-                       attempt.rssMb);
+                       attempt.rssMb, HeaviestFrameJson(attempt));
 }
 
 int Run(const Options& options, const std::function<void(const Attempt&)>& report)

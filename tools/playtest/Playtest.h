@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Graphics.h"
 #include "tools/playtest/Pilot.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Playtest
 {
@@ -23,6 +25,7 @@ struct Options
     PilotStyle pilot = PilotStyle::Careful;
     float reaction = 0.25f;            ///< Seconds between the screen showing something and the pilot knowing it.
     bool draw = false;                 ///< Draw offscreen, for the drawing figures and the screenshots.
+    bool breakdown = false;            ///< Count the ride's heaviest frame mesh by mesh; draws.
     std::filesystem::path shotsFolder; ///< Screenshots at the key moments of each attempt; needs drawing.
     std::filesystem::path wavFile;     ///< The whole run's mixed sound.
     std::filesystem::path dataFolder;  ///< Empty: the data folder beside the program, as the game finds it.
@@ -49,6 +52,9 @@ struct Attempt
     int drawCalls = 0; ///< The most in one frame of the ride; 0 without drawing.
     int triangles = 0;
     double rssMb = 0; ///< The process's peak resident memory so far.
+    /// With `Options::breakdown`: the ride's frame of the most triangles, and its meshes, heaviest first.
+    Engine::FrameStats heaviestFrame;
+    std::vector<Engine::MeshTally> heaviestFrameMeshes;
 };
 
 /// The attempt as one line of JSON, its fields in a fixed order.

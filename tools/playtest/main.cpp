@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     app.add_option("--reaction", options.reaction, "Seconds the pilot takes to see what the screen shows (0.25)")
         ->check(CLI::Range(0.0, 5.0));
     app.add_flag("--draw", options.draw, "Draw offscreen, for the draw-call and triangle figures");
+    app.add_flag("--breakdown", options.breakdown,
+                 "Add the ride's frame of the most triangles to the JSON line, mesh by mesh and pass by pass (draws)");
     app.add_option("--shots", shots, "Write screenshots of each attempt's key moments into this folder (draws)");
     app.add_option("--wav", wav, "Write the mixed sound of the run to this WAV file");
     try

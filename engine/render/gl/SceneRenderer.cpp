@@ -488,6 +488,8 @@ void SceneRenderer::RenderFrame()
     EnsureFrameTargets();
     stats = {};
     sinceHandOver = 0;
+    meshCounts.clear();
+    meshCountIndex.clear();
 
     const Target& screen = sceneTarget.framebuffer ? sceneTarget : frameTarget;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -755,6 +757,7 @@ void SceneRenderer::AddPassItems(Engine::Renderer& renderer, const Mesh* mesh, b
     item.receiveShadows = renderer.receiveShadows;
     item.twoSidedShadow = renderer.shadowCastingMode == ShadowCastingMode::TwoSided;
     item.distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
+    int triangles = 0;
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
     {
         const Material* material = renderer.MaterialFor(subMesh);
@@ -771,7 +774,28 @@ void SceneRenderer::AddPassItems(Engine::Renderer& renderer, const Mesh* mesh, b
             (blended ? blendedItems : opaqueItems).push_back(item);
         else if (!blended)
             shadowItems.push_back(item);
+        if (!shadowPass || !blended)
+            triangles += static_cast<int>(item.triangles);
     }
+    if (countingMeshes)
+        CountMesh(*mesh, triangles, shadowPass);
+}
+
+void SceneRenderer::CountMeshes(bool on)
+{
+    countingMeshes = on;
+    meshCounts.clear();
+    meshCountIndex.clear();
+}
+
+void SceneRenderer::CountMesh(const Mesh& mesh, int triangles, bool shadowPass)
+{
+    auto [found, added] = meshCountIndex.try_emplace(&mesh, meshCounts.size());
+    if (added)
+        meshCounts.push_back({mesh.AssetPath().empty() ? mesh.name : mesh.AssetPath()});
+    MeshTally& tally = meshCounts[found->second];
+    (shadowPass ? tally.shadowTriangles : tally.viewTriangles) += triangles;
+    ++(shadowPass ? tally.shadowInstances : tally.viewInstances);
 }
 
 void SceneRenderer::DrawShadowPass()

@@ -179,6 +179,8 @@ public:
 
     bool ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color32>& pixels) override;
     FrameStats LastFrame() const override { return stats; }
+    void CountMeshes(bool on);
+    const std::vector<MeshTally>& MeshCounts() const { return meshCounts; }
 
 private:
     void ReleaseForgotten();
@@ -188,6 +190,7 @@ private:
     void CollectItems(const Camera& camera);
     void AddItems(Engine::Renderer& renderer, const Camera& camera, bool visible, bool casts);
     void AddPassItems(Engine::Renderer& renderer, const Mesh* mesh, bool shadowPass);
+    void CountMesh(const Mesh& mesh, int triangles, bool shadowPass);
     /// Whether a caster's shadow can fall within the shadow distance, where shadows show.
     bool ReachesShadowedGround(const Bounds& box) const;
     void DrawShadowPass();
@@ -210,6 +213,9 @@ private:
     bool software = false; ///< The renderer draws on the processor.
     int sinceHandOver = 0; ///< Triangles issued since the commands were last handed to a software renderer's threads.
     FrameStats stats;
+    bool countingMeshes = false;
+    std::vector<MeshTally> meshCounts;
+    std::unordered_map<const Mesh*, std::size_t> meshCountIndex; ///< Of this frame's meshes in `meshCounts`.
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;

@@ -304,7 +304,8 @@ TEST_F(PeopleTest, FlockRidersCollideOnlyOnTheirOwnLayerAndPedalWithTheirLightBi
         for (const auto* renderer : root.GetComponentsInChildren<MeshRenderer>())
             triangles += renderer->mesh ? renderer->mesh->TriangleCount() : 0;
         for (const auto* skin : root.GetComponentsInChildren<SkinnedMeshRenderer>())
-            triangles += skin->mesh ? skin->mesh->TriangleCount() : 0;
+            if (skin->shadowCastingMode != ShadowCastingMode::ShadowsOnly)
+                triangles += skin->mesh ? skin->mesh->TriangleCount() : 0;
         EXPECT_LT(triangles, 2600) << "a flock is several riders near the camera";
     }
 }

@@ -159,7 +159,7 @@ TEST_F(TrafficPreviewTest, AFlockRiderKeepsItsFeetOnThePedalsAsItRides)
     }
 }
 
-TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPedestriansLookAsTheyDoInFull)
+TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPeopleAndVehiclesLookAsTheyDoInFull)
 {
     struct Case
     {
@@ -173,7 +173,9 @@ TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPedestriansLookAsTheyDoInFull)
         animator->SetEnabled(false);
     for (NavMeshAgent* agent : Scenes::FindObjectsOfType<NavMeshAgent>())
         agent->SetEnabled(false);
-    for (const auto [kind, metres] : {Case{"Pedestrian TealTee", 42}, Case{"Pedestrian LeafDress", 42}})
+    for (const auto [kind, metres] :
+         {Case{"Pedestrian TealTee", 42}, Case{"Pedestrian LeafDress", 42}, Case{"Flock Rider", 17},
+          Case{"Hatchback", 47}, Case{"Moto", 47}, Case{"Building 7", 72}, Case{"Building 1", 72}})
     {
         SCOPED_TRACE(kind);
         const std::vector<SceneObject*> found = AllNamed(kind);
@@ -184,7 +186,9 @@ TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPedestriansLookAsTheyDoInFull)
         int switched = 0;
         for (const SkinnedMeshRenderer* skin : found.front()->GetComponentsInChildren<SkinnedMeshRenderer>())
             switched += skin->LodLevel(DrawPass::View) > 0 ? 1 : 0;
-        EXPECT_GT(switched, 0) << "the far figure is drawn";
+        for (const MeshRenderer* mesh : found.front()->GetComponentsInChildren<MeshRenderer>())
+            switched += mesh->LodLevel(DrawPass::View) > 0 ? 1 : 0;
+        EXPECT_GT(switched, 0) << "a lighter model is drawn";
 
         // The same view with this one in full.
         std::vector<std::pair<MeshRenderer*, std::vector<MeshLod>>> meshes;

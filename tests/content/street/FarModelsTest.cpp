@@ -2,6 +2,7 @@
 #include "content/people/Flock.h"
 #include "content/people/Pedestrians.h"
 #include "content/street/StreetTemplates.h"
+#include "content/traffic/Vehicles.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -65,6 +66,12 @@ TEST_F(FarModelsTest, FarModelsAreLighterAndKeepTheOutlineAndTheMaterialsOfTheFu
         cases.push_back({path, 1});
     for (const std::string& path : Content::People::FlockTemplates())
         cases.push_back({path, 9}); // The frame, the figure, the wheels and the small parts.
+    for (const std::string& path : Content::Traffic::CarTemplates())
+        cases.push_back({path, 1}); // The body.
+    for (const std::string& path : Content::Traffic::BusTemplates())
+        cases.push_back({path, 1});
+    for (const std::string& path : Content::Traffic::MotoTemplates())
+        cases.push_back({path, 1});
 
     for (const auto& [path, renderers, sameOutline] : cases)
     {

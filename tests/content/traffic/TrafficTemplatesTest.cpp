@@ -58,13 +58,17 @@ protected:
         return wheels;
     }
 
-    /// Triangles drawn by the shown renderers of the template.
-    static int Triangles(const SceneObject& root)
+    /// Triangles drawn by the renderers of the template that are seen, or by those that cast its shadow.
+    static int Triangles(const SceneObject& root, bool casters = false)
     {
         int count = 0;
         for (const auto* renderer : root.GetComponentsInChildren<MeshRenderer>())
-            if (renderer->mesh)
+        {
+            const bool seen = renderer->shadowCastingMode != ShadowCastingMode::ShadowsOnly;
+            const bool casts = renderer->shadowCastingMode != ShadowCastingMode::Off;
+            if (renderer->mesh && (casters ? casts : seen))
                 count += renderer->mesh->TriangleCount();
+        }
         return count;
     }
 };
@@ -234,6 +238,9 @@ TEST_F(TrafficTemplatesTest, VehiclesKeepToTheirTriangleBudgets)
         const auto vehicle = Load(path);
         const int limit = path.find("Bus") != std::string::npos || path.find("Moto") != std::string::npos ? 950 : 750;
         EXPECT_LT(Triangles(*vehicle->Root()), limit);
+        // The shadow map's texels are coarser than the trim: a block of the outline casts the shadow.
+        EXPECT_GT(Triangles(*vehicle->Root(), true), 0);
+        EXPECT_LT(Triangles(*vehicle->Root(), true), Triangles(*vehicle->Root()) / 3);
     }
 }
 

@@ -110,6 +110,37 @@ TEST_F(LodRenderTest, TheShadowPassChoosesByTheShadowMapsTexelsNotByTheView)
     EXPECT_EQ(stats.triangles - stats.shadowTriangles, 2 * CubeTriangles);
 }
 
+TEST_F(LodRenderTest, CountingMeshesSharesTheFramesTrianglesOutByMeshAndPass)
+{
+    Use({.shadowMapSize = 128});
+    Camera& camera = MakeCamera({0, 3, -6});
+    camera.Owner().SetEulerAngles({20, 0, 0});
+    MakeSun({60, 0, 0});
+    MeshRenderer& floor = MakeCube({0, -0.5f, 5}, Color::White, {20, 0.2f, 20}, "Standard");
+    floor.shadowCastingMode = ShadowCastingMode::Off;
+    const std::shared_ptr<Mesh> square = FacingSquare();
+    square->name = "Square";
+    MakeCube({0, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard").lods = {{square, 0.1f}};
+
+    PixelAt(0, 0);
+    EXPECT_TRUE(renderer->LastMeshCounts().empty()) << "Only when asked to";
+    renderer->CountMeshes(true);
+    PixelAt(0, 0);
+
+    // The floor and the cube share the cube's mesh in the view; the cube casts with its square.
+    const std::vector<MeshTally>& counts = renderer->LastMeshCounts();
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts[0].mesh, floor.mesh->AssetPath());
+    EXPECT_EQ(counts[0].viewTriangles, 2 * CubeTriangles);
+    EXPECT_EQ(counts[0].viewInstances, 2);
+    EXPECT_EQ(counts[0].shadowInstances, 0);
+    EXPECT_EQ(counts[1].mesh, "Square");
+    EXPECT_EQ(counts[1].viewInstances, 0);
+    EXPECT_EQ(counts[1].shadowTriangles, PlaneTriangles);
+    EXPECT_EQ(counts[1].shadowInstances, 1);
+    EXPECT_EQ(counts[0].Triangles() + counts[1].Triangles(), Graphics::LastFrame().triangles);
+}
+
 TEST_F(LodRenderTest, ACasterWhoseShadowFallsOnlyPastTheShadowDistanceIsNotDrawnIntoTheMap)
 {
     Use({.shadowDistance = 30});

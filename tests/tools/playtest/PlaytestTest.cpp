@@ -409,6 +409,7 @@ TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
     const TemporaryFolder output;
     Playtest::Options options;
     options.draw = true;
+    options.breakdown = true;
     options.fps = 30;
     options.shotsFolder = keep ? std::filesystem::path(keep) : output.Path();
     options.wavFile = output.Path() / "ride.wav";
@@ -418,6 +419,12 @@ TEST_F(PlaytestTest, DrawingCountsTheRidesDrawsAndKeepsItsKeyMomentsAndItsSound)
     EXPECT_EQ(attempts[0].outcome, Playtest::Outcome::Won);
     EXPECT_GT(attempts[0].drawCalls, 0);
     EXPECT_GE(attempts[0].triangles, 12 * 4) << "the road, the sidewalks and the rider are boxes";
+    int counted = 0;
+    for (const Engine::MeshTally& mesh : attempts[0].heaviestFrameMeshes)
+        counted += mesh.Triangles();
+    EXPECT_EQ(attempts[0].heaviestFrame.triangles, attempts[0].triangles) << "the ride's heaviest frame is broken down";
+    EXPECT_EQ(counted, attempts[0].triangles);
+    EXPECT_NE(lines[0].find("\"heaviestFrame\":{\"triangles\":"), std::string::npos) << lines[0];
     for (const char* moment : {"start", "ride", "win", "end"})
         EXPECT_TRUE(std::filesystem::exists(options.shotsFolder / fmt::format("attempt-01-level-00-{}.png", moment)))
             << moment;
