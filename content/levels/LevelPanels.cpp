@@ -52,7 +52,6 @@ using namespace Ui;
 
 namespace
 {
-constexpr float EaseSeconds = 0.25f; ///< Panels ease in and out in about a quarter of a second.
 constexpr int RewardedMultiplier = 3;
 // The end panel runs on scaled time, which the win's slow motion holds at a quarter: these are game seconds.
 constexpr float GaugeFillSeconds = 0.3f;     ///< One credit's fill.
@@ -105,13 +104,7 @@ PanelType& MakePanel(RectTransform& safe, const std::string& name, bool openAtSt
     RectTransform& rect = Stretch(safe, name);
     auto& panel = rect.Owner().AddComponent<PanelType>();
     panel.enableOnStart = openAtStart;
-    auto& grow = rect.Owner().AddComponent<Maldrek::PanelTransitionScale>();
-    grow.transitionName = "Grow";
-    grow.animationDuration = EaseSeconds;
-    grow.basedAffectedTransform = rect;
-    grow.lerpType = Maldrek::TransitionUtils::ELerpType::eOutCubic;
-    grow.closeScale = {0.85f, 0.85f};
-    grow.openScale = {1, 1};
+    GrowsAsItOpens(rect);
     return panel;
 }
 

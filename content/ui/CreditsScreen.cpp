@@ -5,9 +5,9 @@
 #include "content/ui/Widgets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/services/panels/PanelTransitions.h"
 #include "game/level/CreditPanel.h"
 
 #include <string>
@@ -20,7 +20,6 @@ using namespace Ui;
 
 namespace
 {
-constexpr float EaseSeconds = 0.25f;
 constexpr float CardWidth = 900;
 constexpr float LineHeight = 62;
 constexpr float HeadingHeight = 80;
@@ -91,13 +90,7 @@ CreditPanel& MakeCreditsPanel(RectTransform& safe)
     RectTransform& rect = Stretch(safe, "Credits Panel");
     auto& panel = rect.Owner().AddComponent<CreditPanel>();
     panel.enableOnStart = false;
-    auto& grow = rect.Owner().AddComponent<Maldrek::PanelTransitionScale>();
-    grow.transitionName = "Grow";
-    grow.animationDuration = EaseSeconds;
-    grow.basedAffectedTransform = rect;
-    grow.lerpType = Maldrek::TransitionUtils::ELerpType::eOutCubic;
-    grow.closeScale = {0.85f, 0.85f};
-    grow.openScale = {1, 1};
+    GrowsAsItOpens(rect);
 
     constexpr float okHeight = 130;
     const auto lines = static_cast<float>(LibraryCredits().size() + FontCredits().size());

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/services/haptics/HapticsButton.h"
-#include "framework/services/panels/PanelTransitions.h"
 #include "game/audio/AudioUiEvent.h"
 #include "game/customization/CustomizationButtons.h"
 #include "game/customization/CustomizationPanel.h"
@@ -39,7 +38,6 @@ constexpr float ItemRowHeight = 250;
 constexpr Engine::Vector2 ItemCell{220, 220};
 constexpr float CellSpacing = 24;
 constexpr float DotSize = 48;
-constexpr float EaseSeconds = 0.25f;
 
 std::shared_ptr<Engine::Sprite> Picture(const std::string& path)
 {
@@ -197,13 +195,7 @@ CustomizationPanel& MakeCustomizationPanel(RectTransform& safe)
     RectTransform& rect = Stretch(safe, "Customization Panel");
     auto& panel = rect.Owner().AddComponent<CustomizationPanel>();
     panel.enableOnStart = false;
-    auto& grow = rect.Owner().AddComponent<Maldrek::PanelTransitionScale>();
-    grow.transitionName = "Grow";
-    grow.animationDuration = EaseSeconds;
-    grow.basedAffectedTransform = rect;
-    grow.lerpType = Maldrek::TransitionUtils::ELerpType::eOutCubic;
-    grow.closeScale = {0.85f, 0.85f};
-    grow.openScale = {1, 1};
+    GrowsAsItOpens(rect);
 
     Engine::Button& back = IconButton(Place(rect, "Back", Anchor::TopLeft, {130, 130}), Icon::Back);
     panel.closeButton = back;

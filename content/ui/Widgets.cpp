@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/services/panels/PanelTransitions.h"
 
 #include <algorithm>
 
@@ -121,6 +122,17 @@ Engine::Text& Label(Engine::RectTransform& rect, std::string text, LabelStyle st
 Engine::Image& Card(Engine::RectTransform& rect, const Color& color)
 {
     return Raised(rect, color, CardCorner);
+}
+
+void GrowsAsItOpens(Engine::RectTransform& rect)
+{
+    auto& grow = rect.Owner().AddComponent<Maldrek::PanelTransitionScale>();
+    grow.transitionName = "Grow";
+    grow.animationDuration = 0.25f;
+    grow.basedAffectedTransform = rect;
+    grow.lerpType = Maldrek::TransitionUtils::ELerpType::eOutCubic;
+    grow.closeScale = {0.85f, 0.85f};
+    grow.openScale = {1, 1};
 }
 
 Engine::Button& PushButton(Engine::RectTransform& rect, std::string text, const Color& color, std::optional<Icon> icon)

@@ -51,6 +51,10 @@ Engine::Text& Label(Engine::RectTransform& rect, std::string text, LabelStyle st
 /// A rounded card of `color` on a darker lip, filling the rectangle. Gives its face: put what it holds there.
 Engine::Image& Card(Engine::RectTransform& rect, const Engine::Color& color = Palette::Cream);
 
+/// Makes the panel on `rect` grow in from a little smaller as it opens, and shrink as it closes, in about a quarter
+/// of a second.
+void GrowsAsItOpens(Engine::RectTransform& rect);
+
 /// A rounded button of `color` on a darker lip, whose face sinks while pressed, with a label on it and optionally an
 /// icon before the label. Wire `onClick` to what it does.
 Engine::Button& PushButton(Engine::RectTransform& rect, std::string text, const Engine::Color& color = Palette::Coral,
