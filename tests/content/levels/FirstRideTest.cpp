@@ -1,5 +1,3 @@
-#include "engine/animation/AnimationSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -21,12 +19,11 @@
 #include "game/rider/PlayerInput.h"
 #include "game/traffic/CarBehavior.h"
 #include "sdk/privacy/WelcomePrivacySettingsPopUp.h"
-#include "tests/content/BakedSceneTest.h"
+#include "tests/content/levels/TouchedGameTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 using namespace Engine;
@@ -35,91 +32,14 @@ using State = Maldrek::Panel::EPanelState;
 namespace
 {
 /// The game as a player meets it: started from the persistent scene, played with taps and the touch stick.
-class FirstRideTest : public BakedSceneTest
+class FirstRideTest : public TouchedGameTest
 {
 protected:
-    /// The game's other systems: the finish is a trigger, and the rider's body has an animator.
-    void SetUp() override
-    {
-        BakedSceneTest::SetUp();
-        App().AddSystem(physics);
-        App().AddSystem(animation);
-    }
-
-    void TearDown() override
-    {
-        App().RemoveSystem(animation);
-        App().RemoveSystem(physics);
-        BakedSceneTest::TearDown();
-    }
-
     static constexpr int StreetLevel = 1;      ///< The saved level number of the first street after the lesson.
     static constexpr int StickFinger = 0;      ///< The stick follows the first finger.
     static constexpr float StickTravel = 0.3f; ///< The stick's half travel, as a part of the screen's width.
 
-    /// Runs frames until `done` holds, at most `seconds` of frames; false when it never did.
-    bool RunUntil(const std::function<bool()>& done, float seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame)
-        {
-            if (done())
-                return true;
-            RunFrame();
-        }
-        return done();
-    }
-
-    /// Draws only while a frame is to be looked at: the ride's physics does not need the pictures.
-    void Drawing(bool on)
-    {
-        if (on == drawing)
-            return;
-        // The UI draws after the scene, so it goes back on after the scene's drawing.
-        App().RemoveSystem(*ui);
-        if (on)
-            App().AddSystem(*renderer);
-        else
-            App().RemoveSystem(*renderer);
-        App().AddSystem(*ui);
-        drawing = on;
-    }
-
-    void Shoot(const std::string& name)
-    {
-        Drawing(true);
-        Keep(Frame(), name);
-    }
-
     static Level* CurrentLevel() { return Scenes::FindObjectOfType<Level>(); }
-
-    template <typename PanelType>
-    static PanelType* Panel()
-    {
-        return Scenes::FindObjectOfType<PanelType>(true);
-    }
-
-    /// A tap on a button, where it is drawn.
-    void Tap(const Button& button)
-    {
-        const Rect drawn = button.Owner().GetComponent<RectTransform>()->ScreenRect();
-        const Vector2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
-        Device().TouchDown(0, centre);
-        RunFrame();
-        Device().TouchUp(0, centre);
-        RunFrame();
-    }
-
-    /// The first launch asks for consent over the game; the player accepts it all with a tap.
-    void AcceptPrivacy()
-    {
-        using Welcome = VorlaInternal::WelcomePrivacySettingsPopUpV1;
-        ASSERT_TRUE(RunUntil([] { return Scenes::FindObjectOfType<Welcome>() != nullptr; }, 2));
-        SceneObject* accept =
-            Scenes::FindObjectOfType<Welcome>()->Owner().Find("Safe Area/Card/Face/Page Welcome/Accept All");
-        ASSERT_NE(accept, nullptr);
-        Tap(*accept->GetComponent<Button>());
-        EXPECT_EQ(Scenes::FindObjectOfType<Welcome>(), nullptr);
-    }
 
     /// From the persistent scene to the first level's start panel, then a tap on its ride button and the
     /// camera's intro, until the stick steers; then the stick's finger goes down unless told not to.
@@ -153,11 +73,10 @@ protected:
         }
         EXPECT_GT(closestToTheEdge, 0.5f) << "metres between the start view's camera and the backdrop";
         Shoot("start.png");
-        Drawing(false);
 
         Level& level = *CurrentLevel();
         EXPECT_EQ(level.currentLevelState, Level::e_levelState::Waiting);
-        Tap(*Panel<Maldrek::DefaultStartMenuPanel>()->startLevelButton);
+        ASSERT_TRUE(Tap(*Panel<Maldrek::DefaultStartMenuPanel>()->startLevelButton));
         ASSERT_TRUE(RunUntil([&] { return level.currentLevelState == Level::e_levelState::Playing; }, 2));
         RunFrame();
         EXPECT_FLOAT_EQ(sphere->LossyScale().x, 0) << "the backdrop is gone as the intro's first shot leaves it";
@@ -201,9 +120,6 @@ protected:
     }
 
     Vector2 pressAt{0, 0};
-    bool drawing = true;
-    PhysicsSystem physics;
-    AnimationSystem animation;
 };
 } // namespace
 
@@ -234,7 +150,6 @@ TEST_F(FirstRideTest, TheFirstLevelIsRiddenByTouchToTheFinishAndTheEndPanel)
             if (!shotRide && rider.Position().z > 60)
             {
                 Shoot("ride.png");
-                Drawing(false);
                 shotRide = true;
             }
             return level.currentLevelState != Level::e_levelState::Playing;
@@ -278,7 +193,6 @@ TEST_F(FirstRideTest, AFullStickFallsAndTheLosePanelRestartsTheLevel)
             if (!shotLean && bike.currentAngle > 0.7f * bike.maxLateralAngle)
             {
                 Shoot("lean-right.png");
-                Drawing(false);
                 shotLean = true;
             }
             return level.currentLevelState == Level::e_levelState::Lost;
@@ -293,9 +207,8 @@ TEST_F(FirstRideTest, AFullStickFallsAndTheLosePanelRestartsTheLevel)
     ASSERT_TRUE(RunUntil([&] { return lose->CurrentState() == State::eOpenned; }, 10)) << "the lose panel opens";
     RunFrames(30);
     Shoot("fall.png");
-    Drawing(false);
 
-    Tap(*lose->restartLevelButton);
+    ASSERT_TRUE(Tap(*lose->restartLevelButton));
     ASSERT_TRUE(RunUntil(
         [&]
         {

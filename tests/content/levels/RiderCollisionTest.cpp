@@ -1,10 +1,8 @@
-#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +21,7 @@
 #include "game/street/PushableObstacle.h"
 #include "game/street/WorldCreator.h"
 #include "game/traffic/CarBehavior.h"
-#include "tests/content/BakedSceneTest.h"
+#include "tests/content/levels/TouchedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,22 +61,13 @@ public:
 
 /// A baked level, started, with the rider put where a crash is to happen and set going; the physics, the
 /// animation and the navigation run as in the game.
-class RiderCollisionTest : public BakedSceneTest
+class RiderCollisionTest : public TouchedGameTest
 {
 protected:
     void SetUp() override
     {
         TypeRegistry::AddComponent<CrashEar>("CrashEar");
-        BakedSceneTest::SetUp();
-        App().AddSystem(physics);
-        App().AddSystem(animation);
-    }
-
-    void TearDown() override
-    {
-        App().RemoveSystem(animation);
-        App().RemoveSystem(physics);
-        BakedSceneTest::TearDown();
+        TouchedGameTest::SetUp();
     }
 
     /// Opens the level and starts it, with its drawing off until a frame is kept.
@@ -109,21 +98,8 @@ protected:
 
     bool Playing() const { return level->currentLevelState == Level::e_levelState::Playing; }
 
-    void Drawing(bool on)
-    {
-        if (on == drawing)
-            return;
-        App().RemoveSystem(*ui);
-        if (on)
-            App().AddSystem(*renderer);
-        else
-            App().RemoveSystem(*renderer);
-        App().AddSystem(*ui);
-        drawing = on;
-    }
-
     /// Keeps a frame from behind and above the rider, with the screens put away.
-    void Shoot(const std::string& name, Vector3 from, Vector3 angles)
+    void ShootFrom(const std::string& name, Vector3 from, Vector3 angles)
     {
         Drawing(true);
         Camera& camera = *Camera::Main();
@@ -158,9 +134,6 @@ protected:
         return nearest;
     }
 
-    PhysicsSystem physics;
-    AnimationSystem animation;
-    bool drawing = true;
     Level* level = nullptr;
     BikeController* bike = nullptr;
     PlayerCollision* collisions = nullptr;
@@ -208,7 +181,7 @@ TEST_F(RiderCollisionTest, AGlancingHitOnACarBumpsTheRiderOffAndAFrontalOneLoses
             EXPECT_EQ(level->currentLevelState, Level::e_levelState::Lost);
             EXPECT_FALSE(collisions->bikeRigidbody->IsKinematic()) << "the bicycle falls free";
             RunSeconds(1.5);
-            Shoot("crash-car.png", rider->Position() + Vector3{4, 3, -7}, {15, -25, 0});
+            ShootFrom("crash-car.png", rider->Position() + Vector3{4, 3, -7}, {15, -25, 0});
         }
         else
         {
@@ -255,7 +228,7 @@ TEST_F(RiderCollisionTest, TouchingAPedestrianLosesAndThrowsItAsARagdoll)
     EXPECT_NEAR(highest, PasserbyBehavior::ImpactAdded().y, 1.5f) << "the bicycle came level, give or take the kerb";
     EXPECT_GT(fastest, PasserbyBehavior::ImpactAdded().z + 5) << "the bicycle came at 8 m/s";
     RunSeconds(1);
-    Shoot("crash-pedestrian.png", rider->Position() + Vector3{-5, 3, -6}, {15, 35, 0});
+    ShootFrom("crash-pedestrian.png", rider->Position() + Vector3{-5, 3, -6}, {15, 35, 0});
 }
 
 TEST_F(RiderCollisionTest, AStreetPropIsPushedAsideAndTheRideGoesOn)
@@ -314,8 +287,8 @@ TEST_F(RiderCollisionTest, LeaningOnABuildingOrABusForLongNeverCarriesTheRiderTh
             if (!test.bus || rider->Position().z < busEnd)
                 leftmost = std::min(leftmost, rider->Position().x);
             if (rider->Position().x < wallX + 0.3f && ++leaningFrames == 120)
-                Shoot(std::string("lean-") + test.name + ".png", rider->Position() + Vector3{3.5f, 2.5f, -6},
-                      {15, -25, 0});
+                ShootFrom(std::string("lean-") + test.name + ".png", rider->Position() + Vector3{3.5f, 2.5f, -6},
+                          {15, -25, 0});
             if (!InsideOf(0.1f).empty())
                 insideFrames += 1;
         }

@@ -103,6 +103,7 @@ protected:
             Engine::Scenes::FindObjectOfType<Welcome>()->Owner().Find("Safe Area/Card/Face/Page Welcome/Accept All");
         ASSERT_NE(accept, nullptr);
         ASSERT_TRUE(Tap(*accept->GetComponent<Engine::Button>()));
+        EXPECT_EQ(Engine::Scenes::FindObjectOfType<Welcome>(), nullptr);
     }
 
     /// Keeps the frame under KERBSIDE_SHOTS, drawing it if need be.

@@ -1,6 +1,4 @@
-#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -20,13 +18,12 @@
 #include "game/scoring/ScoreInterLanes.h"
 #include "game/scoring/ScoreKeeper.h"
 #include "game/street/WorldCreator.h"
-#include "tests/content/BakedSceneTest.h"
+#include "tests/content/levels/TouchedGameTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,64 +34,13 @@ namespace
 {
 /// A baked level ridden by the stick, with the score keeper and the detectors that the rider template
 /// carries. Where a trick needs more of the street than the level lays, the test lays it from the real templates.
-class TrickRideTest : public BakedSceneTest
+class TrickRideTest : public TouchedGameTest
 {
 protected:
     void SetUp() override
     {
-        BakedSceneTest::SetUp();
-        App().AddSystem(physics);
-        App().AddSystem(animation);
+        TouchedGameTest::SetUp();
         Drawing(false);
-    }
-
-    void TearDown() override
-    {
-        App().RemoveSystem(animation);
-        App().RemoveSystem(physics);
-        BakedSceneTest::TearDown();
-    }
-
-    bool RunUntil(const std::function<bool()>& done, float seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame)
-        {
-            if (done())
-                return true;
-            RunFrame();
-        }
-        return done();
-    }
-
-    void Drawing(bool on)
-    {
-        if (on == drawing)
-            return;
-        App().RemoveSystem(*ui);
-        if (on)
-            App().AddSystem(*renderer);
-        else
-            App().RemoveSystem(*renderer);
-        App().AddSystem(*ui);
-        drawing = on;
-    }
-
-    void Shoot(const std::string& name)
-    {
-        Drawing(true);
-        Keep(Frame(), name);
-        Drawing(false);
-    }
-
-    /// A tap on a button, where it is drawn.
-    void Tap(const Button& button)
-    {
-        const Rect drawn = button.Owner().GetComponent<RectTransform>()->ScreenRect();
-        const Vector2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
-        Device().TouchDown(0, centre);
-        RunFrame();
-        Device().TouchUp(0, centre);
-        RunFrame();
     }
 
     /// Opens the level, taps its ride button and lets the intro run until the stick steers.
@@ -104,7 +50,7 @@ protected:
         auto* start = Scenes::FindObjectOfType<Maldrek::DefaultStartMenuPanel>(true);
         ASSERT_TRUE(start && start->startLevelButton);
         ASSERT_TRUE(RunUntil([&] { return start->CurrentState() == Maldrek::Panel::EPanelState::eOpenned; }, 5));
-        Tap(*start->startLevelButton);
+        ASSERT_TRUE(Tap(*start->startLevelButton));
         level = Scenes::FindObjectOfType<Level>();
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(RunUntil([&] { return level->currentLevelState == Level::e_levelState::Playing; }, 2));
@@ -172,10 +118,7 @@ protected:
     ScoreKeeper* keeper = nullptr;
     BikeController* bike = nullptr;
     SceneObject* rider = nullptr;
-    bool drawing = true;
     std::vector<std::shared_ptr<Template>> templates;
-    PhysicsSystem physics;
-    AnimationSystem animation;
 };
 } // namespace
 
