@@ -2,11 +2,11 @@
 #include "engine/scene/Schedule.h"
 #include "engine/ui/Button.h"
 #include "framework/core/scenes/SceneManager.h"
-#include "framework/services/flow/IGameManager.h"
 #include "game/GameTypes.h"
 #include "game/level/LoseLevelPanel.h"
 #include "game/level/MainSceneCamera.h"
 #include "game/level/StartMenuPanel.h"
+#include "tests/framework/services/flow/FixedLevelGameManager.h"
 #include "tests/framework/services/panels/PanelTest.h"
 
 using Maldrek::Game::GlobalGameEvents;
@@ -15,17 +15,6 @@ namespace GameEvent = Maldrek::Game::GlobalEvent;
 
 namespace
 {
-/// A game manager that only tells the level number.
-class FixedLevelGameManager : public Maldrek::IGameManager
-{
-public:
-    static void Describe(auto& fields) { IGameManager::Describe(fields); }
-
-    int GetLevelNumber() override { return levelNumber; }
-
-    int levelNumber = 0;
-};
-
 class LevelPanelsTest : public PanelTest
 {
 protected:

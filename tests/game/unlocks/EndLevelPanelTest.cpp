@@ -5,9 +5,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/GlobalGameEvents.h"
-#include "framework/services/flow/IGameManager.h"
 #include "game/level/LevelProgressionValue.h"
 #include "game/unlocks/UnlockSlider.h"
+#include "tests/framework/services/flow/FixedLevelGameManager.h"
 #include "tests/game/unlocks/UnlockTest.h"
 
 using Maldrek::Game::GlobalGameEvents;
@@ -16,16 +16,6 @@ namespace GameEvent = Maldrek::Game::GlobalEvent;
 
 namespace
 {
-class FixedLevelGameManager : public Maldrek::IGameManager
-{
-public:
-    static void Describe(auto& fields) { IGameManager::Describe(fields); }
-
-    int GetLevelNumber() override { return levelNumber; }
-
-    int levelNumber = 0;
-};
-
 /// An end panel as the level scenes make it, worth `points`, over a progression of five items.
 class EndLevelPanelTest : public UnlockTest
 {
