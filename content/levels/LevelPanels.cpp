@@ -184,11 +184,12 @@ void MakeLevelProgressPanel(RectTransform& safe)
     panel.levelSlider = slider;
 }
 
-/// The unlock animation over the gauge: a card with the new item and its category, which pops up, holds, and
-/// fades away within the gauge's wait; its sound comes with the pop.
-Engine::SceneObject& MakeUnlockAnimation(RectTransform& parent)
+/// The unlock animation above the gauge, `bottom` units up, so that the credit and the bar stay in sight: a card with
+/// the new item and its category, which pops up, holds, and fades away within the gauge's wait; its sound comes with
+/// the pop.
+Engine::SceneObject& MakeUnlockAnimation(RectTransform& parent, float bottom)
 {
-    RectTransform& rect = Place(parent, "Unlock Animation", Anchor::Center, {620, 560}, {0, 0});
+    RectTransform& rect = Place(parent, "Unlock Animation", Anchor::Bottom, {620, 560}, {0, bottom});
     rect.Owner().AddComponent<Engine::CanvasGroup>();
     RectTransform& card = Stretch(rect, "Card");
     RectTransform& face = *Card(card, Palette::Cream).GetRectTransform();
@@ -219,7 +220,8 @@ Engine::SceneObject& MakeUnlockAnimation(RectTransform& parent)
 /// The card that holds the unlock gauge: the credit, the bar of 100 points and the next item's category.
 UnlockSlider& MakeUnlockGauge(RectTransform& parent, float bottom)
 {
-    RectTransform& rect = Place(parent, "Unlock Gauge", Anchor::Bottom, {900, 250}, {0, bottom});
+    constexpr Engine::Vector2 size{900, 250};
+    RectTransform& rect = Place(parent, "Unlock Gauge", Anchor::Bottom, size, {0, bottom});
     RectTransform& face = *Card(rect, Palette::Cream).GetRectTransform();
     Engine::Text& credit = Label(Place(face, "Increment", Anchor::TopLeft, {400, 90}, {Gap + 10, -Gap / 2}), "+ 0",
                                  LabelStyle::OnCard, 76);
@@ -241,7 +243,7 @@ UnlockSlider& MakeUnlockGauge(RectTransform& parent, float bottom)
     gauge.icon = icon;
     gauge.incrementText = credit;
     gauge.incrementDuration = GaugeFillSeconds;
-    gauge.unlockAnimationObject = MakeUnlockAnimation(parent);
+    gauge.unlockAnimationObject = MakeUnlockAnimation(parent, bottom + size.y + Gap / 2);
     return gauge;
 }
 
