@@ -1,13 +1,21 @@
 #include "sdk/core/VorlaSDKManager.h"
 
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
+#include "sdk/abtest/VorlaABTestManager.h"
 #include "sdk/ads/MainThreadQueue.h"
+#include "sdk/ads/VorlaAdsManager.h"
+#include "sdk/analytics/CloudServiceManager.h"
+#include "sdk/analytics/VorlaAnalyticsManager.h"
 #include "sdk/core/VorlaSDKConfig.h"
 #include "sdk/core/VorlaSDKSettings.h"
 #include "sdk/prefs/VorlaSDKLog.h"
+#include "sdk/prefs/VorlaUtility.h"
+#include "sdk/privacy/VorlaPrivacyManager.h"
+#include "sdk/rating/VorlaRatingManager.h"
 
 namespace VorlaInternal
 {
@@ -59,23 +67,53 @@ void VorlaSDKManager::CreateVorlaSDK()
     if (emulateServices)
         CreateAdsEmulator();
 
-    CreateChild(abTestManager, "VorlaABTestManager");
-    CreateChild(privacyManager, "VorlaPrivacyManager");
-    CreateChild(analyticsManager, "VorlaAnalyticsManager");
-    CreateChild(adsManager, "VorlaAdsManager");
-    CreateChild(ratingManager, "VorlaRatingManager");
-    CreateChild(cloudServiceManager, "CloudServiceManager");
+    CreateABTest();
+    CreatePrivacy();
+    CreateAnalytics();
+    CreateAds();
+    CreateRating();
+    CreateCloudService();
 }
 
-void VorlaSDKManager::CreateChild(const Engine::Ref<Engine::SceneObject>& managerTemplate, const char* typeName)
+void VorlaSDKManager::CreateABTest()
+{
+    CreateChild<VorlaABTestManager>(abTestManager);
+}
+
+void VorlaSDKManager::CreatePrivacy()
+{
+    CreateChild<VorlaPrivacyManager>(privacyManager);
+}
+
+void VorlaSDKManager::CreateAnalytics()
+{
+    CreateChild<VorlaAnalyticsManager>(analyticsManager);
+}
+
+void VorlaSDKManager::CreateAds()
+{
+    CreateChild<VorlaAdsManager>(adsManager);
+}
+
+void VorlaSDKManager::CreateRating()
+{
+    CreateChild<VorlaRatingManager>(ratingManager);
+}
+
+void VorlaSDKManager::CreateCloudService()
+{
+    CreateChild<CloudServiceManager>(cloudServiceManager);
+}
+
+template <typename T>
+void VorlaSDKManager::CreateChild(const Engine::Ref<Engine::SceneObject>& managerTemplate)
 {
     if (!managerTemplate)
     {
-        VorlaSDKLog::LogWarning(std::string("VorlaSDKManager : CreateVorlaSDK : no template for ") + typeName);
+        VorlaSDKLog::LogWarning("VorlaSDKManager : CreateVorlaSDK : no template for " + Engine::ShortTypeName<T>());
         return;
     }
-    Engine::SceneObject& copy = Engine::Instantiate(*managerTemplate, &Owner());
-    copy.SetName(typeName);
+    VorlaUtility::CreateSubManager<T>(Owner(), *managerTemplate);
 }
 
 void VorlaSDKManager::CreateBannerInsert()

@@ -57,7 +57,15 @@ private:
     void OnComponentDestroyed() override;
 
     void CreateVorlaSDK();
-    void CreateChild(const Engine::Ref<Engine::SceneObject>& managerTemplate, const char* typeName);
+    void CreateABTest();
+    void CreatePrivacy();
+    void CreateAnalytics();
+    void CreateAds();
+    void CreateRating();
+    void CreateCloudService();
+    /// Copies the template as a child named after T; a missing template is a warning.
+    template <typename T>
+    void CreateChild(const Engine::Ref<Engine::SceneObject>& managerTemplate);
 
     static inline Engine::PerRun<Engine::Ref<VorlaSDKManager>> instance;
 };

@@ -82,29 +82,29 @@ TracedException::TracedException(const std::string& message) : std::runtime_erro
         frames.push_back({*frame, EnclosingFunction(*frame)});
 }
 
-HideFromStackTrace::HideFromStackTrace(const void* function)
+HideFromStackTraceAttribute::HideFromStackTraceAttribute(const void* function)
 {
     auto& hidden = Hidden();
     const std::lock_guard lock(hidden.mutex);
     hidden.starts.insert(function);
 }
 
-bool ShouldHideFromStackTrace(const void* function)
+bool MethodBaseExtensions::ShouldHideFromStackTrace(const void* function)
 {
     auto& hidden = Hidden();
     const std::lock_guard lock(hidden.mutex);
     return function && hidden.starts.contains(function);
 }
 
-std::vector<StackFrame> FramesWithoutHiddenMethods(const TracedException& e)
+std::vector<StackFrame> ExceptionExtensions::FramesWithoutHiddenMethods(const TracedException& e)
 {
     std::vector<StackFrame> kept;
-    std::copy_if(e.Frames().begin(), e.Frames().end(), std::back_inserter(kept),
-                 [](const StackFrame& frame) { return !ShouldHideFromStackTrace(frame.function); });
+    std::copy_if(e.Frames().begin(), e.Frames().end(), std::back_inserter(kept), [](const StackFrame& frame)
+                 { return !MethodBaseExtensions::ShouldHideFromStackTrace(frame.function); });
     return kept;
 }
 
-std::string GetStackTraceWithoutHiddenMethods(const TracedException& e)
+std::string ExceptionExtensions::GetStackTraceWithoutHiddenMethods(const TracedException& e)
 {
     std::string text;
     for (const StackFrame& frame : FramesWithoutHiddenMethods(e))

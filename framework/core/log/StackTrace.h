@@ -30,23 +30,27 @@ private:
 /// Marks a function whose frames are left out of `GetStackTraceWithoutHiddenMethods`, such as a helper that
 /// only checks and throws. A function carries the mark by holding one in a static beside its definition:
 ///
-///     const HideFromStackTrace hideCheckIndex{&CheckIndex};
+///     const HideFromStackTraceAttribute hideCheckIndex{&CheckIndex};
 ///
 /// A marked function that the compiler inlines into its caller has no frame of its own to leave out, and
 /// code that it moves out of line as unlikely (a branch that throws) has a frame that is not matched: mark
 /// such a function `[[gnu::noinline]]` and keep its throw unconditional.
-class HideFromStackTrace
+class HideFromStackTraceAttribute
 {
 public:
     template <typename R, typename... Args>
-    explicit HideFromStackTrace(R (*function)(Args...)) : HideFromStackTrace(reinterpret_cast<const void*>(function))
+    explicit HideFromStackTraceAttribute(R (*function)(Args...))
+        : HideFromStackTraceAttribute(reinterpret_cast<const void*>(function))
     {
     }
 
-    explicit HideFromStackTrace(const void* function);
+    explicit HideFromStackTraceAttribute(const void* function);
 };
 
-/// True when the function that starts at `function` carries `HideFromStackTrace`.
+namespace MethodBaseExtensions
+{
+
+/// True when the function that starts at `function` carries `HideFromStackTraceAttribute`.
 bool ShouldHideFromStackTrace(const void* function);
 
 template <typename R, typename... Args>
@@ -55,11 +59,18 @@ bool ShouldHideFromStackTrace(R (*function)(Args...))
     return ShouldHideFromStackTrace(reinterpret_cast<const void*>(function));
 }
 
+} // namespace MethodBaseExtensions
+
+namespace ExceptionExtensions
+{
+
 /// The frames of `e` whose functions are not marked, in their order.
 std::vector<StackFrame> FramesWithoutHiddenMethods(const TracedException& e);
 
 /// The text of the stack of `e` without the marked functions' frames: one line to a frame, each as
 /// "  at Function (module+0xOffset)", the offset being what a symboliser turns into a file and a line.
 std::string GetStackTraceWithoutHiddenMethods(const TracedException& e);
+
+} // namespace ExceptionExtensions
 
 } // namespace Maldrek

@@ -31,7 +31,7 @@ volatile int depth = 0;
     depth = depth + 1; // Work after the call, so that it is not a tail call.
 }
 
-const Maldrek::HideFromStackTrace hideRelay{&HiddenRelay};
+const Maldrek::HideFromStackTraceAttribute hideRelay{&HiddenRelay};
 
 Maldrek::TracedException CatchFromVisibleCaller()
 {
@@ -67,8 +67,8 @@ using namespace StackTraceFixtures;
 TEST(StackTraceTest, AMarkedFunctionsFrameIsLeftOutAndTheOthersKeepTheirOrder)
 {
     const Maldrek::TracedException e = CatchFromVisibleCaller();
-    EXPECT_TRUE(Maldrek::ShouldHideFromStackTrace(&HiddenRelay));
-    EXPECT_FALSE(Maldrek::ShouldHideFromStackTrace(&VisibleCaller));
+    EXPECT_TRUE(Maldrek::MethodBaseExtensions::ShouldHideFromStackTrace(&HiddenRelay));
+    EXPECT_FALSE(Maldrek::MethodBaseExtensions::ShouldHideFromStackTrace(&VisibleCaller));
 
     const auto all = Functions(e.Frames());
     ASSERT_FALSE(all.empty());
@@ -76,7 +76,7 @@ TEST(StackTraceTest, AMarkedFunctionsFrameIsLeftOutAndTheOthersKeepTheirOrder)
     EXPECT_EQ(IndexOf(all, &HiddenRelay), 1);
     EXPECT_EQ(IndexOf(all, &VisibleCaller), 2);
 
-    const auto kept = Functions(Maldrek::FramesWithoutHiddenMethods(e));
+    const auto kept = Functions(Maldrek::ExceptionExtensions::FramesWithoutHiddenMethods(e));
     EXPECT_EQ(kept.size(), all.size() - 1);
     EXPECT_EQ(IndexOf(kept, &ThrowingLeaf), 0);
     EXPECT_EQ(IndexOf(kept, &HiddenRelay), -1);
@@ -86,10 +86,10 @@ TEST(StackTraceTest, AMarkedFunctionsFrameIsLeftOutAndTheOthersKeepTheirOrder)
 TEST(StackTraceTest, TheTextGivesOneLinePerKeptFrameNamingItsFunction)
 {
     const Maldrek::TracedException e = CatchFromVisibleCaller();
-    const std::string text = Maldrek::GetStackTraceWithoutHiddenMethods(e);
+    const std::string text = Maldrek::ExceptionExtensions::GetStackTraceWithoutHiddenMethods(e);
 
     EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
-              Maldrek::FramesWithoutHiddenMethods(e).size());
+              Maldrek::ExceptionExtensions::FramesWithoutHiddenMethods(e).size());
     EXPECT_TRUE(text.starts_with("  at StackTraceFixtures::ThrowingLeaf() (")) << text;
     const auto leaf = text.find("ThrowingLeaf");
     const auto caller = text.find("VisibleCaller");
