@@ -98,6 +98,8 @@ void GameAdsManager::SingletonAwake()
 {
     SingletonBehavior::SingletonAwake();
     adsHandler = MakeHandler();
+    if (!adsHandler)
+        adsHandler = std::make_unique<DefaultAdsHandler>(*this);
     adsHandler->Initialize();
 }
 

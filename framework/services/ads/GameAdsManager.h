@@ -157,7 +157,8 @@ protected:
     virtual bool CanPlayInterstitial() { return true; }
     virtual bool CanPlayRewarded() { return true; }
 
-    /// The back-end: the publisher SDK's. A subclass may give another (the default one, in tests).
+    /// The back-end: the publisher SDK's. A subclass may give another (the default one, in tests); none falls
+    /// back to the default one.
     virtual std::unique_ptr<AdsHandler> MakeHandler();
 
     void SingletonAwake() override;

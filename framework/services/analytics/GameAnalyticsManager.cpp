@@ -78,6 +78,13 @@ std::unique_ptr<AnalyticsHandler> GameAnalyticsManager::MakeHandler()
 void GameAnalyticsManager::SingletonAwake()
 {
     handler = MakeHandler();
+    if (!handler)
+    {
+        Log::LogMsg(Log::EMsgType::eWarning, "GameAnalyticsManager",
+                    "Unable to initialize a valid handler, use a default Analytics Handler instead\n"
+                    "(There will be no handler events triggered)");
+        handler = std::make_unique<DefaultAnalyticsHandler>();
+    }
     handler->Initialize();
 
     if (!registerToGameEvents)

@@ -87,7 +87,8 @@ protected:
     virtual void Event_OnLevelEnd();
     virtual void Event_OnLevelLose();
 
-    /// The back-end: the publisher SDK's. A subclass may give another (the default one, in tests).
+    /// The back-end: the publisher SDK's. A subclass may give another (the default one, in tests); none falls
+    /// back to the default one.
     virtual std::unique_ptr<AnalyticsHandler> MakeHandler();
 
     void SingletonAwake() override;

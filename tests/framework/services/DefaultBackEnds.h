@@ -27,3 +27,16 @@ protected:
         return std::make_unique<DefaultAnalyticsHandler>();
     }
 };
+
+/// The facades when their back-end cannot be made.
+class NoBackEndAdsManager : public Maldrek::GameAdsManager
+{
+protected:
+    std::unique_ptr<AdsHandler> MakeHandler() override { return nullptr; }
+};
+
+class NoBackEndAnalyticsManager : public Maldrek::GameAnalyticsManager
+{
+protected:
+    std::unique_ptr<Maldrek::AnalyticsHandler> MakeHandler() override { return nullptr; }
+};

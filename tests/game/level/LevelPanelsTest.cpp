@@ -6,6 +6,10 @@
 #include "game/level/LoseLevelPanel.h"
 #include "game/level/MainSceneCamera.h"
 #include "game/level/StartMenuPanel.h"
+#include "partners/device/AppIdentity.h"
+#include "sdk/abtest/VorlaABTestManager.h"
+#include "sdk/prefs/VorlaPrefs.h"
+#include "tests/framework/services/DefaultBackEnds.h"
 #include "tests/framework/services/flow/FixedLevelGameManager.h"
 #include "tests/framework/services/panels/PanelTest.h"
 
@@ -94,6 +98,40 @@ TEST_F(LevelPanelsTest, WithoutAnAdsFacadeTheLosePanelRestartsAtOnce)
 
     retry.Press();
     EXPECT_EQ(Take(), (Said{"LevelRestart"}));
+}
+
+TEST_F(LevelPanelsTest, OnlyCohortVariantOneWatchesAnInterstitialBeforeTheRestart)
+{
+    struct Case
+    {
+        int cohort;
+        bool interstitial;
+    };
+    for (const auto [cohort, interstitial] : {Case{0, false}, Case{1, true}, Case{2, false}})
+    {
+        SCOPED_TRACE(cohort);
+        Relaunch();
+        StartFrameworkWithLog();
+        VorlaInternal::VorlaPrefs::SetString("FirstInstallAppVersion", Partners::AppIdentity::Version());
+        VorlaInternal::VorlaPrefs::SetInt("CohortIndex", cohort);
+        MakeObject("VorlaABTestManager").AddComponent<VorlaInternal::VorlaABTestManager>();
+        MakeObject("Ads").AddComponent<DefaultBackEndAdsManager>();
+        int shown = 0;
+        *Maldrek::GameAdsManager::OnInterstitialStart += Engine::Callback<>([&] { ++shown; });
+
+        Listen(GameEvent::Game::LevelRestart);
+        auto& lose = MakePanel<LoseLevelPanel>("Lose");
+        Engine::Button& retry = Engine::SceneObject::Create("Retry", &lose.Owner()).AddComponent<Engine::Button>();
+        lose.restartLevelButton = retry;
+        lose.enableOnStart = false;
+        Activate(lose);
+        GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLose);
+        RunFrame();
+
+        retry.Press();
+        EXPECT_EQ(shown, interstitial ? 1 : 0);
+        EXPECT_EQ(Take(), (Said{"LevelRestart"})) << "the restart comes once, after the interstitial if any";
+    }
 }
 
 TEST_F(LevelPanelsTest, TheMenuCameraStepsAsideWhileALevelIsShown)

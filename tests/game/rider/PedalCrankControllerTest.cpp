@@ -2,7 +2,10 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/events/GlobalGameEvents.h"
+#include "framework/services/haptics/HapticsManager.h"
 #include "game/GameTypes.h"
+#include "game/level/Level.h"
 #include "game/rider/BikeController.h"
 #include "game/rider/GameplayEvents.h"
 #include "tests/framework/services/ServicesTest.h"
@@ -85,4 +88,44 @@ TEST_F(PedalCrankControllerTest, TurnsAtTheIntroSpeedThenWaitsABufferThenKeepsTu
     EXPECT_GT(steady, 0);
     EXPECT_NEAR(TurnOfAFrame(3), steady, 0.01f) << "no change of acceleration still turns the legs";
     EXPECT_GT(TurnOfAFrame(13), steady) << "speeding up turns them faster";
+}
+
+TEST_F(PedalCrankControllerTest, TheCrankTicksWithItsSpeedOnlyWhileTheLevelIsPlaying)
+{
+    Device().ConnectController(true);
+    MakeObject("Haptics").AddComponent<Maldrek::HapticsManager>();
+    MakeObject("Level").AddComponent<Level>();
+    crank->Initialize();
+    float acceleration = 3;
+    float rise = 0; ///< Added to the acceleration each frame.
+    const auto ticksOver = [&](int frames)
+    {
+        const std::size_t before = Device().RumbleRequests().size();
+        for (int frame = 0; frame < frames; ++frame)
+            TurnOfAFrame(acceleration += rise);
+        return static_cast<int>(Device().RumbleRequests().size() - before);
+    };
+
+    EXPECT_EQ(ticksOver(60), 0) << "the intro's turn ticks nothing";
+    FinishIntro();
+    EXPECT_EQ(ticksOver(60), 0) << "nor the ride behind the start panel";
+
+    Maldrek::Game::GlobalGameEvents::DispatchEvent(Maldrek::Game::GlobalEvent::Game::StartLevel);
+    // A steady pace turns at the curve's share of the top speed, and ticks as often: a tick comes in the first
+    // frame that is more than a tick's interval after the last one.
+    const float rate = crank->maxHapPerSecond * crank->scalingAccelerationCurve.Evaluate(0);
+    const int framesPerTick = static_cast<int>(60 / rate) + 1;
+    EXPECT_NEAR(ticksOver(120), 120 / framesPerTick, 1);
+    rise = 1;
+    const int fast = ticksOver(120);
+    EXPECT_GT(fast, 120 / framesPerTick) << "speeding up ticks faster";
+    EXPECT_LE(fast, 2 * crank->maxHapPerSecond) << "and at most thirty times a second";
+
+    rise = 0;
+    crank->scalingAccelerationCurve = Engine::AnimationCurve::Linear(-1, 0, 1, 0);
+    EXPECT_EQ(ticksOver(60), 0) << "a crank that stands ticks nothing";
+
+    crank->scalingAccelerationCurve = Engine::AnimationCurve::Linear(-1, 1, 1, 1);
+    Maldrek::Game::GlobalGameEvents::DispatchEvent(Maldrek::Game::GlobalEvent::Game::LevelLose);
+    EXPECT_EQ(ticksOver(60), 0) << "once the level is lost, however fast it turns";
 }

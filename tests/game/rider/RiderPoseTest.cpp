@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/GameTypes.h"
+#include "game/rider/AbdomenRotation.h"
 #include "game/rider/PectoralController.h"
 #include "game/rider/PedalCrankAI.h"
 #include "tests/framework/services/ServicesTest.h"
@@ -61,4 +62,29 @@ TEST_F(RiderPoseTest, HandsStayOnTheGripsAndFeetOnThePedalsWhileTheCrankTurns)
     EXPECT_GT(crankTurn, 360);
     EXPECT_GT(Engine::Angle(rig.chest->LocalRotation(), Engine::QuaternionIdentity), 5)
         << "the chest turned with the handlebar";
+}
+
+TEST_F(RiderPoseTest, TheAbdomenRollsAfterTheHandlebarByItsAmplitudeAtItsOwnPace)
+{
+    SceneObject& handleBarDefault = MakeObject("Handlebar reference");
+    SceneObject& handleBar = MakeObject("Handlebar");
+    handleBar.SetLocalEulerAngles({0, 12, 0});
+    SceneObject& spine = MakeObject("Spine");
+    auto& abdomen = spine.AddComponent<AbdomenRotation>();
+    abdomen.handleBar = handleBar;
+    abdomen.handleBarDefault = handleBarDefault;
+    abdomen.rotationAmplitude = 0.5f;
+    abdomen.lerpSpeed = 3;
+    ASSERT_NEAR(abdomen.GetHandleBarAngle(), -12, 1e-3f);
+
+    const auto roll = [&]
+    {
+        const float z = spine.LocalEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    };
+    RunFrame();
+    EXPECT_NEAR(roll(), -6 * 3.0f / 60, 0.01f) << "a step of lerpSpeed x dt toward the aim";
+    RunSeconds(3);
+    EXPECT_NEAR(roll(), -6, 0.01f) << "the handlebar's angle times the amplitude";
+    EXPECT_NEAR(AbdomenRotation::GetCurrentAngle(spine), 0, 1e-3f) << "the roll leaves the turn alone";
 }

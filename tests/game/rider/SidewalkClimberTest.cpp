@@ -78,3 +78,45 @@ TEST_F(SidewalkClimberTest, ARideThatStartsOnTheSidewalkStartsThereWithoutAnEnte
     EXPECT_FLOAT_EQ(rider.root->Position().y, 0.2f);
     EXPECT_EQ(enters, 0);
 }
+
+TEST_F(SidewalkClimberTest, AMovementIsToldAsItStartsWaitsWhileTimeStandsAndTurnsBackAtOnce)
+{
+    MakeStreet();
+    const Rider rider = MakeRider({8, 0, -100});
+    rider.bike->horizontalMovement = false;
+    int enters = 0;
+    int exits = 0;
+    rider.climber->OnSidewalkEnter += Engine::Callback<>([&enters] { ++enters; });
+    rider.climber->OnSidewalkExit += Engine::Callback<>([&exits] { ++exits; });
+    StartRiding(rider);
+    for (int frame = 0; frame < 120 && !rider.controller->onTheRoad; ++frame)
+        RunFrame();
+    ASSERT_TRUE(rider.controller->onTheRoad);
+    rider.bike->forwardMovement = false;
+    const float z = rider.root->Position().z;
+
+    rider.root->SetPosition({12, 0, z});
+    RunFrames(2);
+    EXPECT_EQ(enters, 1) << "told as the climb starts";
+    const float part = rider.root->Position().y;
+    EXPECT_GT(part, 0);
+    EXPECT_LT(part, 0.2f) << "still on its way up";
+
+    Engine::Time::SetTimeScale(0);
+    RunFrames(10);
+    EXPECT_EQ(rider.root->Position().y, part) << "while time stands the climb waits";
+
+    rider.root->SetPosition({5, part, z});
+    RunFrame();
+    EXPECT_EQ(exits, 1) << "back over the road, the way down starts at once";
+    EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::road);
+    Engine::Time::SetTimeScale(1);
+    float last = part;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        RunFrame();
+        EXPECT_LE(rider.root->Position().y, last) << "from where the climb stopped, only down";
+        last = rider.root->Position().y;
+    }
+    EXPECT_FLOAT_EQ(last, 0);
+}

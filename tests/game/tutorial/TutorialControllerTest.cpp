@@ -92,6 +92,38 @@ protected:
     float leanSeen = 0; ///< The largest lean while the test ran the lesson, in degrees.
 };
 
+TEST_F(TutorialControllerTest, TimeRunsOnlyWhileTheFingerHoldsThePlaceTheHandShows)
+{
+    ASSERT_TRUE(RunUntil(State::leftInput));
+    const float place = HandX();
+    const float beside = place + 2 * tutorial->touchPositionTolerance;
+
+    Down(beside);
+    RunFrames(10);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0) << "a finger beside the place holds time still";
+    EXPECT_EQ(tutorial->timeSpentInState, 0);
+
+    Move(place);
+    RunFrames(10);
+    EXPECT_GT(Engine::Time::TimeScale(), 0) << "on the place, time runs";
+    const float held = tutorial->timeSpentInState;
+    EXPECT_GT(held, 0);
+
+    Up(place);
+    RunFrames(10);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0) << "a lifted finger freezes time again";
+    EXPECT_EQ(tutorial->timeSpentInState, held) << "and keeps what was held";
+
+    Down(place);
+    ASSERT_TRUE(RunUntil(State::waitForRelease)) << "the step ends while the finger is still down";
+    RunFrames(10);
+    EXPECT_EQ(tutorial->CurrentState(), State::waitForRelease) << "the next step waits for the finger to lift";
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    Up(place);
+    RunFrame();
+    EXPECT_EQ(tutorial->CurrentState(), State::rightInput);
+}
+
 /// How late a newcomer reads where the hand points, and how long they hold on after a step ends, in seconds.
 struct Newcomer
 {

@@ -69,6 +69,17 @@ TEST_F(GameAdsManagerTest, TheDefaultBackEndLogsOnlyItsSetUpAndNeverSaysItIsRead
     EXPECT_TRUE(manager->IsAvailable());
 }
 
+TEST_F(GameAdsManagerTest, WithoutABackEndTheDefaultOneTakesItsPlace)
+{
+    Relaunch();
+    StartFrameworkWithLog();
+    auto& fallback = MakeObject("Managers").AddComponent<NoBackEndAdsManager>();
+    EXPECT_TRUE(Logged(Engine::LogLevel::Info, "<DefaultAdsHandler>Initialize()"));
+    bool earned = false;
+    fallback.PlayRewarded([&](bool played, const std::any&) { earned = played; }, "Rewarded_test", {});
+    EXPECT_TRUE(earned);
+}
+
 TEST_F(GameAdsManagerTest, AnInterstitialStartsCallsItsRequesterBackEndsAndPreloadsTheNextAds)
 {
     manager->PlayInterstitial(Record("requester"));

@@ -150,6 +150,16 @@ TEST_F(GameAnalyticsManagerTest, ACopyInALaterSceneReportsNothingWhenItGoes)
     EXPECT_EQ(Reports(), (Texts{"Initialize()"}));
 }
 
+TEST_F(GameAnalyticsManagerTest, WithoutABackEndTheDefaultOneTakesItsPlaceWithAWarning)
+{
+    StartFrameworkWithLog();
+    MakeObject("Managers").AddComponent<NoBackEndAnalyticsManager>();
+    EXPECT_EQ(Warnings(), (Texts{"<GameAnalyticsManager>Unable to initialize a valid handler, use a default Analytics "
+                                 "Handler instead\n(There will be no handler events triggered)"}));
+    Dispatch(GlobalEvent::Game::StartGame);
+    EXPECT_EQ(Reports(), (Texts{"Initialize()", "OnGameStarted()"}));
+}
+
 TEST_F(GameAnalyticsManagerTest, CastGivesTheManagerAsItsOwnTypeOnly)
 {
     StartFrameworkWithLog();
