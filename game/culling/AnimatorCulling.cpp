@@ -1,22 +1,16 @@
 #include "game/culling/AnimatorCulling.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/debug/DebugDraw.h"
 #include "game/culling/CullingCluster.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 
 using Engine::Vector3;
 
 namespace
 {
 constexpr Vector3 debugBoxSize{0.5f, 1.8f, 0.5f}; ///< Metres, round a standing pedestrian.
-
-bool IsPedestrian(const Engine::Component& component)
-{
-    const Engine::TypeInfo* type = component.Type();
-    return type && type->name == AnimatorCulling::pedestrianType;
-}
 } // namespace
 
 Vector3 AnimatorCulling::AnimatedObject::Position() const
@@ -43,9 +37,9 @@ void AnimatorCulling::AnimatedObject::DrawDebug(float duration, bool depthTest) 
 
 void AnimatorCulling::RetrieveAnimatedCharacters()
 {
-    for (const Engine::Component* component : Engine::Scenes::FindObjectsOfType<Engine::Component>())
+    for (const PasserbyBehavior* component : Engine::Scenes::FindObjectsOfType<PasserbyBehavior>())
     {
-        if (!IsPedestrian(*component) || !component->IsActiveAndEnabled())
+        if (!component->IsActiveAndEnabled())
             continue;
         AnimatedObject pedestrian;
         pedestrian.renderer = component->Owner().GetComponentInChildren<Engine::SkinnedMeshRenderer>();

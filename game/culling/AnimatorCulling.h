@@ -39,9 +39,6 @@ public:
         fields("camera", &AnimatorCulling::camera);
     }
 
-    /// The registered name of the pedestrians' component, whose objects are culled here.
-    static constexpr const char* pedestrianType = "PasserbyBehavior";
-
     float distanceFromCam = 150; ///< Metres; farther pedestrians are off.
     bool executeOnLateUpdate = false;
     bool cullBehindCamera = true;

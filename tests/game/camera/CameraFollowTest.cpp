@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "game/camera/CameraBehavior.h"
 #include "tests/game/camera/CameraTest.h"
 
 using Engine::Euler;
@@ -169,4 +170,19 @@ TEST_F(CameraFollowTest, WithoutACameraItSaysSoAndKeepsTheDefaultFieldOfView)
 
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "No camera detected on the CameraFollow object"));
     EXPECT_FLOAT_EQ(follow.defaultFOV, 60);
+}
+
+TEST_F(CameraFollowTest, TheFixedFollowerKeepsTheOffsetItStartedWith)
+{
+    rider->SetPosition({1, 0, 10});
+    Engine::SceneObject& eye = MakeObject("Follower");
+    eye.SetPosition({3, 4, 2});
+    auto& follower = eye.AddComponent<CameraBehavior>();
+    follower.target = rider;
+    RunFrame();
+    EXPECT_NEAR_VECTOR(follower.initialOffSet, Vector3(2, 4, -8));
+
+    rider->SetPosition({-2, 1, 40});
+    RunFrame();
+    EXPECT_NEAR_VECTOR(eye.Position(), Vector3(0, 5, 32));
 }

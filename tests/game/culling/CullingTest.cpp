@@ -1,20 +1,25 @@
 #include "engine/EngineTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/WorldBendController.h"
 #include "framework/core/FrameworkCore.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "game/GameTypes.h"
+#include "game/culling/AnimatorCulling.h"
 #include "game/culling/CarCulling.h"
 #include "game/culling/ColliderDistanceSwapper.h"
 #include "game/culling/FramerateLimiter.h"
 #include "game/culling/ObjectCullFeeder.h"
 #include "game/culling/RoadCulling.h"
+#include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/traffic/CarBehavior.h"
 #include "tests/support/EngineTest.h"
 
@@ -296,4 +301,79 @@ TEST_F(CullingTest, TheFrameRateLimitIsFixedOrDrawnEachFrame)
     EXPECT_EQ(*drawn.begin(), 15);
     EXPECT_EQ(*drawn.rbegin(), 30);
     EXPECT_EQ(drawn.size(), 16u);
+}
+
+TEST_F(CullingTest, PedestriansStopDrawingAndAnimatingFarAwayOrBehindTheCamera)
+{
+    struct Walker
+    {
+        Engine::SkinnedMeshRenderer* body;
+        Engine::Animator* animator;
+    };
+    const auto walker = [](Vector3 at, bool walking = true)
+    {
+        SceneObject& person = MakeObject("Pedestrian");
+        person.SetPosition(at);
+        auto& behaviour = person.AddComponent<PasserbyBehavior>();
+        behaviour.SetEnabled(walking);
+        SceneObject& rig = SceneObject::Create("Rig", &person);
+        return Walker{&rig.AddComponent<Engine::SkinnedMeshRenderer>(), &rig.AddComponent<Engine::Animator>()};
+    };
+    const Walker near = walker({0, 0, 100});
+    const Walker far = walker({0, 0, 151});
+    const Walker behind = walker({2, 0, -1});
+    const Walker standing = walker({0, 0, 10}, false);
+    auto& culling = MakeObject("Culling").AddComponent<AnimatorCulling>();
+
+    RunFrame();
+    EXPECT_EQ(culling.animatedObjects.size(), 3u) << "the walking pedestrians";
+    for (const auto& [name, person, on] : {std::tuple{"near", near, true},
+                                           {"far", far, false},
+                                           {"behind", behind, false},
+                                           {"not walking", standing, true}})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(person.body->Enabled(), on);
+        EXPECT_EQ(person.animator->Enabled(), on);
+    }
+
+    // The camera turns round: what was behind comes on, what lies ahead now goes off.
+    eye->SetRotation(Engine::Euler({0, 180, 0}));
+    RunFrame();
+    EXPECT_TRUE(behind.body->Enabled());
+    EXPECT_TRUE(behind.animator->Enabled());
+    EXPECT_FALSE(near.body->Enabled());
+    EXPECT_TRUE(standing.body->Enabled()) << "a pedestrian that was not walking when the list was made is not culled";
+}
+
+TEST_F(CullingTest, TheShadowCasterPassTurnsOffTheChildrenItsFiltersAccept)
+{
+    SceneObject& root = MakeObject("Buildings");
+    for (const char* name : {"Left segment (0)", "Right segment (0)", "Pole", "Poles"})
+    {
+        SceneObject& child = SceneObject::Create(name, &root);
+        Box(&child, {0, 0, 0}, {1, 1, 1});
+        Box(&child, {0, 0, 2}, {1, 1, 1});
+    }
+    SceneObject& elsewhere = MakeObject("Props");
+    Box(&elsewhere, {0, 0, 0}, {1, 1, 1}, "Pole");
+
+    auto& remover = MakeObject("Remover").AddComponent<ShadowCasterRemover>();
+    ShadowCasterRemover::ObjectHierarchy buildings;
+    buildings.rootName = "Buildings";
+    buildings.rootFilters = {{"segment", false}, {"Pole", true}};
+    ShadowCasterRemover::ObjectHierarchy unfiltered;
+    unfiltered.rootName = "Props";
+    remover.hierarchies = {buildings, unfiltered};
+    remover.RemoveShadowCasters();
+
+    EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Set 6 shadow casters to Off in objects :\nLeft segment (0) Right "
+                                               "segment (0) Pole "));
+    for (const SceneObject* child : root.Children())
+        for (const auto* renderer : child->GetComponentsInChildren<Engine::MeshRenderer>())
+            EXPECT_EQ(renderer->shadowCastingMode == Engine::ShadowCastingMode::Off, child->Name() != "Poles")
+                << child->Name();
+    EXPECT_NE(elsewhere.GetComponentInChildren<Engine::MeshRenderer>()->shadowCastingMode,
+              Engine::ShadowCastingMode::Off)
+        << "a root without filters is left alone";
 }
