@@ -12,11 +12,6 @@ namespace
 {
 constexpr Vector3 debugBoxSize{0.5f, 1.8f, 0.5f}; ///< Metres, round a standing pedestrian.
 
-bool IsPedestrian(const Engine::Component& component)
-{
-    const Engine::TypeInfo* type = component.Type();
-    return type && type->name == AnimatorCulling::pedestrianType;
-}
 } // namespace
 
 Vector3 AnimatorCulling::AnimatedObject::Position() const
@@ -43,15 +38,21 @@ void AnimatorCulling::AnimatedObject::DrawDebug(float duration, bool depthTest) 
 
 void AnimatorCulling::RetrieveAnimatedCharacters()
 {
-    for (const Engine::Component* component : Engine::Scenes::FindObjectsOfType<Engine::Component>())
-    {
-        if (!IsPedestrian(*component) || !component->IsActiveAndEnabled())
-            continue;
-        AnimatedObject pedestrian;
-        pedestrian.renderer = component->Owner().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
-        pedestrian.animator = component->Owner().GetComponentInChildren<Engine::Animator>();
-        animatedObjects.push_back(pedestrian);
-    }
+    // The scenes keep their components by type, so a street without pedestrians costs next to nothing here.
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Find(pedestrianType);
+    if (!type || !type->type)
+        return;
+    Engine::Scenes::ForEachComponentOfType(
+        *type->type,
+        [&](const Engine::Component& component)
+        {
+            if (!component.IsActiveAndEnabled())
+                return;
+            AnimatedObject pedestrian;
+            pedestrian.renderer = component.Owner().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+            pedestrian.animator = component.Owner().GetComponentInChildren<Engine::Animator>();
+            animatedObjects.push_back(pedestrian);
+        });
 }
 
 void AnimatorCulling::OnFrame()
