@@ -96,6 +96,25 @@ btTransform ColliderPose(const Collider& collider)
     return ToBullet(object.TransformPoint(collider.Center()), object.Rotation());
 }
 
+/// Where a collider stands in its body's object. It is worked out from the transforms between the two rather than from
+/// their world poses, which far from the origin are rounded by more than a thousandth of a millimetre: a collider that
+/// stays put in its body then keeps the same offset to the bit, and its body's shape need not be touched.
+btTransform OffsetInBody(const Collider& collider, const SceneObject& bodyObject)
+{
+    Vector3 point = collider.Center();
+    Quaternion rotation{1, 0, 0, 0};
+    const SceneObject* step = &collider.Owner();
+    for (; step && step != &bodyObject; step = step->Parent())
+    {
+        point = step->LocalPosition() + step->LocalRotation() * (step->LocalScale() * point);
+        rotation = step->LocalRotation() * rotation;
+    }
+    if (!step)
+        return ObjectPose(bodyObject).inverse() * ColliderPose(collider);
+    const Vector3 inBody = glm::inverse(bodyObject.Rotation()) * Vector3(bodyObject.LocalToWorld() * Vector4(point, 0));
+    return ToBullet(inBody, rotation);
+}
+
 int Depth(const SceneObject& object)
 {
     int depth = 0;
@@ -372,7 +391,7 @@ void World::RebuildCollider(ColliderState& state)
 
     const btTransform pose = ColliderPose(collider);
     if (state.body)
-        state.offset = ObjectPose(state.body->body->Owner()).inverse() * pose;
+        state.offset = OffsetInBody(collider, state.body->body->Owner());
     if (state.body && !state.trigger)
     {
         state.body->solids.push_back(&state);
@@ -412,15 +431,17 @@ void World::PlaceCollider(ColliderState& state)
         MarkRebuild(state);
         return;
     }
-    const btTransform pose = ColliderPose(*state.collider);
     if (!state.body)
     {
-        state.object->setWorldTransform(pose);
+        state.object->setWorldTransform(ColliderPose(*state.collider));
         dynamics->updateSingleAabb(state.object.get());
         return;
     }
+    const SceneObject& bodyObject = state.body->body->Owner();
+    if (&bodyObject == &object)
+        return; // It stands in its body's own object, so it moves with the body.
 
-    const btTransform offset = ObjectPose(state.body->body->Owner()).inverse() * pose;
+    const btTransform offset = OffsetInBody(*state.collider, bodyObject);
     if (NearlyEqual(offset, state.offset))
         return;
     state.offset = offset;
@@ -782,6 +803,30 @@ void World::TakeMoves()
     }
 }
 
+void World::SyncForWriteBack()
+{
+    if (!collidersToRebuild.empty() || !bodiesToRebuild.empty() || jointsToBuild)
+    {
+        Sync();
+        return;
+    }
+    // Only a body that the world moves needs its object's moves now: the write-back would undo them. The rest (the
+    // kinematic bodies, the colliders without a body) wait for the next query or step, which place them once
+    // however often they moved in between.
+    std::size_t kept = 0;
+    for (ObjectRecord* record : movedRecords)
+    {
+        if (record->body && record->body->inWorld && !record->body->rigid->isKinematicObject())
+        {
+            record->moved = false;
+            PlaceMoved(*record);
+        }
+        else
+            movedRecords[kept++] = record;
+    }
+    movedRecords.resize(kept);
+}
+
 void World::PlaceMoved(ObjectRecord& record)
 {
     if (BodyState* body = record.body;
@@ -849,13 +894,13 @@ void World::ApplyMoves()
 
 void World::Interpolate(float fraction)
 {
-    Sync();
+    SyncForWriteBack();
     WriteBack(true, std::clamp(fraction, 0.0f, 1.0f));
 }
 
 void World::ShowCurrentPoses()
 {
-    Sync();
+    SyncForWriteBack();
     WriteBack(false, 1);
 }
 

@@ -202,6 +202,8 @@ private:
     void MarkCollidersBelow(SceneObject& object);
 
     void TakeMoves();
+    /// What the write-back needs of `Sync`: the moves of the bodies that it writes, unless something is to be built.
+    void SyncForWriteBack();
     void PlaceMoved(ObjectRecord& record);
     void PlaceCollider(ColliderState& state);
     void RebuildColliders();
