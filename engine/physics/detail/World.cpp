@@ -341,6 +341,7 @@ void World::DetachCollider(ColliderState& state)
 {
     if (state.object)
     {
+        Unindex(*state.object);
         dynamics->removeCollisionObject(state.object.get());
         state.object.reset();
     }
@@ -421,6 +422,7 @@ void World::RebuildCollider(ColliderState& state)
     }
     const std::uint32_t group = LayerBit(state.layer);
     dynamics->addCollisionObject(&own, FilterBits(group), FilterBits(CollidingMask(group)));
+    Index(own);
 }
 
 void World::PlaceCollider(ColliderState& state)
@@ -483,7 +485,10 @@ void World::RemoveBody(RigidBody& body)
     BodyState* state = body.state;
     DestroyJointsOf(*state);
     if (state->inWorld)
+    {
+        Unindex(*state->rigid);
         dynamics->removeRigidBody(state->rigid.get());
+    }
     state->inWorld = false;
 
     std::vector<ColliderState*> attached = state->solids;
@@ -518,7 +523,10 @@ void World::RebuildBody(BodyState& state)
     state.needsRebuild = false;
     TakeJointsOut(state);
     if (state.inWorld)
+    {
+        Unindex(*state.rigid);
         dynamics->removeRigidBody(state.rigid.get());
+    }
     state.inWorld = false;
 
     std::sort(state.solids.begin(), state.solids.end(),
@@ -560,6 +568,7 @@ void World::RebuildBody(BodyState& state)
     }
     SetBodyKind(state);
     dynamics->addRigidBody(state.rigid.get(), FilterBits(state.group), FilterBits(state.mask));
+    Index(*state.rigid);
     state.inWorld = true;
     if (!state.body->UseGravity())
         state.rigid->setGravity(btVector3(0, 0, 0));
@@ -784,6 +793,59 @@ void World::BuildJoint(JointState& state)
     state.inWorld = true;
 }
 
+// The collision objects by layer
+
+void World::Index(btCollisionObject& object)
+{
+    const auto group = static_cast<std::uint32_t>(object.getBroadphaseHandle()->m_collisionFilterGroup);
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (group & LayerBit(layer))
+            layerObjects[static_cast<std::size_t>(layer)].push_back(&object);
+    ++layerObjectsRevision;
+}
+
+void World::Unindex(btCollisionObject& object)
+{
+    const auto group = static_cast<std::uint32_t>(object.getBroadphaseHandle()->m_collisionFilterGroup);
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (group & LayerBit(layer))
+            std::erase(layerObjects[static_cast<std::size_t>(layer)], &object);
+    ++layerObjectsRevision;
+}
+
+std::size_t World::CountInLayers(LayerMask mask) const
+{
+    std::size_t count = 0;
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (mask.Contains(layer))
+            count += layerObjects[static_cast<std::size_t>(layer)].size();
+    return count;
+}
+
+const std::vector<btCollisionObject*>& World::ObjectsInLayers(LayerMask mask)
+{
+    // The objects come and go far less often than they are asked for, so each mask's list is kept until they change.
+    ObjectsOfLayers& kept = objectsOfLayers[mask.value];
+    if (kept.revision == layerObjectsRevision)
+        return kept.objects;
+    kept.revision = layerObjectsRevision;
+    kept.objects.clear();
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (mask.Contains(layer))
+            kept.objects.insert(kept.objects.end(), layerObjects[static_cast<std::size_t>(layer)].begin(),
+                                layerObjects[static_cast<std::size_t>(layer)].end());
+    // By the order in which their colliders were enabled, so that every run meets them in the same order.
+    auto serial = [](const btCollisionObject* object)
+    {
+        const ColliderState* state = ColliderOf(*object, 0);
+        return state ? state->serial : 0u;
+    };
+    std::sort(kept.objects.begin(), kept.objects.end(),
+              [&](const btCollisionObject* a, const btCollisionObject* b) { return serial(a) < serial(b); });
+    kept.objects.erase(std::unique(kept.objects.begin(), kept.objects.end()), kept.objects.end());
+    return kept.objects;
+}
+
 // Keeping up with the scene
 
 void World::Sync()
@@ -803,20 +865,20 @@ void World::TakeMoves()
     }
 }
 
-void World::SyncForWriteBack()
+template <typename Needed>
+void World::SyncOnly(Needed&& needed)
 {
     if (!collidersToRebuild.empty() || !bodiesToRebuild.empty() || jointsToBuild)
     {
         Sync();
         return;
     }
-    // Only a body that the world moves needs its object's moves now: the write-back would undo them. The rest (the
-    // kinematic bodies, the colliders without a body) wait for the next query or step, which place them once
-    // however often they moved in between.
+    // The rest wait for the next query that sees them, or the step, which place them once however often they
+    // moved in between.
     std::size_t kept = 0;
     for (ObjectRecord* record : movedRecords)
     {
-        if (record->body && record->body->inWorld && !record->body->rigid->isKinematicObject())
+        if (needed(*record))
         {
             record->moved = false;
             PlaceMoved(*record);
@@ -825,6 +887,17 @@ void World::SyncForWriteBack()
             movedRecords[kept++] = record;
     }
     movedRecords.resize(kept);
+    // A placement finds a collider that must be built again when its scale or its body changed.
+    RebuildColliders();
+    RebuildBodies();
+    BuildJoints();
+}
+
+void World::SyncForWriteBack()
+{
+    // Only a body that the world moves needs its object's moves now: the write-back would undo them.
+    SyncOnly([](const ObjectRecord& record)
+             { return record.body && record.body->inWorld && !record.body->rigid->isKinematicObject(); });
 }
 
 void World::PlaceMoved(ObjectRecord& record)
