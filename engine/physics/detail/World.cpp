@@ -162,6 +162,7 @@ World::World()
     dynamics = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     dynamics->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     dynamics->setForceUpdateAllAabbs(false); // Moved static colliders update their own boxes.
+    broadphase->m_deferedcollide = true;
     dynamics->setGravity(btVector3(0, -StandardGravity, 0));
     dynamics->getSolverInfo().m_numIterations = SolverIterations;
     layerCollisions.fill(~0u);
