@@ -20,7 +20,7 @@ constexpr float CastBackoff = 0.02f;
 constexpr float SureOverlap = 0.05f;
 /// A sweep whose layers hold at most this many collision objects asks each of them instead of Bullet's trees.
 constexpr std::size_t FewObjects = 64;
-/// Metres added round a sweep's box when it picks the objects to ask, for the margins round Bullet's shapes.
+/// Metres added round a query's box when it picks the objects to ask, for the margins round Bullet's shapes.
 constexpr float SweepBoxMargin = 0.1f;
 
 // Query callbacks. Queries look at every layer in their mask whatever the collision matrix says, so they test
@@ -336,7 +336,25 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     }
     OverlapCollector collector(
         probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); }, judge);
-    dynamics->contactTest(&probe, collector);
+    if (CountInLayers(mask) <= FewObjects)
+    {
+        // As for a sweep: few objects in the layers looked at are asked one by one, as Bullet's test would ask them.
+        btVector3 low;
+        btVector3 high;
+        shape.getAabb(pose, low, high);
+        const btVector3 reach(SweepBoxMargin, SweepBoxMargin, SweepBoxMargin);
+        low -= reach;
+        high += reach;
+        for (btCollisionObject* object : ObjectsInLayers(mask))
+        {
+            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax) &&
+                collector.needsCollision(object->getBroadphaseHandle()))
+                dynamics->contactPairTest(&probe, object, collector);
+        }
+    }
+    else
+        dynamics->contactTest(&probe, collector);
 
     std::sort(collector.found.begin(), collector.found.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
