@@ -276,9 +276,9 @@ TEST_F(QueryTest, LayersAreFoundByNameAndAnUnknownNameMatchesNothing)
     EXPECT_EQ(LayerMask::NameToLayer("Puddle"), -1) << "the table starts again with each run";
 }
 
-TEST_F(QueryTest, ASweepOfFewObjectsFindsWhatTheWholeTreeFinds)
+TEST_F(QueryTest, AQueryOfFewObjectsFindsWhatTheWholeTreeFinds)
 {
-    // Sweeps whose layers hold few objects ask them one by one; those of crowded layers walk Bullet's trees. Both
+    // Queries whose layers hold few objects ask them one by one; those of crowded layers walk Bullet's trees. Both
     // must see the same: moved, turned, held by a body, a trigger, and not what was switched off.
     const int player = LayerMask::NameToLayer("Player");
     const int obstacle = LayerMask::NameToLayer("Obstacle");
@@ -308,8 +308,13 @@ TEST_F(QueryTest, ASweepOfFewObjectsFindsWhatTheWholeTreeFinds)
     auto compare = [&](const char* what) -> Hits
     {
         SCOPED_TRACE(what);
+        const LayerMask both(LayerMask::Of(player).value | LayerMask::Of(obstacle).value);
         const auto few = hits(LayerMask::Of(player));
-        const auto crowded = hits(LayerMask(LayerMask::Of(player).value | LayerMask::Of(obstacle).value));
+        const auto crowded = hits(both);
+        std::vector<Collider*> near = Physics::OverlapSphere({0, 1, 6}, 2, both, QueryTriggers::Collide);
+        std::erase_if(near, [&](const Collider* collider) { return collider->Owner().Layer() != player; });
+        EXPECT_EQ(Physics::OverlapSphere({0, 1, 6}, 2, LayerMask::Of(player), QueryTriggers::Collide), near)
+            << "an overlap";
         EXPECT_EQ(few.size(), crowded.size());
         for (std::size_t i = 0; i < std::min(few.size(), crowded.size()); ++i)
         {
