@@ -7,33 +7,97 @@
 
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine
 {
+
+namespace Detail
+{
+/// What the engine keeps of one component type: the frame hooks it turned out not to override, and its components
+/// that are on objects, linked in order of creation.
+struct ComponentType
+{
+    std::uint8_t emptyHooks = 0;
+    Component* first = nullptr;
+    Component* last = nullptr;
+    std::size_t count = 0;
+};
+} // namespace Detail
 
 namespace
 {
 PerRun<std::uint64_t> sCreationSerial;
 
-/// For each component type, the frame hooks it turned out not to override. Types do not change between
-/// runs, so this is kept for the whole process. The map's nodes never move, so components point into it.
-std::uint8_t& EmptyHooksOf(const std::type_info& type)
+/// Types do not change between runs, so this is kept for the whole process (a run's components leave their lists
+/// as they are deleted). The map's nodes never move, so components point into it.
+Detail::ComponentType& TypeOf(const std::type_info& type)
 {
-    static std::unordered_map<std::type_index, std::uint8_t> emptyHooks;
-    return emptyHooks[std::type_index(type)];
+    static std::unordered_map<std::type_index, Detail::ComponentType> types;
+    return types[std::type_index(type)];
+}
+
+Detail::ComponentType* FindTypeOf(const std::type_info& type)
+{
+    Detail::ComponentType& found = TypeOf(type);
+    return found.count ? &found : nullptr;
 }
 } // namespace
 
 Component::Component() = default;
 
-Component::~Component() = default;
+Component::~Component()
+{
+    Unregister();
+}
 
 void Component::Register(Component& component)
 {
     component.serial = ++*sCreationSerial;
-    component.emptyHooks = &EmptyHooksOf(typeid(component));
-    if (const TypeInfo* type = TypeRegistry::Find(typeid(component)))
-        component.runOrder = type->runOrder;
+    Detail::ComponentType& type = TypeOf(typeid(component));
+    component.emptyHooks = &type.emptyHooks;
+    if (const TypeInfo* info = TypeRegistry::Find(typeid(component)))
+        component.runOrder = info->runOrder;
+
+    if (component.ofType)
+        return;
+    component.ofType = &type;
+    component.previousOfType = type.last;
+    if (type.last)
+        type.last->nextOfType = &component;
+    else
+        type.first = &component;
+    type.last = &component;
+    ++type.count;
+}
+
+void Component::Unregister()
+{
+    Detail::ComponentType* type = std::exchange(ofType, nullptr);
+    if (!type)
+        return;
+    (previousOfType ? previousOfType->nextOfType : type->first) = nextOfType;
+    (nextOfType ? nextOfType->previousOfType : type->last) = previousOfType;
+    previousOfType = nullptr;
+    nextOfType = nullptr;
+    --type->count;
+}
+
+void Component::ForEachOfType(const std::type_info& type, const std::function<void(Component&)>& visit)
+{
+    const Detail::ComponentType* components = FindTypeOf(type);
+    if (!components)
+        return;
+    // The next is taken after the visit, so that components of the type that the visit adds (they come last) are
+    // visited too.
+    for (Component* component = components->first; component; component = component->nextOfType)
+        visit(*component);
+}
+
+std::size_t Component::CountOfType(const std::type_info& type)
+{
+    const Detail::ComponentType* components = FindTypeOf(type);
+    return components ? components->count : 0;
 }
 
 std::string Component::DisplayName() const

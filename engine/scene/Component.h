@@ -5,7 +5,9 @@
 #include "engine/scene/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -13,6 +15,11 @@ namespace Engine
 
 class SceneObject;
 class Schedule;
+
+namespace Detail
+{
+struct ComponentType;
+}
 
 /// The hooks that run from lists kept by the frame loop: a component is in a list only while it is enabled
 /// on an active object and its type has the hook.
@@ -64,6 +71,13 @@ public:
     void StopRoutine(RoutineHandle routine);
     void StopAllRoutines();
 
+    /// Visits every component of exactly this type (not of types derived from it) that is on an object, in order of
+    /// creation, without building a list: templates' components included, and those that the visit adds. `visit` may
+    /// destroy components by `Destroy`, which waits for the frame's end, but must not delete them at once.
+    static void ForEachOfType(const std::type_info& type, const std::function<void(Component&)>& visit);
+    /// How many components of exactly this type are on objects.
+    static std::size_t CountOfType(const std::type_info& type);
+
     /// The run order of the component's type (set when the type is registered), then creation order.
     int RunOrder() const { return runOrder; }
     std::uint64_t CreationSerial() const { return serial; }
@@ -87,11 +101,15 @@ private:
 
     void MarkHookEmpty(FrameHook hook);
     static void Register(Component& component);
+    void Unregister();
 
     SceneObject* owner = nullptr;
     std::uint64_t serial = 0;
     int runOrder = 0;
-    std::uint8_t* emptyHooks = nullptr; ///< The hooks that this component's type turned out not to have.
+    std::uint8_t* emptyHooks = nullptr;      ///< The hooks that this component's type turned out not to have.
+    Detail::ComponentType* ofType = nullptr; ///< The list of its type's components, in which it stands.
+    Component* previousOfType = nullptr;
+    Component* nextOfType = nullptr;
     bool enabled = true;
     bool created = false;
     bool started = false;

@@ -463,6 +463,23 @@ std::vector<Scene*> Scenes::LiveScenes()
     return live;
 }
 
+void Scenes::ForEachComponentOfType(const std::type_info& type, const std::function<void(Component&)>& visit,
+                                    bool includeInactive)
+{
+    if (Component::CountOfType(type) == 0)
+        return;
+    const std::vector<Scene*> live = LiveScenes();
+    Component::ForEachOfType(type,
+                             [&](Component& component)
+                             {
+                                 const SceneObject& owner = component.Owner();
+                                 if (!includeInactive && !owner.ActiveInHierarchy())
+                                     return;
+                                 if (std::find(live.begin(), live.end(), owner.OwningScene()) != live.end())
+                                     visit(component);
+                             });
+}
+
 void Scenes::Start()
 {
     if (sScenes->scenes.empty())

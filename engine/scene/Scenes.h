@@ -4,9 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -137,6 +139,13 @@ public:
                     return component;
         return nullptr;
     }
+
+    /// Visits the components of exactly `type` (not of types derived from it) on the objects of every loaded scene,
+    /// kept objects included, in order of creation and without searching the scenes: the cost follows the number
+    /// of such components. Inactive objects' components only when asked. `visit` must not delete components at
+    /// once (`Destroy` is fine).
+    static void ForEachComponentOfType(const std::type_info& type, const std::function<void(Component&)>& visit,
+                                       bool includeInactive = false);
 
     /// The loaded scenes and the kept-objects scene, in list order.
     static std::vector<Scene*> LiveScenes();

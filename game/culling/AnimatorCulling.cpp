@@ -6,6 +6,8 @@
 #include "game/culling/CullingCluster.h"
 #include "game/pedestrians/PasserbyBehavior.h"
 
+#include <typeinfo>
+
 using Engine::Vector3;
 
 namespace
@@ -37,15 +39,18 @@ void AnimatorCulling::AnimatedObject::DrawDebug(float duration, bool depthTest) 
 
 void AnimatorCulling::RetrieveAnimatedCharacters()
 {
-    for (const PasserbyBehavior* component : Engine::Scenes::FindObjectsOfType<PasserbyBehavior>())
-    {
-        if (!component->IsActiveAndEnabled())
-            continue;
-        AnimatedObject pedestrian;
-        pedestrian.renderer = component->Owner().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
-        pedestrian.animator = component->Owner().GetComponentInChildren<Engine::Animator>();
-        animatedObjects.push_back(pedestrian);
-    }
+    // The scenes keep their components by type, so a street without pedestrians costs next to nothing here.
+    Engine::Scenes::ForEachComponentOfType(
+        typeid(PasserbyBehavior),
+        [&](const Engine::Component& component)
+        {
+            if (!component.IsActiveAndEnabled())
+                return;
+            AnimatedObject pedestrian;
+            pedestrian.renderer = component.Owner().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+            pedestrian.animator = component.Owner().GetComponentInChildren<Engine::Animator>();
+            animatedObjects.push_back(pedestrian);
+        });
 }
 
 void AnimatorCulling::OnFrame()

@@ -96,6 +96,25 @@ btTransform ColliderPose(const Collider& collider)
     return ToBullet(object.TransformPoint(collider.Center()), object.Rotation());
 }
 
+/// Where a collider stands in its body's object. It is worked out from the transforms between the two rather than from
+/// their world poses, which far from the origin are rounded by more than a thousandth of a millimetre: a collider that
+/// stays put in its body then keeps the same offset to the bit, and its body's shape need not be touched.
+btTransform OffsetInBody(const Collider& collider, const SceneObject& bodyObject)
+{
+    Vector3 point = collider.Center();
+    Quaternion rotation{1, 0, 0, 0};
+    const SceneObject* step = &collider.Owner();
+    for (; step && step != &bodyObject; step = step->Parent())
+    {
+        point = step->LocalPosition() + step->LocalRotation() * (step->LocalScale() * point);
+        rotation = step->LocalRotation() * rotation;
+    }
+    if (!step)
+        return ObjectPose(bodyObject).inverse() * ColliderPose(collider);
+    const Vector3 inBody = glm::inverse(bodyObject.Rotation()) * Vector3(bodyObject.LocalToWorld() * Vector4(point, 0));
+    return ToBullet(inBody, rotation);
+}
+
 int Depth(const SceneObject& object)
 {
     int depth = 0;
@@ -143,6 +162,7 @@ World::World()
     dynamics = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     dynamics->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     dynamics->setForceUpdateAllAabbs(false); // Moved static colliders update their own boxes.
+    broadphase->m_deferedcollide = true;
     dynamics->setGravity(btVector3(0, -StandardGravity, 0));
     dynamics->getSolverInfo().m_numIterations = SolverIterations;
     layerCollisions.fill(~0u);
@@ -322,6 +342,7 @@ void World::DetachCollider(ColliderState& state)
 {
     if (state.object)
     {
+        Unindex(*state.object);
         dynamics->removeCollisionObject(state.object.get());
         state.object.reset();
     }
@@ -372,7 +393,7 @@ void World::RebuildCollider(ColliderState& state)
 
     const btTransform pose = ColliderPose(collider);
     if (state.body)
-        state.offset = ObjectPose(state.body->body->Owner()).inverse() * pose;
+        state.offset = OffsetInBody(collider, state.body->body->Owner());
     if (state.body && !state.trigger)
     {
         state.body->solids.push_back(&state);
@@ -402,6 +423,7 @@ void World::RebuildCollider(ColliderState& state)
     }
     const std::uint32_t group = LayerBit(state.layer);
     dynamics->addCollisionObject(&own, FilterBits(group), FilterBits(CollidingMask(group)));
+    Index(own);
 }
 
 void World::PlaceCollider(ColliderState& state)
@@ -412,15 +434,17 @@ void World::PlaceCollider(ColliderState& state)
         MarkRebuild(state);
         return;
     }
-    const btTransform pose = ColliderPose(*state.collider);
     if (!state.body)
     {
-        state.object->setWorldTransform(pose);
+        state.object->setWorldTransform(ColliderPose(*state.collider));
         dynamics->updateSingleAabb(state.object.get());
         return;
     }
+    const SceneObject& bodyObject = state.body->body->Owner();
+    if (&bodyObject == &object)
+        return; // It stands in its body's own object, so it moves with the body.
 
-    const btTransform offset = ObjectPose(state.body->body->Owner()).inverse() * pose;
+    const btTransform offset = OffsetInBody(*state.collider, bodyObject);
     if (NearlyEqual(offset, state.offset))
         return;
     state.offset = offset;
@@ -462,7 +486,10 @@ void World::RemoveBody(RigidBody& body)
     BodyState* state = body.state;
     DestroyJointsOf(*state);
     if (state->inWorld)
+    {
+        Unindex(*state->rigid);
         dynamics->removeRigidBody(state->rigid.get());
+    }
     state->inWorld = false;
 
     std::vector<ColliderState*> attached = state->solids;
@@ -497,7 +524,10 @@ void World::RebuildBody(BodyState& state)
     state.needsRebuild = false;
     TakeJointsOut(state);
     if (state.inWorld)
+    {
+        Unindex(*state.rigid);
         dynamics->removeRigidBody(state.rigid.get());
+    }
     state.inWorld = false;
 
     std::sort(state.solids.begin(), state.solids.end(),
@@ -539,6 +569,7 @@ void World::RebuildBody(BodyState& state)
     }
     SetBodyKind(state);
     dynamics->addRigidBody(state.rigid.get(), FilterBits(state.group), FilterBits(state.mask));
+    Index(*state.rigid);
     state.inWorld = true;
     if (!state.body->UseGravity())
         state.rigid->setGravity(btVector3(0, 0, 0));
@@ -763,6 +794,59 @@ void World::BuildJoint(JointState& state)
     state.inWorld = true;
 }
 
+// The collision objects by layer
+
+void World::Index(btCollisionObject& object)
+{
+    const auto group = static_cast<std::uint32_t>(object.getBroadphaseHandle()->m_collisionFilterGroup);
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (group & LayerBit(layer))
+            layerObjects[static_cast<std::size_t>(layer)].push_back(&object);
+    ++layerObjectsRevision;
+}
+
+void World::Unindex(btCollisionObject& object)
+{
+    const auto group = static_cast<std::uint32_t>(object.getBroadphaseHandle()->m_collisionFilterGroup);
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (group & LayerBit(layer))
+            std::erase(layerObjects[static_cast<std::size_t>(layer)], &object);
+    ++layerObjectsRevision;
+}
+
+std::size_t World::CountInLayers(LayerMask mask) const
+{
+    std::size_t count = 0;
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (mask.Contains(layer))
+            count += layerObjects[static_cast<std::size_t>(layer)].size();
+    return count;
+}
+
+const std::vector<btCollisionObject*>& World::ObjectsInLayers(LayerMask mask)
+{
+    // The objects come and go far less often than they are asked for, so each mask's list is kept until they change.
+    ObjectsOfLayers& kept = objectsOfLayers[mask.value];
+    if (kept.revision == layerObjectsRevision)
+        return kept.objects;
+    kept.revision = layerObjectsRevision;
+    kept.objects.clear();
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (mask.Contains(layer))
+            kept.objects.insert(kept.objects.end(), layerObjects[static_cast<std::size_t>(layer)].begin(),
+                                layerObjects[static_cast<std::size_t>(layer)].end());
+    // By the order in which their colliders were enabled, so that every run meets them in the same order.
+    auto serial = [](const btCollisionObject* object)
+    {
+        const ColliderState* state = ColliderOf(*object, 0);
+        return state ? state->serial : 0u;
+    };
+    std::sort(kept.objects.begin(), kept.objects.end(),
+              [&](const btCollisionObject* a, const btCollisionObject* b) { return serial(a) < serial(b); });
+    kept.objects.erase(std::unique(kept.objects.begin(), kept.objects.end()), kept.objects.end());
+    return kept.objects;
+}
+
 // Keeping up with the scene
 
 void World::Sync()
@@ -780,6 +864,41 @@ void World::TakeMoves()
         record->moved = false;
         PlaceMoved(*record);
     }
+}
+
+template <typename Needed>
+void World::SyncOnly(Needed&& needed)
+{
+    if (!collidersToRebuild.empty() || !bodiesToRebuild.empty() || jointsToBuild)
+    {
+        Sync();
+        return;
+    }
+    // The rest wait for the next query that sees them, or the step, which place them once however often they
+    // moved in between.
+    std::size_t kept = 0;
+    for (ObjectRecord* record : movedRecords)
+    {
+        if (needed(*record))
+        {
+            record->moved = false;
+            PlaceMoved(*record);
+        }
+        else
+            movedRecords[kept++] = record;
+    }
+    movedRecords.resize(kept);
+    // A placement finds a collider that must be built again when its scale or its body changed.
+    RebuildColliders();
+    RebuildBodies();
+    BuildJoints();
+}
+
+void World::SyncForWriteBack()
+{
+    // Only a body that the world moves needs its object's moves now: the write-back would undo them.
+    SyncOnly([](const ObjectRecord& record)
+             { return record.body && record.body->inWorld && !record.body->rigid->isKinematicObject(); });
 }
 
 void World::PlaceMoved(ObjectRecord& record)
@@ -849,13 +968,13 @@ void World::ApplyMoves()
 
 void World::Interpolate(float fraction)
 {
-    Sync();
+    SyncForWriteBack();
     WriteBack(true, std::clamp(fraction, 0.0f, 1.0f));
 }
 
 void World::ShowCurrentPoses()
 {
-    Sync();
+    SyncForWriteBack();
     WriteBack(false, 1);
 }
 

@@ -202,6 +202,10 @@ private:
     void MarkCollidersBelow(SceneObject& object);
 
     void TakeMoves();
+    /// What the write-back needs of `Sync`: the moves of the bodies that it writes, unless something is to be built.
+    void SyncForWriteBack();
+    template <typename Needed>
+    void SyncOnly(Needed&& needed);
     void PlaceMoved(ObjectRecord& record);
     void PlaceCollider(ColliderState& state);
     void RebuildColliders();
@@ -220,6 +224,13 @@ private:
     void WriteBack(bool interpolated, float fraction);
     std::vector<TouchingPair> FindTouchingPairs() const;
     void TellContacts(std::vector<TouchingPair> touching);
+
+    /// The collision objects in the world by the layers of their colliders, for queries that look at few of them.
+    void Index(btCollisionObject& object);
+    void Unindex(btCollisionObject& object);
+    std::size_t CountInLayers(LayerMask mask) const;
+    /// In the order in which their colliders were enabled; the list lasts until an object comes or goes.
+    const std::vector<btCollisionObject*>& ObjectsInLayers(LayerMask mask);
 
     std::uint32_t CollidingMask(std::uint32_t layers) const;
     bool Accepts(const ColliderState& state, LayerMask mask, QueryTriggers triggers) const;
@@ -242,6 +253,14 @@ private:
     std::vector<ColliderState*> collidersToRebuild;
     std::vector<BodyState*> bodiesToRebuild;
     std::vector<TouchingPair> touchingPairs; ///< At the end of the last step.
+    std::array<std::vector<btCollisionObject*>, LayerMask::LayerCount> layerObjects;
+    struct ObjectsOfLayers
+    {
+        std::uint64_t revision = 0;
+        std::vector<btCollisionObject*> objects;
+    };
+    std::unordered_map<std::uint32_t, ObjectsOfLayers> objectsOfLayers; ///< By layer mask.
+    std::uint64_t layerObjectsRevision = 1;
 
     std::array<std::uint32_t, LayerMask::LayerCount> layerCollisions{};
     std::uint32_t nextSerial = 1;

@@ -18,6 +18,10 @@ constexpr float CastBackoff = 0.02f;
 /// Metres: a collider that reaches this far inside a sphere's surface overlaps it, whatever the narrow phase's
 /// margins make of its edges.
 constexpr float SureOverlap = 0.05f;
+/// A sweep whose layers hold at most this many collision objects asks each of them instead of Bullet's trees.
+constexpr std::size_t FewObjects = 64;
+/// Metres added round a query's box when it picks the objects to ask, for the margins round Bullet's shapes.
+constexpr float SweepBoxMargin = 0.1f;
 
 // Query callbacks. Queries look at every layer in their mask whatever the collision matrix says, so they test
 // only the layers that an object holds.
@@ -244,8 +248,34 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
         filter.startsInside = [&](const ColliderState& state) { return StartsInside(state, origin, radius); };
         const btSphereShape sphere(radius);
         SweepCollector collector(mask, filter);
-        dynamics->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), to), collector);
+        const btTransform fromPose(btQuaternion::getIdentity(), from);
+        const btTransform toPose(btQuaternion::getIdentity(), to);
+        if (CountInLayers(mask) <= FewObjects)
+        {
+            // Few objects stand in the layers looked at (the rider, the lights): asking each whose box meets the
+            // sweep's is cheaper than walking Bullet's trees, which hold the whole street. Each is asked as
+            // Bullet's own sweep would ask it.
+            const btVector3 reach(radius + SweepBoxMargin, radius + SweepBoxMargin, radius + SweepBoxMargin);
+            btVector3 low = from;
+            low.setMin(to);
+            btVector3 high = from;
+            high.setMax(to);
+            low -= reach;
+            high += reach;
+            for (btCollisionObject* object : ObjectsInLayers(mask))
+            {
+                if (collector.m_closestHitFraction == 0)
+                    break;
+                const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+                if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax) ||
+                    !collector.needsCollision(object->getBroadphaseHandle()))
+                    continue;
+                btCollisionWorld::objectQuerySingle(&sphere, fromPose, toPose, object, object->getCollisionShape(),
+                                                    object->getWorldTransform(), collector, 0);
+            }
+        }
+        else
+            dynamics->convexSweepTest(&sphere, fromPose, toPose, collector);
         found = std::move(collector.hits);
     }
 
@@ -306,7 +336,25 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     }
     OverlapCollector collector(
         probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); }, judge);
-    dynamics->contactTest(&probe, collector);
+    if (CountInLayers(mask) <= FewObjects)
+    {
+        // As for a sweep: few objects in the layers looked at are asked one by one, as Bullet's test would ask them.
+        btVector3 low;
+        btVector3 high;
+        shape.getAabb(pose, low, high);
+        const btVector3 reach(SweepBoxMargin, SweepBoxMargin, SweepBoxMargin);
+        low -= reach;
+        high += reach;
+        for (btCollisionObject* object : ObjectsInLayers(mask))
+        {
+            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax) &&
+                collector.needsCollision(object->getBroadphaseHandle()))
+                dynamics->contactPairTest(&probe, object, collector);
+        }
+    }
+    else
+        dynamics->contactTest(&probe, collector);
 
     std::sort(collector.found.begin(), collector.found.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });

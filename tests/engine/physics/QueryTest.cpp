@@ -275,3 +275,61 @@ TEST_F(QueryTest, LayersAreFoundByNameAndAnUnknownNameMatchesNothing)
     RelaunchWithPhysics();
     EXPECT_EQ(LayerMask::NameToLayer("Puddle"), -1) << "the table starts again with each run";
 }
+
+TEST_F(QueryTest, AQueryOfFewObjectsFindsWhatTheWholeTreeFinds)
+{
+    // Queries whose layers hold few objects ask them one by one; those of crowded layers walk Bullet's trees. Both
+    // must see the same: moved, turned, held by a body, a trigger, and not what was switched off.
+    const int player = LayerMask::NameToLayer("Player");
+    const int obstacle = LayerMask::NameToLayer("Obstacle");
+    for (int i = 0; i < 80; ++i)
+        StaticBox("Crate", {-6, 0.5f, static_cast<float>(i)}, {1, 1, 1}, obstacle);
+    SceneObject& cart = MakeObject("Cart");
+    cart.SetLayer(player);
+    cart.AddComponent<RigidBody>().SetIsKinematic(true);
+    cart.AddComponent<BoxCollider>().SetSize({2, 1, 1});
+    SceneObject& flag = SceneObject::Create("Flag", &cart);
+    flag.SetLayer(player);
+    flag.SetLocalPosition({0, 1.5f, 0});
+    flag.AddComponent<SphereCollider>().SetIsTrigger(true);
+    BoxCollider& post = StaticBox("Post", {0.5f, 0.5f, 22}, {0.2f, 1, 0.2f}, player);
+    RunFrame();
+
+    auto hits = [&](LayerMask mask)
+    {
+        std::vector<std::pair<std::string, float>> found;
+        for (const RaycastHit& hit :
+             Physics::SphereCastAll({0, 1, -5}, 0.8f, Vector3Forward, 30, mask, QueryTriggers::Collide))
+            if (hit.collider->Owner().Layer() == player)
+                found.emplace_back(hit.collider->Owner().Name(), hit.distance);
+        return found;
+    };
+    using Hits = std::vector<std::pair<std::string, float>>;
+    auto compare = [&](const char* what) -> Hits
+    {
+        SCOPED_TRACE(what);
+        const LayerMask both(LayerMask::Of(player).value | LayerMask::Of(obstacle).value);
+        const auto few = hits(LayerMask::Of(player));
+        const auto crowded = hits(both);
+        std::vector<Collider*> near = Physics::OverlapSphere({0, 1, 6}, 2, both, QueryTriggers::Collide);
+        std::erase_if(near, [&](const Collider* collider) { return collider->Owner().Layer() != player; });
+        EXPECT_EQ(Physics::OverlapSphere({0, 1, 6}, 2, LayerMask::Of(player), QueryTriggers::Collide), near)
+            << "an overlap";
+        EXPECT_EQ(few.size(), crowded.size());
+        for (std::size_t i = 0; i < std::min(few.size(), crowded.size()); ++i)
+        {
+            EXPECT_EQ(few[i].first, crowded[i].first);
+            EXPECT_NEAR(few[i].second, crowded[i].second, 1e-5f);
+        }
+        return few;
+    };
+
+    EXPECT_EQ(compare("as built").size(), 3u);
+    cart.SetPosition({0, 0, 6});
+    cart.SetRotation(Euler(0, 30, 0));
+    const auto moved = compare("moved and turned, before any frame");
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_GT(moved[0].second, 9) << "the cart is met where it went";
+    post.SetEnabled(false);
+    EXPECT_EQ(compare("the post switched off").size(), 2u);
+}

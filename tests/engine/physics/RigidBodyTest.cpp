@@ -203,3 +203,47 @@ TEST_F(RigidBodyTest, ABodyTurnsAboutTheMiddleOfItsCollidersNotItsOrigin)
     EXPECT_LT(Magnitude(free.AngularVelocity()), 1e-3f);
     EXPECT_GT(free.Velocity().z, 0.1f);
 }
+
+TEST_F(RigidBodyTest, ABodyMovedByItsTransformBetweenStepsStaysWhereItWasPut)
+{
+    // The frame's write-back shows the dynamic body between its steps, and the kinematic one is placed in the world
+    // only at the next query or step: neither may lose the move.
+    RigidBody& crate = FloatingCrate({0, 0, 0});
+    RigidBody& lift = Ball("Lift", {0, 0, 5}, 0.5f, true);
+    RunFrames(3);
+
+    crate.Owner().SetPosition({3, 0, 0});
+    lift.Owner().SetPosition({0, 0, 8});
+    RunFrame();
+    EXPECT_NEAR(crate.Owner().Position().x, 3, 1e-5f);
+    EXPECT_NEAR(crate.Position().x, 3, 1e-5f);
+    EXPECT_EQ(lift.Owner().Position(), (Vector3{0, 0, 8}));
+    EXPECT_NEAR(lift.Position().z, 8, 1e-5f);
+    const auto hit = Physics::Raycast({0, 5, 8}, Vector3Down, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Owner().Name(), "Lift");
+}
+
+TEST_F(RigidBodyTest, AColliderBelowATurnedScaledBodyFarFromTheOriginStaysInPlace)
+{
+    SceneObject& cart = MakeObject("Cart");
+    cart.SetPosition({0, 0, 20000});
+    cart.SetRotation(Euler(0, 90, 0));
+    cart.SetLocalScale({2, 2, 2});
+    cart.AddComponent<RigidBody>().SetIsKinematic(true);
+    SceneObject& load = SceneObject::Create("Load", &cart);
+    load.SetLocalPosition({0, 0, 1}); // 2 m ahead of the cart, which faces +x.
+    load.AddComponent<SphereCollider>().SetRadius(0.25f);
+    RunFrame();
+
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        cart.SetPosition({static_cast<float>(frame), 0, 20000});
+        RunFrame();
+        const auto hit = Physics::Raycast({frame + 2.0f, 5, 20000}, Vector3Down, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->Owner().Name(), "Load");
+        EXPECT_NEAR(hit->point.y, 0.5f, 0.02f) << "the load's radius, doubled by the cart's scale";
+    }
+}

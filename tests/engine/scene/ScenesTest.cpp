@@ -207,3 +207,43 @@ TEST_F(ScenesTest, AnAssetPathCannotLeaveTheDataFolder)
         EXPECT_EQ(Logged(LogLevel::Error, "must stay inside the data folder"), !allowed);
     }
 }
+
+TEST_F(ScenesTest, VisitingATypeFindsWhatTheSearchFindsWithoutTheScenesThatAreStillLoading)
+{
+    class Special : public Marker
+    {
+    };
+    Scenes::LoadScene("Main", LoadSceneMode::Additive);
+    SceneObject& kept = MakeObject("Kept");
+    kept.AddComponent<Marker>().label = "kept";
+    Scenes::DontDestroyOnLoad(kept);
+    SceneObject& hidden = MakeObject("Hidden");
+    hidden.AddComponent<Marker>().label = "hidden";
+    hidden.SetActive(false);
+    MakeObject("Derived").AddComponent<Special>().label = "derived";
+    SceneObject& going = MakeObject("Going");
+    going.AddComponent<Marker>().label = "going";
+    const auto loading = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    loading->SetAllowSceneActivation(false);
+    RunFrame();
+
+    auto visited = [](bool includeInactive)
+    {
+        std::vector<std::string> labels;
+        Scenes::ForEachComponentOfType(
+            typeid(Marker), [&](Component& component) { labels.push_back(static_cast<Marker&>(component).label); },
+            includeInactive);
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    };
+    EXPECT_EQ(visited(false), (Events{"Main", "going", "kept"}))
+        << "neither the inactive object, the derived type nor the held scene";
+    EXPECT_EQ(visited(true), (Events{"Main", "going", "hidden", "kept"}));
+
+    Destroy(going);
+    EXPECT_EQ(visited(false).size(), 3u) << "what is to be destroyed stays until the frame's end";
+    loading->SetAllowSceneActivation(true);
+    RunFrame();
+    EXPECT_EQ(visited(false), (Events{"Level", "Main", "kept"}));
+    EXPECT_EQ(Component::CountOfType(typeid(Marker)), 4u);
+}
