@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine
 {
@@ -19,38 +20,83 @@ const Data& Null()
     return null;
 }
 
-Data FromJson(const Json& json)
+/// Builds the tree as the parser reads, without the library's own tree in between: a level's scene is some
+/// hundred thousand values, and copying them once more took as long as reading them.
+class DataBuilder
 {
-    switch (json.type())
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return Put(Data()); }
+    bool boolean(bool value) { return Put(Data(value)); }
+    bool number_integer(number_integer_t value) { return Put(Data(std::int64_t{value})); }
+    bool number_unsigned(number_unsigned_t value) { return Put(Data(static_cast<std::int64_t>(value))); }
+    bool number_float(number_float_t value, const string_t&) { return Put(Data(value)); }
+    bool string(string_t& value) { return Put(Data(std::move(value))); }
+    bool binary(binary_t&) { return Put(Data()); }
+
+    bool start_object(std::size_t)
     {
-    case Json::value_t::boolean:
-        return Data(json.get<bool>());
-    case Json::value_t::number_integer:
-        return Data(json.get<std::int64_t>());
-    case Json::value_t::number_unsigned:
-        return Data(static_cast<std::int64_t>(json.get<std::uint64_t>()));
-    case Json::value_t::number_float:
-        return Data(json.get<double>());
-    case Json::value_t::string:
-        return Data(json.get<std::string>());
-    case Json::value_t::array:
+        open.push_back({Data::MakeObject(), std::move(pendingKey)});
+        return true;
+    }
+    bool key(string_t& name)
     {
-        Data array = Data::MakeArray();
-        for (const auto& item : json)
-            array.Append(FromJson(item));
-        return array;
+        pendingKey = std::move(name);
+        return true;
     }
-    case Json::value_t::object:
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t)
     {
-        Data object = Data::MakeObject();
-        for (const auto& [key, member] : json.items())
-            object.Set(key, FromJson(member));
-        return object;
+        open.push_back({Data::MakeArray(), std::move(pendingKey)});
+        return true;
     }
-    default:
-        return Data();
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& failure)
+    {
+        errorAt = position;
+        error = failure.what();
+        return false;
     }
-}
+
+    Data result;
+    std::size_t errorAt = 0;
+    std::string error;
+
+private:
+    /// An object or array being read, with the member name it goes under in the one around it.
+    struct Open
+    {
+        Data value;
+        std::string key;
+    };
+
+    bool Put(Data value)
+    {
+        if (open.empty())
+            result = std::move(value);
+        else if (open.back().value.IsArray())
+            open.back().value.Append(std::move(value));
+        else
+            open.back().value.Set(std::move(pendingKey), std::move(value));
+        return true;
+    }
+    bool Close()
+    {
+        Open done = std::move(open.back());
+        open.pop_back();
+        pendingKey = std::move(done.key);
+        return Put(std::move(done.value));
+    }
+
+    std::vector<Open> open;
+    std::string pendingKey;
+};
 
 /// Turns a byte offset into a line and column, both counted from 1.
 std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset)
@@ -194,24 +240,20 @@ const char* Data::KindName(Kind kind)
 
 std::optional<Data> ParseJson(std::string_view text, std::string* error)
 {
-    try
+    DataBuilder builder;
+    if (Json::sax_parse(text.begin(), text.end(), &builder))
+        return std::move(builder.result);
+    if (error)
     {
-        return FromJson(Json::parse(text.begin(), text.end()));
+        const auto [line, column] = LineAndColumn(text, builder.errorAt > 0 ? builder.errorAt - 1 : 0);
+        std::string what = builder.error;
+        // The library's text begins with its own error code, which means nothing to a reader of the file.
+        const auto detail = what.find("error: ");
+        if (detail != std::string::npos)
+            what = what.substr(detail + 7);
+        *error = fmt::format("line {}, column {}: {}", line, column, what);
     }
-    catch (const Json::parse_error& failure)
-    {
-        if (error)
-        {
-            const auto [line, column] = LineAndColumn(text, failure.byte > 0 ? failure.byte - 1 : 0);
-            std::string what = failure.what();
-            // The library's text begins with its own error code, which means nothing to a reader of the file.
-            const auto detail = what.find("error: ");
-            if (detail != std::string::npos)
-                what = what.substr(detail + 7);
-            *error = fmt::format("line {}, column {}: {}", line, column, what);
-        }
-        return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 namespace
