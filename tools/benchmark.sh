@@ -89,9 +89,9 @@ ride drawn "${busy[@]}" --level 4 --levels 3
 ride undrawn --data "$out/busy" --level 4 --levels 3
 ride long --data "$out/long" --draw --size 540x960 --level 4 --levels 2
 ride next "${busy[@]}" --fps 30 --level 3 --levels 3
-# Levels in a row: the reckless pilot falls soon, and each fall reloads the street. Drawn small and at 15 frames
-# a second, since what a level leaves behind depends on neither.
-ride row --data "$out/busy" --draw --size 135x240 --fps 15 --pilot reckless --level 4 --levels 100
+# Levels in a row: the reckless pilot falls soon, and each fall unloads the street and loads it again. Without
+# drawing and at 15 frames a second, so that a hundred levels take a minute or two rather than half an hour.
+ride row --data "$out/busy" --fps 15 --pilot reckless --level 4 --levels 100
 
 frame_median=$(field drawn frameMsMedian | median)
 frame_p99=$(field drawn frameMsP99 | largest)
