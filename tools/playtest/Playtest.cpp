@@ -126,10 +126,9 @@ Clock::time_point ProgramStart()
     if (afterName == std::string::npos || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0)
         return now;
     std::istringstream fields(text.substr(afterName + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i)
-    {
-    }
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
     unsigned long long startTicks = 0;
     if (!(fields >> startTicks))
         return now;
