@@ -43,7 +43,8 @@ void ReadBuildList()
 void SaveScene(const std::string& name)
 {
     const Engine::Scene& scene = *Engine::Scenes::ActiveScene().Get();
-    Engine::Assets::WriteText("scenes/" + name + ".json", Engine::ToJson(Engine::SceneFile::Save(scene)) + "\n");
+    // On one line: a level is a few thousand objects, and indenting them would more than double the file.
+    Engine::Assets::WriteText("scenes/" + name + ".json", Engine::ToJson(Engine::SceneFile::Save(scene), false) + "\n");
     if (std::find(sBuildList->begin(), sBuildList->end(), name) == sBuildList->end())
         sBuildList->push_back(name);
 }
@@ -51,7 +52,7 @@ void SaveScene(const std::string& name)
 void SaveTemplate(const Engine::SceneObject& root, const std::string& path)
 {
     const std::shared_ptr<Engine::Template> saved = Engine::Template::CopyOf(root, path);
-    Engine::Assets::WriteText(path + ".json", Engine::ToJson(Engine::SceneFile::Save(*saved)) + "\n");
+    Engine::Assets::WriteText(path + ".json", Engine::ToJson(Engine::SceneFile::Save(*saved), false) + "\n");
 }
 
 void WriteBuildList()

@@ -193,12 +193,14 @@ std::vector<std::string> LoopLevelSceneNames()
     return names;
 }
 
-int BakeLevel(const std::filesystem::path& design)
+int BakeLevel(const std::filesystem::path& design, int stretch)
 {
     const int errorsBefore = Engine::Console::ErrorCount();
-    const auto data = ReadDesign(design);
+    auto data = ReadDesign(design);
     if (!data)
         return 1;
+    if (stretch > 1)
+        data = StretchedDesign(*data, stretch);
     const std::string scene = (*data)["scene"].AsString();
     const Engine::Data* settings = data->Find("worldCreator");
     if (scene.empty() || !settings)
@@ -239,11 +241,11 @@ void MakeLevels()
     }
 }
 
-int BakeOneLevel(const std::filesystem::path& design)
+int BakeOneLevel(const std::filesystem::path& design, int stretch)
 {
     ReadBuildList();
     ClearActiveScene();
-    const int errors = BakeLevel(design);
+    const int errors = BakeLevel(design, stretch);
     ClearActiveScene();
     WriteBuildList();
     return errors;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Data.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,13 +26,22 @@ std::vector<std::string> LoopLevelSceneNames();
 /// Builds the level scene of one design into the active scene, by running the level builder's commands over
 /// the design's settings, and saves it unless that gave an error; the last good scene then stays. Gives the
 /// number of errors.
-int BakeLevel(const std::filesystem::path& design);
+/// With `stretch` above 1, the design's street is laid that many times over (`StretchedDesign`).
+int BakeLevel(const std::filesystem::path& design, int stretch = 1);
 
 /// The bake step of every level.
 void MakeLevels();
 
 /// What `bake --level FILE` does: bakes that design into the data folder that a whole bake wrote before (its
 /// templates must be there), keeping the other scenes listed. Gives the number of errors.
-int BakeOneLevel(const std::filesystem::path& design);
+int BakeOneLevel(const std::filesystem::path& design, int stretch = 1);
+
+/// The metres along z of a builder's road parts, the finish left out.
+double StreetLength(const Engine::Data& worldCreator);
+
+/// A design whose street is `times` as long at the same density: its road parts one after another `times` over,
+/// each obstacle again at the same place of every stretch, and `times` as much trash. The finish, the flock and
+/// everything else stay as they are. For measuring how the game's costs grow with a street's length.
+Engine::Data StretchedDesign(const Engine::Data& design, int times);
 
 } // namespace Content

@@ -1,56 +1,433 @@
 #include "engine/core/Data.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace Engine
 {
 
 namespace
 {
-using Json = nlohmann::ordered_json;
-
 const Data& Null()
 {
     static const Data null;
     return null;
 }
 
-Data FromJson(const Json& json)
+/// Reads JSON text straight into a tree of values. The data folder's scenes are a few megabytes of it, read at
+/// every level's load, so this reads them in one pass without a tree of its own in between. Strict JSON, as
+/// RFC 8259 has it, in UTF-8; nesting is limited so that no file can exhaust the stack.
+class JsonReader
 {
-    switch (json.type())
+public:
+    explicit JsonReader(std::string_view text) : text(text) {}
+
+    std::optional<Data> Read()
     {
-    case Json::value_t::boolean:
-        return Data(json.get<bool>());
-    case Json::value_t::number_integer:
-        return Data(json.get<std::int64_t>());
-    case Json::value_t::number_unsigned:
-        return Data(static_cast<std::int64_t>(json.get<std::uint64_t>()));
-    case Json::value_t::number_float:
-        return Data(json.get<double>());
-    case Json::value_t::string:
-        return Data(json.get<std::string>());
-    case Json::value_t::array:
+        Data value;
+        SkipSpace();
+        if (!Value(value, 0))
+            return std::nullopt;
+        SkipSpace();
+        if (at < text.size())
+            return Fail("expected the end of the text");
+        return value;
+    }
+
+    std::size_t ErrorAt() const { return errorAt; }
+    const std::string& Error() const { return error; }
+
+private:
+    static constexpr int MaxDepth = 512;
+
+    std::nullopt_t Fail(std::string what)
     {
-        Data array = Data::MakeArray();
-        for (const auto& item : json)
-            array.Append(FromJson(item));
-        return array;
+        if (error.empty())
+        {
+            error = std::move(what);
+            errorAt = at;
+        }
+        return std::nullopt;
     }
-    case Json::value_t::object:
+    bool Failed(std::string what)
     {
-        Data object = Data::MakeObject();
-        for (const auto& [key, member] : json.items())
-            object.Set(key, FromJson(member));
-        return object;
+        Fail(std::move(what));
+        return false;
     }
-    default:
-        return Data();
+
+    void SkipSpace()
+    {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+            ++at;
     }
-}
+
+    bool Literal(std::string_view word)
+    {
+        if (text.substr(at, word.size()) != word)
+            return Failed("expected a value");
+        at += word.size();
+        return true;
+    }
+
+    bool Value(Data& value, int depth)
+    {
+        if (at >= text.size())
+            return Failed("expected a value, found the end of the text");
+        switch (text[at])
+        {
+        case '{':
+            return Object(value, depth + 1);
+        case '[':
+            return Array(value, depth + 1);
+        case '"':
+        {
+            std::string string;
+            if (!String(string))
+                return false;
+            value = Data(std::move(string));
+            return true;
+        }
+        case 't':
+            value = Data(true);
+            return Literal("true");
+        case 'f':
+            value = Data(false);
+            return Literal("false");
+        case 'n':
+            value = Data();
+            return Literal("null");
+        default:
+            return Number(value);
+        }
+    }
+
+    bool Object(Data& value, int depth)
+    {
+        if (depth > MaxDepth)
+            return Failed("nested too deeply");
+        value = Data::MakeObject();
+        ++at;
+        SkipSpace();
+        if (at < text.size() && text[at] == '}')
+        {
+            ++at;
+            return true;
+        }
+        while (true)
+        {
+            SkipSpace();
+            if (at >= text.size() || text[at] != '"')
+                return Failed("expected a member's name in quotes");
+            std::string key;
+            if (!String(key))
+                return false;
+            SkipSpace();
+            if (at >= text.size() || text[at] != ':')
+                return Failed("expected ':' after a member's name");
+            ++at;
+            SkipSpace();
+            Data member;
+            if (!Value(member, depth))
+                return false;
+            value.Set(std::move(key), std::move(member));
+            SkipSpace();
+            if (at < text.size() && text[at] == ',')
+            {
+                ++at;
+                continue;
+            }
+            if (at < text.size() && text[at] == '}')
+            {
+                ++at;
+                return true;
+            }
+            return Failed("expected ',' or '}' after a member");
+        }
+    }
+
+    bool Array(Data& value, int depth)
+    {
+        if (depth > MaxDepth)
+            return Failed("nested too deeply");
+        value = Data::MakeArray();
+        ++at;
+        SkipSpace();
+        if (at < text.size() && text[at] == ']')
+        {
+            ++at;
+            return true;
+        }
+        while (true)
+        {
+            SkipSpace();
+            Data item;
+            if (!Value(item, depth))
+                return false;
+            value.Append(std::move(item));
+            SkipSpace();
+            if (at < text.size() && text[at] == ',')
+            {
+                ++at;
+                continue;
+            }
+            if (at < text.size() && text[at] == ']')
+            {
+                ++at;
+                return true;
+            }
+            return Failed("expected ',' or ']' after an item");
+        }
+    }
+
+    static int HexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    bool Hex4(std::uint32_t& unit)
+    {
+        unit = 0;
+        for (int i = 0; i < 4; ++i, ++at)
+        {
+            const int digit = at < text.size() ? HexDigit(text[at]) : -1;
+            if (digit < 0)
+                return Failed("expected four hexadecimal digits after \\u");
+            unit = unit * 16 + static_cast<std::uint32_t>(digit);
+        }
+        return true;
+    }
+
+    static void AppendUtf8(std::string& out, std::uint32_t code)
+    {
+        if (code < 0x80)
+            out += static_cast<char>(code);
+        else if (code < 0x800)
+        {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else if (code < 0x10000)
+        {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    /// The length of the well-formed UTF-8 sequence at `at`, or 0.
+    std::size_t Utf8Length() const
+    {
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        const unsigned char lead = byte(at);
+        std::size_t length = 0;
+        std::uint32_t low = 0x80;
+        std::uint32_t high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        if (length == 0 || at + length > text.size())
+            return 0;
+        // The second byte's range rules out overlong forms and surrogates; the others are plain continuations.
+        if (byte(at + 1) < low || byte(at + 1) > high)
+            return 0;
+        for (std::size_t i = 2; i < length; ++i)
+            if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+                return 0;
+        return length;
+    }
+
+    bool String(std::string& out)
+    {
+        ++at;
+        while (true)
+        {
+            // Plain characters are copied in runs.
+            const std::size_t run = at;
+            while (at < text.size() && text[at] != '"' && text[at] != '\\' &&
+                   static_cast<unsigned char>(text[at]) >= 0x20 && static_cast<unsigned char>(text[at]) < 0x80)
+                ++at;
+            out.append(text.substr(run, at - run));
+            if (at >= text.size())
+                return Failed("expected '\"' to end a text, found the end of the text");
+            const auto c = static_cast<unsigned char>(text[at]);
+            if (c == '"')
+            {
+                ++at;
+                return true;
+            }
+            if (c < 0x20)
+                return Failed("a control character must be escaped in a text");
+            if (c >= 0x80)
+            {
+                const std::size_t length = Utf8Length();
+                if (length == 0)
+                    return Failed("a text holds bytes that are not UTF-8");
+                out.append(text.substr(at, length));
+                at += length;
+                continue;
+            }
+            if (!Escape(out))
+                return false;
+        }
+    }
+
+    bool Escape(std::string& out)
+    {
+        ++at;
+        if (at >= text.size())
+            return Failed("expected an escaped character, found the end of the text");
+        const char c = text[at++];
+        switch (c)
+        {
+        case '"':
+        case '\\':
+        case '/':
+            out += c;
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            --at;
+            return Failed("expected an escaped character after \\");
+        }
+        std::uint32_t unit = 0;
+        if (!Hex4(unit))
+            return false;
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            return Failed("a low surrogate without a high one before it");
+        if (unit >= 0xD800 && unit <= 0xDBFF)
+        {
+            std::uint32_t second = 0;
+            if (text.substr(at, 2) != "\\u")
+                return Failed("a high surrogate must be followed by a low one");
+            at += 2;
+            if (!Hex4(second))
+                return false;
+            if (second < 0xDC00 || second > 0xDFFF)
+                return Failed("a high surrogate must be followed by a low one");
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (second - 0xDC00);
+        }
+        AppendUtf8(out, unit);
+        return true;
+    }
+
+    bool Number(Data& value)
+    {
+        const std::size_t start = at;
+        const auto digits = [this]
+        {
+            const std::size_t from = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+                ++at;
+            return at - from;
+        };
+        if (at < text.size() && text[at] == '-')
+            ++at;
+        const std::size_t whole = at;
+        const std::size_t wholeDigits = digits();
+        if (wholeDigits == 0)
+        {
+            at = start;
+            return Failed("expected a value");
+        }
+        if (wholeDigits > 1 && text[whole] == '0')
+        {
+            at = whole + 1;
+            return Failed("a number cannot begin with 0");
+        }
+        bool integral = true;
+        if (at < text.size() && text[at] == '.')
+        {
+            ++at;
+            integral = false;
+            if (digits() == 0)
+                return Failed("expected a digit after the decimal point");
+        }
+        if (at < text.size() && (text[at] == 'e' || text[at] == 'E'))
+        {
+            ++at;
+            integral = false;
+            if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+                ++at;
+            if (digits() == 0)
+                return Failed("expected a digit in the exponent");
+        }
+        const char* first = text.data() + start;
+        const char* last = text.data() + at;
+        if (integral)
+        {
+            std::int64_t number = 0;
+            if (const auto read = std::from_chars(first, last, number); read.ec == std::errc{} && read.ptr == last)
+            {
+                value = Data(number);
+                return true;
+            }
+            // Past the signed range a count still wraps as an unsigned one would; beyond that it is a float.
+            std::uint64_t large = 0;
+            if (const auto read = std::from_chars(first, last, large); read.ec == std::errc{} && read.ptr == last)
+            {
+                value = Data(static_cast<std::int64_t>(large));
+                return true;
+            }
+        }
+        double number = 0;
+        const auto read = std::from_chars(first, last, number);
+        if (read.ec == std::errc::result_out_of_range)
+            return Failed("a number out of range");
+        if (read.ec != std::errc{} || read.ptr != last)
+            return Failed("expected a number");
+        value = Data(number);
+        return true;
+    }
+
+    std::string_view text;
+    std::size_t at = 0;
+    std::size_t errorAt = 0;
+    std::string error;
+};
 
 /// Turns a byte offset into a line and column, both counted from 1.
 std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset)
@@ -194,24 +571,14 @@ const char* Data::KindName(Kind kind)
 
 std::optional<Data> ParseJson(std::string_view text, std::string* error)
 {
-    try
+    JsonReader reader(text);
+    auto data = reader.Read();
+    if (!data && error)
     {
-        return FromJson(Json::parse(text.begin(), text.end()));
+        const auto [line, column] = LineAndColumn(text, reader.ErrorAt());
+        *error = fmt::format("line {}, column {}: {}", line, column, reader.Error());
     }
-    catch (const Json::parse_error& failure)
-    {
-        if (error)
-        {
-            const auto [line, column] = LineAndColumn(text, failure.byte > 0 ? failure.byte - 1 : 0);
-            std::string what = failure.what();
-            // The library's text begins with its own error code, which means nothing to a reader of the file.
-            const auto detail = what.find("error: ");
-            if (detail != std::string::npos)
-                what = what.substr(detail + 7);
-            *error = fmt::format("line {}, column {}: {}", line, column, what);
-        }
-        return std::nullopt;
-    }
+    return data;
 }
 
 namespace

@@ -19,7 +19,12 @@ int main(int argc, char** argv)
     std::filesystem::path out = Engine::Assets::DefaultDataFolder();
     std::filesystem::path level;
     options.add_option("--out", out, "The data folder to write (default: \"data\" beside the program)");
+    int stretch = 1;
     options.add_option("--level", level, "Bake only this level design (a JSON file)")->check(CLI::ExistingFile);
+    options
+        .add_option("--stretch", stretch,
+                    "With --level: lay its street this many times over at the same density, for measuring")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(options, argc, argv);
 
     std::error_code error;
@@ -39,7 +44,7 @@ int main(int argc, char** argv)
     settings.savesInMemory = true;
     Engine::Application application(device, settings);
 
-    const int errors = level.empty() ? Content::BakeAll() : Content::BakeOneLevel(level);
+    const int errors = level.empty() ? Content::BakeAll() : Content::BakeOneLevel(level, stretch);
     if (errors > 0)
     {
         fmt::print(stderr, "bake: {} errors\n", errors);

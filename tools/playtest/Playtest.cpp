@@ -19,6 +19,7 @@
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/services/FrameworkServices.h"
 #include "framework/services/flow/IGameManager.h"
+#include "framework/services/panels/DefaultStartMenuPanel.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
@@ -28,6 +29,8 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,9 +38,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace Playtest
@@ -93,6 +98,61 @@ double PeakResidentMegabytes()
     return 0;
 }
 
+/// The process's resident memory now, in megabytes; 0 where the system does not tell.
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kilobytes) == 1)
+            return static_cast<double>(kilobytes) / 1024;
+    }
+    return 0;
+}
+
+/// When the process started, on the steady clock, as the system recorded it (to its clock tick): the start-up
+/// time then counts the loading of the program and its libraries too. Now where the system does not tell.
+Clock::time_point ProgramStart()
+{
+    const Clock::time_point now = Clock::now();
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the program's name, which is in brackets and may hold spaces; the start is the 22nd.
+    const std::size_t afterName = text.rfind(')');
+    timespec boot{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (afterName == std::string::npos || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0)
+        return now;
+    std::istringstream fields(text.substr(afterName + 2));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks))
+        return now;
+    const double sinceBoot = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9;
+    const double age = sinceBoot - static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+    if (age < 0)
+        return now;
+    return now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(age));
+}
+
+/// A start panel is open or opening on the screen.
+bool StartPanelShown()
+{
+    for (const Maldrek::DefaultStartMenuPanel* panel :
+         Engine::Scenes::FindObjectsOfType<Maldrek::DefaultStartMenuPanel>())
+    {
+        const auto state = panel->CurrentState();
+        if (panel->Owner().ActiveInHierarchy() &&
+            (state == Maldrek::Panel::EPanelState::eOpenning || state == Maldrek::Panel::EPanelState::eOpenned))
+            return true;
+    }
+    return false;
+}
+
 /// The value below which `share` of the samples lie (nearest rank); 0 for none.
 double Percentile(std::vector<double> samples, double share)
 {
@@ -101,6 +161,20 @@ double Percentile(std::vector<double> samples, double share)
     std::sort(samples.begin(), samples.end());
     const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())));
     return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+const char* LoadName(LoadKind kind)
+{
+    switch (kind)
+    {
+    case LoadKind::First:
+        return "first";
+    case LoadKind::Next:
+        return "next";
+    case LoadKind::Restart:
+        break;
+    }
+    return "restart";
 }
 
 const char* OutcomeName(Outcome outcome)
@@ -180,6 +254,7 @@ public:
         : options(options)
         , report(report)
         , pilot(options.pilot, options.reaction)
+        , programStart(ProgramStart())
     {
         flow.level = options.level;
     }
@@ -194,7 +269,7 @@ private:
     /// Ends the attempt when it is over or stuck; true when the run is over.
     bool FollowTheAttempt();
     void Finish(Outcome outcome);
-    void BeginAttempt();
+    void BeginAttempt(LoadKind load);
     bool IsStuck(double now);
     /// The rider is past the middle of the way from the intro to the finish.
     bool PastHalfway();
@@ -205,6 +280,7 @@ private:
     const Options& options;
     const std::function<void(const Attempt&)>& report;
     Pilot pilot;
+    Clock::time_point programStart;
 
     std::unique_ptr<Engine::GraphicsContext> graphics;
     std::unique_ptr<Engine::HeadlessDevice> device;
@@ -217,6 +293,7 @@ private:
     bool stuck = false;
     double attemptStartedAt = 0;
     Clock::time_point attemptWallStart;
+    Clock::time_point loadRequestedAt; ///< The press that led on, or the game's request of the scene after it.
     Attempt current;
     std::vector<double> rideFrameMs;
     double lastPressSeen = -1;
@@ -257,10 +334,18 @@ void Session::ListenToTheFlow()
                                         [this]
                                         {
                                             flow.loadedAt = device->Now();
-                                            current.loadMs = MillisecondsSince(attemptWallStart);
+                                            current.loadMs = MillisecondsSince(loadRequestedAt);
                                             if (Maldrek::IGameManager::IsValid())
                                                 flow.level = Maldrek::IGameManager::Instance()->GetLevelNumber();
                                         }));
+    // Leaving a level asks for the next scene or the same one again; the load is timed from there.
+    for (const auto& leave : {GameEvent::Game::GoToNextLevel, GameEvent::Game::LevelRestart})
+        GlobalGameEvents::RegisterEvent(leave, Engine::Callback<>(
+                                                   [this]
+                                                   {
+                                                       loadRequestedAt = Clock::now();
+                                                       current.loadFrames = 0;
+                                                   }));
     GlobalGameEvents::RegisterEvent(GameEvent::Game::StartLevel,
                                     Engine::Callback<>([this] { flow.startedAt = device->Now(); }));
     GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelWin, Engine::Callback<>(
@@ -301,7 +386,7 @@ bool Session::StartTheGame()
     // The level to start from is the saved level, as a player who had come that far would have it.
     Engine::Preferences::SetInt(GameManager::currentLevelKey, options.level);
     Engine::Preferences::Save();
-    BeginAttempt();
+    BeginAttempt(LoadKind::First);
     if (!Engine::Scenes::LoadScene(FirstScene, Engine::LoadSceneMode::Single).IsValid())
         return false;
     Maldrek::StartFrameworkServices();
@@ -367,10 +452,16 @@ void Session::StepOneFrame(bool piloted)
     }
 
     device->Advance(frameSeconds);
+    const bool loading = !flow.loadedAt;
     const Clock::time_point frameStart = Clock::now();
     application->StepFrame();
     const double frameMs = MillisecondsSince(frameStart);
     Engine::Console::ClearCaptured();
+
+    if (loading)
+        ++current.loadFrames;
+    if (flow.loadedAt && !flow.startedAt && current.startPanelMs == 0 && StartPanelShown())
+        current.startPanelMs = MillisecondsSince(current.load == LoadKind::First ? programStart : loadRequestedAt);
 
     if (!flow.startedAt || flow.endedAt)
         return;
@@ -388,16 +479,18 @@ void Session::StepOneFrame(bool piloted)
     }
 }
 
-void Session::BeginAttempt()
+void Session::BeginAttempt(LoadKind load)
 {
     const int lastLevel = flow.level;
     flow = {};
     flow.level = lastLevel;
     current = {};
+    current.load = load;
     movingSeen = false;
     rideFrameMs.clear();
     attemptStartedAt = device->Now();
     attemptWallStart = Clock::now();
+    loadRequestedAt = attemptWallStart;
     rideShotTaken = false;
     midwayShotTaken = false;
     outcomeShotTaken = false;
@@ -514,9 +607,10 @@ void Session::Finish(Outcome outcome)
     current.frameMsMedian = Percentile(rideFrameMs, 0.5);
     current.frameMsP99 = Percentile(rideFrameMs, 0.99);
     current.rssMb = PeakResidentMegabytes();
+    current.residentMb = ResidentMegabytes();
     report(current);
     ++attempts;
-    BeginAttempt();
+    BeginAttempt(outcome == Outcome::Won ? LoadKind::Next : LoadKind::Restart);
 }
 
 void Session::KeepShot(const std::string& moment)
@@ -583,11 +677,13 @@ std::string JsonLine(const Attempt& attempt)
     for (const auto& [kind, count] : attempt.tricks)
         tricks += fmt::format("{}\"{}\":{}", tricks.empty() ? "" : ",", kind, count);
     return fmt::format("{{\"level\":{},\"outcome\":\"{}\",\"seconds\":{:.2f},\"score\":{},\"tricks\":{{{}}},"
-                       "\"loadMs\":{:.1f},\"frameMsMedian\":{:.2f},\"frameMsP99\":{:.2f},\"drawCalls\":{},"
-                       "\"triangles\":{},\"rssMb\":{:.1f}{}}}",
+                       "\"load\":\"{}\",\"loadMs\":{:.1f},\"loadFrames\":{},\"startPanelMs\":{:.1f},"
+                       "\"frameMsMedian\":{:.2f},\"frameMsP99\":{:.2f},\"drawCalls\":{},\"triangles\":{},"
+                       "\"rssMb\":{:.1f},\"residentMb\":{:.1f}{}}}",
                        attempt.level, OutcomeName(attempt.outcome), attempt.seconds, attempt.score, tricks,
-                       attempt.loadMs, attempt.frameMsMedian, attempt.frameMsP99, attempt.drawCalls, attempt.triangles,
-                       attempt.rssMb, HeaviestFrameJson(attempt));
+                       LoadName(attempt.load), attempt.loadMs, attempt.loadFrames, attempt.startPanelMs,
+                       attempt.frameMsMedian, attempt.frameMsP99, attempt.drawCalls, attempt.triangles, attempt.rssMb,
+                       attempt.residentMb, HeaviestFrameJson(attempt));
 }
 
 int Run(const Options& options, const std::function<void(const Attempt&)>& report)

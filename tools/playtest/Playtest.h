@@ -31,6 +31,14 @@ struct Options
     std::filesystem::path dataFolder;  ///< Empty: the data folder beside the program, as the game finds it.
 };
 
+/// How an attempt's level came to be loaded.
+enum class LoadKind
+{
+    First,   ///< The program's first level, loaded behind the main scene.
+    Next,    ///< After a win, the level that follows.
+    Restart, ///< After a fall, the same level again.
+};
+
 enum class Outcome
 {
     Won,
@@ -46,12 +54,18 @@ struct Attempt
     double seconds = 0; ///< Of the ride, from the start of the level to its win or fall, on the run's clock.
     int score = 0;
     std::map<std::string, int> tricks; ///< Count by kind.
-    double loadMs = 0;                 ///< Real time until the level's scene had loaded.
-    double frameMsMedian = 0;          ///< Real time of the ride's frames.
+    LoadKind load = LoadKind::First;
+    double loadMs = 0;  ///< Real time until the level's scene had loaded.
+    int loadFrames = 0; ///< Frames stepped in that time.
+    /// Real time until the level's start panel was shown: for the first attempt from the program's start, for the
+    /// others from the press that led on. 0 when none was shown.
+    double startPanelMs = 0;
+    double frameMsMedian = 0; ///< Real time of the ride's frames.
     double frameMsP99 = 0;
     int drawCalls = 0; ///< The most in one frame of the ride; 0 without drawing.
     int triangles = 0;
-    double rssMb = 0; ///< The process's peak resident memory so far.
+    double rssMb = 0;      ///< The process's peak resident memory so far.
+    double residentMb = 0; ///< Its resident memory at the attempt's end.
     /// With `Options::breakdown`: the ride's frame of the most triangles, and its meshes, heaviest first.
     Engine::FrameStats heaviestFrame;
     std::vector<Engine::MeshTally> heaviestFrameMeshes;

@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     std::string saveFolder;
     std::string shots;
     std::string wav;
+    std::string data;
     app.add_option("--level", options.level, "The level to start from; the first is 0")->check(CLI::NonNegativeNumber);
     app.add_option("--levels", options.levels, "Attempts to make before stopping (default 1)")
         ->check(CLI::PositiveNumber);
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     app.add_flag("--breakdown", options.breakdown,
                  "Add the ride's frame of the most triangles to the JSON line, mesh by mesh and pass by pass (draws)");
     app.add_option("--shots", shots, "Write screenshots of each attempt's key moments into this folder (draws)");
+    app.add_option("--data", data, "Ride the levels of this data folder (default: the one beside the program)");
     app.add_option("--wav", wav, "Write the mixed sound of the run to this WAV file");
     try
     {
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
     options.saveFolder = saveFolder;
     options.shotsFolder = shots;
     options.wavFile = wav;
+    options.dataFolder = data;
 
     return Playtest::Run(options,
                          [](const Playtest::Attempt& attempt)

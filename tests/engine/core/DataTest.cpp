@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Engine;
 
 TEST(DataTest, JsonWrittenAndReadAgainIsTheSameTree)
@@ -32,4 +35,48 @@ TEST(DataTest, AParseErrorGivesTheLineAndColumn)
     std::string error;
     EXPECT_FALSE(ParseJson("{\n  \"a\": 1,\n  \"b\": ]\n}", &error));
     EXPECT_EQ(error.rfind("line 3, column 8: ", 0), 0u) << error;
+}
+
+TEST(DataTest, TheReaderTakesWhatJsonAllows)
+{
+    struct Case
+    {
+        const char* text;
+        Data value;
+    };
+    const Case cases[] = {
+        {R"("\u00e9\ud83d\ude00\/")", Data("\xc3\xa9\xf0\x9f\x98\x80/")},
+        {"\"caf\xc3\xa9\"", Data("caf\xc3\xa9")},
+        {" -0.5e+2 ", Data(-50.0)},
+        {"-9223372036854775808", Data(std::int64_t{-9223372036854775807 - 1})},
+        {"[]", Data::MakeArray()},
+        {"{}", Data::MakeObject()},
+    };
+    for (const Case& c : cases)
+    {
+        const auto parsed = ParseJson(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(*parsed, c.value) << c.text;
+    }
+    // A name given twice keeps its first place and its last value, as a writer that set it twice meant.
+    const auto twice = ParseJson(R"({"a": 1, "b": 2, "a": 3})");
+    ASSERT_TRUE(twice);
+    ASSERT_EQ(twice->Fields().size(), 2u);
+    EXPECT_EQ(twice->Fields()[0].first, "a");
+    EXPECT_EQ((*twice)["a"].AsInt(), 3);
+}
+
+TEST(DataTest, TheReaderRefusesWhatJsonDoesNot)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : std::vector<std::string>{
+             "",         "{",        "[1,]",      "{\"a\" 1}",   "{\"a\":1,}",  "01",       "1.",
+             "1e",       "-",        "+1",        "tru",         "nul",         "'a'",      "\"a",
+             "\"\x01\"", "\"\\x\"",  "\"\\u12\"", "\"\\ud800\"", "\"\\udc00\"", "\"\xff\"", "\"\xc0\xaf\"",
+             "1 2",      "1e400000", "NaN",       deep})
+    {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error)) << text.substr(0, 20);
+        EXPECT_EQ(error.rfind("line 1, column ", 0), 0u) << error;
+    }
 }

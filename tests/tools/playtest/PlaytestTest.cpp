@@ -338,7 +338,11 @@ TEST_F(PlaytestTest, HandsOffRidesIntoTheFirstCarAndTheLevelIsTriedAgain)
     {
         EXPECT_EQ(attempt.outcome, Playtest::Outcome::Lost);
         EXPECT_EQ(attempt.level, 0) << "a lost level is played again";
+        EXPECT_GT(attempt.loadFrames, 0);
+        EXPECT_GT(attempt.startPanelMs, 0) << "each try shows its start panel";
     }
+    EXPECT_EQ(attempts[0].load, Playtest::LoadKind::First);
+    EXPECT_EQ(attempts[1].load, Playtest::LoadKind::Restart);
 }
 
 TEST_F(PlaytestTest, TheRecklessPilotLeansUntilItFallsBeforeReachingTheFirstCar)
@@ -371,9 +375,11 @@ TEST_F(PlaytestTest, TheSameOptionsGiveTheSameRide)
     // The real time that frames and loads took differs from run to run; the ride does not.
     const auto ride = [](Playtest::Attempt attempt)
     {
-        attempt.loadMs = attempt.frameMsMedian = attempt.frameMsP99 = attempt.rssMb = 0;
+        attempt.loadMs = attempt.startPanelMs = attempt.frameMsMedian = attempt.frameMsP99 = 0;
+        attempt.rssMb = attempt.residentMb = 0;
         return Playtest::JsonLine(attempt);
     };
+    EXPECT_EQ(first[1].load, Playtest::LoadKind::Next) << "the second level follows a win";
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(ride(attempts[i]), ride(first[i]));
 }
