@@ -29,6 +29,9 @@ constexpr const char* FirstScene = "MainScene";
 constexpr const char* Version = "0.1.0";
 /// The exit status for options that cannot be used.
 constexpr int UsageStatus = 2;
+/// The exit status when no window can open (no display, or no usable OpenGL ES 3), so that a script can tell
+/// it from a game that failed.
+constexpr int NoWindowStatus = 3;
 
 /// The software renderer allocates and frees large blocks every frame; keeping them costs less than
 /// returning them to the system each time.
@@ -79,10 +82,13 @@ int main(int argc, char** argv)
     std::string scene = FirstScene;
     std::string saveFolder;
     bool keyboard = false;
+    int frames = 0;
     options.add_option("--size", size, "The window's size in points, as WxH (default: 540x960, or what fits)");
     options.add_option("--scene", scene, "Start in this scene instead of the game");
     options.add_flag("--keyboard", keyboard, "Steer with the arrow keys instead of the touch stick");
     options.add_option("--save-dir", saveFolder, "Keep the saves in this folder");
+    options.add_option("--frames", frames, "Quit after this many frames, to check that the game starts")
+        ->check(CLI::PositiveNumber);
     options.set_version_flag("--version", fmt::format("kerbside {}", Version));
     options.footer([] { return "Scenes: " + SceneList(); });
     options.footer("OutfitMenu: the older outfit menu, the colour presets, the body selector and the avatar drivers\n"
@@ -114,7 +120,7 @@ int main(int argc, char** argv)
     if (!device)
     {
         fmt::print(stderr, "kerbside: {}\n", failure);
-        return 1;
+        return NoWindowStatus;
     }
 
     RegisterEveryLayersTypes();
@@ -142,5 +148,9 @@ int main(int argc, char** argv)
     }
     Maldrek::StartFrameworkServices();
     StartGameLayer();
-    return application.Run();
+    if (frames == 0)
+        return application.Run();
+    for (int frame = 0; frame < frames && !application.QuitRequested(); ++frame)
+        application.StepFrame();
+    return 0;
 }

@@ -2,8 +2,9 @@
 # On Debian 12 the missing ones are installed with apt-get (through sudo when not root);
 # anywhere else the list is printed, since package names differ.
 
+# The package names of a list: one a line, each may be followed by a comment after "#".
 kerbside_packages() {
-    grep -v '^\s*#' "$1" | grep -v '^\s*$'
+    sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$1"
 }
 
 kerbside_missing_packages() {

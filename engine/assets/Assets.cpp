@@ -88,7 +88,17 @@ fs::path Assets::DefaultDataFolder()
 {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path("data") : program.parent_path() / "data";
+    return error ? fs::path("data") : DataFolderOf(program);
+}
+
+fs::path Assets::DataFolderOf(const fs::path& program)
+{
+    const fs::path beside = program.parent_path() / "data";
+    const fs::path installed = program.parent_path().parent_path() / "share" / "kerbside" / "data";
+    std::error_code error;
+    if (!fs::is_directory(beside, error) && fs::is_directory(installed, error))
+        return installed;
+    return beside;
 }
 
 void Assets::SetDataFolder(const fs::path& folder)

@@ -46,8 +46,11 @@ std::shared_ptr<void> LoadWithLoader(const std::string& path, const std::type_in
 class Assets
 {
 public:
-    /// The "data" folder beside the running program.
+    /// The data folder of the running program (`DataFolderOf`).
     static std::filesystem::path DefaultDataFolder();
+    /// The "data" folder beside `program` in a build folder, or else, in an installed tree, the
+    /// "share/kerbside/data" folder beside the program's "bin"; the first of them when neither exists.
+    static std::filesystem::path DataFolderOf(const std::filesystem::path& program);
     static void SetDataFolder(const std::filesystem::path& folder);
     static const std::filesystem::path& DataFolder();
 

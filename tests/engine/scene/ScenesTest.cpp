@@ -5,8 +5,10 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Schedule.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -246,4 +248,18 @@ TEST_F(ScenesTest, VisitingATypeFindsWhatTheSearchFindsWithoutTheScenesThatAreSt
     RunFrame();
     EXPECT_EQ(visited(false), (Events{"Level", "Main", "kept"}));
     EXPECT_EQ(Component::CountOfType(typeid(Marker)), 4u);
+}
+
+TEST(DataFolderTest, TheFolderBesideTheProgramComesFirstThenTheInstalledOne)
+{
+    const TemporaryFolder tree;
+    const auto program = tree / "bin/kerbside";
+    const auto beside = tree / "bin/data";
+    const auto installed = tree / "share/kerbside/data";
+
+    EXPECT_EQ(Assets::DataFolderOf(program), beside) << "neither exists: the build folder's place";
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(Assets::DataFolderOf(program), installed);
+    std::filesystem::create_directories(beside);
+    EXPECT_EQ(Assets::DataFolderOf(program), beside);
 }
