@@ -46,8 +46,12 @@ struct Attempt
     double seconds = 0; ///< Of the ride, from the start of the level to its win or fall, on the run's clock.
     int score = 0;
     std::map<std::string, int> tricks; ///< Count by kind.
-    double loadMs = 0;                 ///< Real time until the level's scene had loaded.
-    double frameMsMedian = 0;          ///< Real time of the ride's frames.
+    /// The rider's place at the end of every frame from the start of the level to the press that leaves it (a fall
+    /// included), hashed: one ride gives one digest.
+    std::uint64_t pathDigest = 0;
+    int rideFrames = 0;
+    double loadMs = 0;        ///< Real time until the level's scene had loaded.
+    double frameMsMedian = 0; ///< Real time of the ride's frames.
     double frameMsP99 = 0;
     int drawCalls = 0; ///< The most in one frame of the ride; 0 without drawing.
     int triangles = 0;
