@@ -119,6 +119,44 @@ std::string Mutate(std::string bytes, std::mt19937_64& random)
     return bytes;
 }
 
+/// A copy of a JSON tree in which some values are swapped for ones that a hand-edited file may hold, mostly of the
+/// same kind, so that they pass the fields' checks and reach what uses them: zero, negative, huge and fractional
+/// numbers, the other truth, an empty text; now and then a value of another kind.
+Engine::Data WithOddValues(const Engine::Data& value, float share, std::mt19937_64& random)
+{
+    if (value.IsArray())
+    {
+        Engine::Data copy = Engine::Data::MakeArray();
+        for (const Engine::Data& item : value.Items())
+            copy.Append(WithOddValues(item, share, random));
+        return copy;
+    }
+    if (value.IsObject())
+    {
+        Engine::Data copy = Engine::Data::MakeObject();
+        for (const auto& [key, member] : value.Fields())
+            copy.Set(key, WithOddValues(member, share, random));
+        return copy;
+    }
+    if (std::uniform_real_distribution<float>(0, 1)(random) >= share)
+        return value;
+    if (random() % 8 == 0)
+        return nullptr;
+    if (value.IsInt())
+    {
+        constexpr std::int64_t integers[] = {0, -1, -2147483647, 2147483647, 100000};
+        return integers[random() % std::size(integers)];
+    }
+    if (value.IsNumber())
+    {
+        constexpr double numbers[] = {0.0, -1.0, 1e9, -1e30, 1e-30, 0.5};
+        return numbers[random() % std::size(numbers)];
+    }
+    if (value.IsBool())
+        return !value.AsBool();
+    return random() % 2 == 0 ? "" : "Level99";
+}
+
 /// One damaged input and what became of it.
 struct Case
 {
@@ -141,6 +179,14 @@ std::vector<Case> CasesOf(const std::string& original, int mutations, std::mt199
     }
     for (int mutation = 0; mutation < mutations; ++mutation)
         cases.push_back({fmt::format("mutation {}", mutation), Mutate(original, random)});
+    // A JSON file is also given well-formed text with odd values in it, which reaches past the parser.
+    if (const auto json = Engine::ParseJson(original); json && (json->IsObject() || json->IsArray()))
+        for (int mutation = 0; mutation < mutations / 4; ++mutation)
+        {
+            const float share = mutation % 2 == 0 ? 0.02f : 0.2f;
+            cases.push_back(
+                {fmt::format("odd values {}", mutation), Engine::ToJson(WithOddValues(*json, share, random))});
+        }
     return cases;
 }
 
@@ -151,7 +197,7 @@ struct Reader
     std::string name;
     std::function<std::string()> original; ///< The sound file that the damaged inputs are made from.
     std::function<bool(const std::string& bytes, std::string& reason)> read;
-    int mutations = 48;
+    int mutations = 160;
     bool refuses = true; ///< False for a reader that falls back to defaults for anything, and so takes everything.
 };
 
@@ -329,7 +375,7 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
          }},
         {"stored values",
          [] { return std::string("0.2:0.4:0.6:1|1:2:3:4|-9223372036854775808|BikeParts/Frame1|2.5|0|"); },
-         [](const std::string& bytes, std::string&) { return ReadStoredValues(bytes); }, 48, false},
+         [](const std::string& bytes, std::string&) { return ReadStoredValues(bytes); }, 160, false},
         {"scene", [this] { return ReadFile(Data("scenes/MainScene.json")); },
          [](const std::string& bytes, std::string& reason)
          {
@@ -363,7 +409,7 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
              Content::ClearActiveScene();
              return baked;
          },
-         8},
+         24},
         {"sound", [this] { return ReadFile(Data("sounds/effects/Click2.wav")); },
          [](const std::string& bytes, std::string& reason)
          {
@@ -389,7 +435,7 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
                  return false;
              }
          },
-         24},
+         40},
         {"XML", [this] { return ReadFile(Data("VorlaSDKAppConfig.xml")); },
          [](const std::string& bytes, std::string& reason)
          {
@@ -419,7 +465,7 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
              settings.GetSettingType("speed");
              return true;
          },
-         48, false},
+         160, false},
         {"texture", [this] { return ReadFile(Data("textures/ui/SelectionRing.png")); },
          [](const std::string& bytes, std::string&)
          {

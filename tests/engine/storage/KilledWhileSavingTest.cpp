@@ -91,6 +91,8 @@ TEST_F(KilledWhileSavingTest, TheSaveOnDiskIsAlwaysTheOldOrTheNewOne)
     std::cout << "seed " << Seed << "\n";
 
     std::mt19937_64 random(Seed);
+    int midSave = 0; ///< Kills that left a half-made temporary file behind: the moments that matter most.
+    int sawNew = 0;
     for (int kill = 0; kill < Kills; ++kill)
     {
         int pipe[2];
@@ -120,9 +122,11 @@ TEST_F(KilledWhileSavingTest, TheSaveOnDiskIsAlwaysTheOldOrTheNewOne)
         ::close(pipe[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saver ended by itself";
 
+        midSave += std::filesystem::exists(folder / "prefs.json.tmp") ? 1 : 0;
         const std::optional<std::string> onDisk = folder.Read("prefs.json");
         ASSERT_TRUE(onDisk) << "kill " << kill << ": the save is gone";
         ASSERT_TRUE(*onDisk == oldFile || *onDisk == newFile) << "kill " << kill << " left:\n" << *onDisk;
+        sawNew += *onDisk == newFile ? 1 : 0;
         if (const std::optional<std::string> backup = folder.Read("prefs.json.bak"))
         {
             ASSERT_TRUE(*backup == oldFile || *backup == newFile) << "kill " << kill << " left the backup:\n"
@@ -138,5 +142,7 @@ TEST_F(KilledWhileSavingTest, TheSaveOnDiskIsAlwaysTheOldOrTheNewOne)
         StartNewRun();
         ASSERT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged")) << "kill " << kill;
     }
+    std::cout << midSave << " kills landed while a temporary file was on disk; " << sawNew << " left the new version\n";
+    RecordProperty("killsMidSave", midSave);
 }
 } // namespace
