@@ -157,7 +157,7 @@ Engine::Data WithOddValues(const Engine::Data& value, float share, std::mt19937_
     return random() % 2 == 0 ? "" : "Level99";
 }
 
-/// One damaged input and what became of it.
+/// One damaged input, and its name for the messages.
 struct Case
 {
     std::string name;
@@ -195,7 +195,7 @@ std::vector<Case> CasesOf(const std::string& original, int mutations, std::mt199
 struct Reader
 {
     std::string name;
-    std::function<std::string()> original; ///< The sound file that the damaged inputs are made from.
+    std::function<std::string()> original; ///< The good file that the damaged inputs are made from.
     std::function<bool(const std::string& bytes, std::string& reason)> read;
     int mutations = 160;
     bool refuses = true; ///< False for a reader that falls back to defaults for anything, and so takes everything.
@@ -260,7 +260,7 @@ protected:
         const std::string original = reader.original();
         ASSERT_FALSE(original.empty()) << reader.name << ": no file to start from";
         std::string reason;
-        ASSERT_TRUE(reader.read(original, reason)) << reader.name << " refuses its own sound file: " << reason;
+        ASSERT_TRUE(reader.read(original, reason)) << reader.name << " refuses the good file: " << reason;
 
         int refused = 0;
         for (const Case& input : CasesOf(original, reader.mutations, random))

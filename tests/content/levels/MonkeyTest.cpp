@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -25,7 +26,12 @@ namespace
 namespace GameEvent = Maldrek::Game::GlobalEvent;
 using Maldrek::Game::GlobalGameEvents;
 
-constexpr std::uint64_t Seed = 5150;
+/// The monkey's seed; KERBSIDE_MONKEY_SEED gives another, to look for more trouble by hand.
+std::uint64_t MonkeySeed()
+{
+    const char* given = std::getenv("KERBSIDE_MONKEY_SEED");
+    return given ? std::strtoull(given, nullptr, 10) : 5150;
+}
 constexpr double FrameSeconds30 = 1.0 / 30.0;
 /// Seconds of the run's clock that the game is played for, by the monkey and by the pilot in turn.
 constexpr double PlaySeconds = 20 * 60;
@@ -212,7 +218,8 @@ protected:
 
     std::unique_ptr<UISystem> quietUi;
     Partners::StandInAdMediation* ads = nullptr;
-    std::mt19937_64 random{Seed};
+    const std::uint64_t seed = MonkeySeed();
+    std::mt19937_64 random{seed};
     std::unique_ptr<Playtest::Pilot> pilot;
     std::array<std::optional<Vector2>, 5> fingers; ///< The monkey's, from 1: the pilot's finger is 0.
     std::vector<Key> heldKeys;
@@ -227,8 +234,8 @@ protected:
 
 TEST_F(MonkeyTest, TwentyMinutesOfRandomHandsNeverStopAPlayerFromRidingAgain)
 {
-    std::cout << "seed " << Seed << "\n";
-    RecordProperty("seed", std::to_string(Seed));
+    std::cout << "seed " << seed << "\n";
+    RecordProperty("seed", std::to_string(seed));
     OpenScene("MainScene");
     StartGameLayer();
 
