@@ -20,6 +20,8 @@
 #include "framework/core/prefs/PrefsData.h"
 #include "framework/services/audio/WaveFileMeta.h"
 #include "game/GameTypes.h"
+#include "game/customization/Clothes.h"
+#include "game/unlocks/DataHashList.h"
 #include "sdk/core/VorlaSDKSettings.h"
 #include "sdk/prefs/XmlUtility.h"
 #include "tests/support/TemporaryFolder.h"
@@ -376,6 +378,29 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
         {"stored values",
          [] { return std::string("0.2:0.4:0.6:1|1:2:3:4|-9223372036854775808|BikeParts/Frame1|2.5|0|"); },
          [](const std::string& bytes, std::string&) { return ReadStoredValues(bytes); }, 160, false},
+        {"hashed list",
+         [this]
+         {
+             // A worn outfit as the game saves it, its digest last.
+             Preferences::BeginScratch();
+             std::vector<std::string> outfit;
+             for (const auto& entry : fs::directory_iterator(Data("Clothes/Top")))
+                 outfit.push_back("Clothes/Top/" + entry.path().stem().string());
+             HashedList::Save("Fuzzed", outfit);
+             const std::string saved = Preferences::GetString("Fuzzed");
+             Preferences::EndScratch();
+             return saved;
+         },
+         [](const std::string& bytes, std::string&)
+         {
+             Preferences::BeginScratch();
+             Preferences::SetString("Fuzzed", bytes);
+             CustomizationPartList<Clothes> outfit;
+             const bool loaded = outfit.Load("Fuzzed");
+             Preferences::EndScratch();
+             // An empty text is no saved list at all: the outfit's defaults, with nothing to report.
+             return loaded || bytes.empty();
+         }},
         {"scene", [this] { return ReadFile(Data("scenes/MainScene.json")); },
          [](const std::string& bytes, std::string& reason)
          {
