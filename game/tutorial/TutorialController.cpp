@@ -142,7 +142,17 @@ void TutorialController::MoveUIHand(State state)
     {
         const Engine::Vector2 canvas = tutorialCanvasRect->Size();
         hand->anchoredPosition = {x * canvas.x, handYPos * canvas.y};
+        handPlacedFor = state;
+        handPlacedOn = canvas;
     }
+}
+
+void TutorialController::KeepHandInPlace()
+{
+    // The hand is placed in canvas units, and a resized or turned screen gives the canvas another shape: left
+    // there, it would point where the step does not take the finger, and the lesson would wait for ever.
+    if (uiHand && uiHand->ActiveSelf() && tutorialCanvasRect && tutorialCanvasRect->Size() != handPlacedOn)
+        MoveUIHand(handPlacedFor);
 }
 
 bool TutorialController::ValidTouchPosition(State state) const
@@ -198,6 +208,7 @@ void TutorialController::OnFrame()
 {
     if (!onTheRoad)
         return;
+    KeepHandInPlace();
 
     if (MobileInput::IsFingerFrameRelease(LessonFinger))
     {

@@ -123,6 +123,11 @@ private:
     void FreeStep();
     void EndHeldStep();
     void ShowHand(bool shown);
+    /// Puts the hand back where its step wants the finger when the canvas has changed shape since it was placed.
+    void KeepHandInPlace();
     static bool FingerPressing();
     static void Freeze();
+
+    TutorialState handPlacedFor = TutorialState::starting; ///< The step the hand was last placed for.
+    Engine::Vector2 handPlacedOn{0, 0};                    ///< The canvas's size then.
 };

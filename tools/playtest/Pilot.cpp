@@ -3,6 +3,7 @@
 #include "engine/device/HeadlessDevice.h"
 #include "engine/scene/Scenes.h"
 #include "framework/services/input/OneAxisAnalog.h"
+#include "game/tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,9 @@ void Pilot::Act(Engine::HeadlessDevice& device, double now, float frameSeconds)
         return;
     }
 
-    if (!riding && lastPressed == Screen::Start)
+    // A pilot that comes to a ride already under way, as a player who picks the phone up again, rides it too.
+    const bool arrivedMidRide = !riding && lastPressed == Screen::None && RideUnderWay();
+    if (!riding && (lastPressed == Screen::Start || arrivedMidRide))
     {
         riding = true;
         ridingSince = now;
@@ -311,6 +314,14 @@ bool Pilot::FollowHand(Engine::HeadlessDevice& device, double now)
         fingerOnStick = true;
     }
     return true;
+}
+
+bool Pilot::RideUnderWay()
+{
+    if (const Maldrek::Mobile::OneAxisAnalog* analog = Stick(); analog && analog->Enabled())
+        return true;
+    const auto* lesson = Engine::Scenes::FindObjectOfType<TutorialController>();
+    return lesson && lesson->uiHand && lesson->uiHand->ActiveInHierarchy();
 }
 
 const Maldrek::Mobile::OneAxisAnalog* Pilot::Stick()

@@ -60,6 +60,8 @@ private:
     bool FollowHand(Engine::HeadlessDevice& device, double now);
     /// The level's touch stick, found once a ride; none where the level has none.
     const Maldrek::Mobile::OneAxisAnalog* Stick();
+    /// The stick is on, or the lesson's hand shows: a ride that the pilot did not start is under way.
+    bool RideUnderWay();
 
     PilotStyle style;
     float reaction;

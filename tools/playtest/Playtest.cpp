@@ -20,6 +20,8 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/services/flow/IGameManager.h"
 #include "framework/services/panels/DefaultStartMenuPanel.h"
+#include "framework/services/ragdoll/RiggedBodyPart.h"
+#include "framework/services/ragdoll/RiggedCharacter.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
@@ -33,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -274,6 +277,7 @@ private:
     /// The rider is past the middle of the way from the intro to the finish.
     bool PastHalfway();
     void CountTricks();
+    void FollowThePath();
     void KeepShot(const std::string& moment);
     void WriteSound() const;
 
@@ -463,6 +467,9 @@ void Session::StepOneFrame(bool piloted)
     if (flow.loadedAt && !flow.startedAt && current.startPanelMs == 0 && StartPanelShown())
         current.startPanelMs = MillisecondsSince(current.load == LoadKind::First ? programStart : loadRequestedAt);
 
+    // The path goes on through a fall, whose push the generator draws, until the pilot presses on.
+    if (flow.startedAt)
+        FollowThePath();
     if (!flow.startedAt || flow.endedAt)
         return;
     rideFrameMs.push_back(frameMs);
@@ -486,6 +493,7 @@ void Session::BeginAttempt(LoadKind load)
     flow.level = lastLevel;
     current = {};
     current.load = load;
+    current.pathDigest = 0xcbf29ce484222325;
     movingSeen = false;
     rideFrameMs.clear();
     attemptStartedAt = device->Now();
@@ -557,6 +565,29 @@ void Session::CountTricks()
         running[streak.get()] = count;
     }
     tricksInStreaks = std::move(running);
+}
+
+void Session::FollowThePath()
+{
+    if (!rider)
+        rider = Engine::Scenes::FindObjectOfType<PlayerController>();
+    if (!rider)
+        return;
+    // FNV-1a over the bits of the rider's place and of each limb of its body, frame after frame.
+    const auto follow = [this](Engine::Vector3 at)
+    {
+        constexpr std::uint64_t prime = 0x100000001b3;
+        for (const float coordinate : {at.x, at.y, at.z})
+            for (int byte = 0; byte < 4; ++byte)
+                current.pathDigest =
+                    (current.pathDigest ^ ((std::bit_cast<std::uint32_t>(coordinate) >> (8 * byte)) & 0xff)) * prime;
+    };
+    follow(rider->Owner().Position());
+    if (const Maldrek::RiggedCharacter* body = rider->riggedCharacter.Get())
+        for (const auto& part : body->BodyParts())
+            if (const Maldrek::RiggedBodyPart* limb = part.Get())
+                follow(limb->Owner().Position());
+    ++current.rideFrames;
 }
 
 bool Session::PastHalfway()

@@ -54,6 +54,10 @@ struct Attempt
     double seconds = 0; ///< Of the ride, from the start of the level to its win or fall, on the run's clock.
     int score = 0;
     std::map<std::string, int> tricks; ///< Count by kind.
+    /// The rider's place at the end of every frame from the start of the level to the press that leaves it (a fall
+    /// included), hashed: one ride gives one digest.
+    std::uint64_t pathDigest = 0;
+    int rideFrames = 0;
     LoadKind load = LoadKind::First;
     double loadMs = 0;  ///< Real time until the level's scene had loaded.
     int loadFrames = 0; ///< Frames stepped in that time.

@@ -63,6 +63,8 @@ const char* ScreenName(Screen screen)
         return "consent";
     case Screen::Ad:
         return "ad";
+    case Screen::Menu:
+        return "menu";
     case Screen::None:
         break;
     }
@@ -72,9 +74,14 @@ const char* ScreenName(Screen screen)
 void ScreenReader::GatherPanels()
 {
     panels.clear();
+    menus.clear();
     for (Maldrek::Panel* panel : Engine::Scenes::FindObjectsOfType<Maldrek::Panel>(true))
+    {
         if (ButtonOf(*panel).first != Screen::None)
             panels.emplace_back(panel);
+        else if (panel->CloseButton())
+            menus.emplace_back(panel);
+    }
     welcome = Engine::Scenes::FindObjectOfType<VorlaInternal::WelcomePrivacySettingsPopUpV1>();
     ads.clear();
     for (Partners::HouseAdView* ad : Engine::Scenes::FindObjectsOfType<Partners::HouseAdView>())
@@ -97,6 +104,20 @@ ButtonInSight ScreenReader::OverlayButton() const
     return {};
 }
 
+ButtonInSight ScreenReader::MenuButton() const
+{
+    for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu)
+    {
+        const Maldrek::Panel* panel = menu->Get();
+        if (!panel || !panel->Owner().ActiveInHierarchy() ||
+            panel->CurrentState() != Maldrek::Panel::EPanelState::eOpenned)
+            continue;
+        if (const auto at = PressPoint(panel->CloseButton()))
+            return {Screen::Menu, *at};
+    }
+    return {};
+}
+
 ButtonInSight ScreenReader::ButtonToPress(double time)
 {
     if (gatheredAt < 0 || time - gatheredAt >= GatherSeconds)
@@ -107,6 +128,8 @@ ButtonInSight ScreenReader::ButtonToPress(double time)
 
     if (const ButtonInSight overlay = OverlayButton(); overlay.screen != Screen::None)
         return overlay;
+    if (const ButtonInSight menu = MenuButton(); menu.screen != Screen::None)
+        return menu;
 
     for (const auto& ref : panels)
     {

@@ -30,6 +30,7 @@ enum class Screen
     Lose,    ///< The lose panel after a fall, whose button restarts the level.
     Consent, ///< The privacy welcome of a first launch, over everything, whose button accepts it all.
     Ad,      ///< A full-screen ad, whose close button shows within a few seconds.
+    Menu,    ///< A panel opened over the others (the settings, the credits, the customisation), closed to go on.
 };
 
 const char* ScreenName(Screen screen);
@@ -52,8 +53,11 @@ public:
 private:
     void GatherPanels();
     ButtonInSight OverlayButton() const;
+    /// The close button of the topmost panel that was opened over the screens that lead on.
+    ButtonInSight MenuButton() const;
 
     std::vector<Engine::Ref<Maldrek::Panel>> panels;
+    std::vector<Engine::Ref<Maldrek::Panel>> menus; ///< Panels with a close button that lead nowhere, in draw order.
     Engine::Ref<VorlaInternal::WelcomePrivacySettingsPopUpV1> welcome;
     std::vector<Engine::Ref<Partners::HouseAdView>> ads;
     double gatheredAt = -1;

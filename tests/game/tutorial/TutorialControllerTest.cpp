@@ -163,3 +163,21 @@ TEST_P(TutorialNewcomerTest, FollowingTheHandNeverThrowsTheRiderAndHandsTheStick
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, TutorialNewcomerTest,
                          testing::Values(Newcomer{0.3, 0}, Newcomer{1.5, 0.2}, Newcomer{3, 2}));
+
+/// A screen that turns or is resized while a step waits reshapes the canvas; the hand must still point where the
+/// step takes the finger, or the lesson would hold the game still for ever.
+TEST_F(TutorialControllerTest, AfterAResizeTheHandStillPointsWhereTheStepTakesTheFinger)
+{
+    ASSERT_TRUE(RunUntil(State::leftInput));
+    Engine::ScreenInfo turned = Device().Screen();
+    turned.width = 960;
+    turned.height = 540;
+    turned.safeArea = {0, 0, 960, 540};
+    Device().SetScreen(turned);
+    RunFrames(2);
+    ASSERT_FLOAT_EQ(tutorial->Owner().GetComponent<Engine::RectTransform>()->Size().x, 960);
+    EXPECT_NEAR(HandX(), tutorial->touchLeftX, 1e-4f);
+
+    Down(HandX());
+    EXPECT_TRUE(RunUntil(State::waitForRelease)) << "the step never took the finger on the hand";
+}
