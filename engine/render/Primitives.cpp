@@ -29,7 +29,9 @@ void AddFace(std::vector<Vector3>& positions, std::vector<Vector3>& normals, std
         indices.push_back(first + corner);
 }
 
-std::shared_ptr<Mesh> MakeCube()
+/// A cube of edge 1 about its centre, with the faces asked for: the ends (back and front), the sides and the top,
+/// the bottom.
+std::shared_ptr<Mesh> MakeCube(const char* name, bool ends, bool bottom)
 {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
@@ -37,15 +39,22 @@ std::shared_ptr<Mesh> MakeCube()
     std::vector<std::uint32_t> indices;
     constexpr float h = 0.5f;
     // Each face's corners go bottom left, top left, top right, bottom right, seen from outside.
-    AddFace(positions, normals, uvs, indices, {Vector3{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}}, Vector3Back);
-    AddFace(positions, normals, uvs, indices, {Vector3{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}}, Vector3Forward);
+    if (ends)
+    {
+        AddFace(positions, normals, uvs, indices, {Vector3{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}},
+                Vector3Back);
+        AddFace(positions, normals, uvs, indices, {Vector3{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}},
+                Vector3Forward);
+    }
     AddFace(positions, normals, uvs, indices, {Vector3{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}}, Vector3Right);
     AddFace(positions, normals, uvs, indices, {Vector3{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}}, Vector3Left);
     AddFace(positions, normals, uvs, indices, {Vector3{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}}, Vector3Up);
-    AddFace(positions, normals, uvs, indices, {Vector3{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}}, Vector3Down);
+    if (bottom)
+        AddFace(positions, normals, uvs, indices, {Vector3{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}},
+                Vector3Down);
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Cube";
-    mesh->SetAssetPath(std::string(Primitives::Folder) + "Cube");
+    mesh->name = name;
+    mesh->SetAssetPath(std::string(Primitives::Folder) + name);
     mesh->SetVertices(positions);
     mesh->SetNormals(normals);
     mesh->SetUVs(uvs);
@@ -111,7 +120,13 @@ std::shared_ptr<Mesh> MakeSphere()
 
 std::shared_ptr<Mesh> Primitives::Cube()
 {
-    static const std::shared_ptr<Mesh> cube = MakeCube();
+    static const std::shared_ptr<Mesh> cube = MakeCube("Cube", true, true);
+    return cube;
+}
+
+std::shared_ptr<Mesh> Primitives::RowCube()
+{
+    static const std::shared_ptr<Mesh> cube = MakeCube("RowCube", false, false);
     return cube;
 }
 
@@ -129,7 +144,7 @@ std::shared_ptr<Mesh> Primitives::Sphere()
 
 std::shared_ptr<Mesh> Primitives::Find(std::string_view path)
 {
-    for (const auto& primitive : {Cube(), Plane(), Sphere()})
+    for (const auto& primitive : {Cube(), RowCube(), Plane(), Sphere()})
         if (primitive->AssetPath() == path)
             return primitive;
     return nullptr;

@@ -17,6 +17,10 @@ public:
 
     /// A cube of edge 1 about its centre, with a face of its own for each side.
     static std::shared_ptr<Mesh> Cube();
+    /// The cube's top and its left and right sides alone, for the middle of a row of cubes laid end to end on the
+    /// ground: there the ends meet the neighbours' and the bottom lies on the ground, and only the top and the sides
+    /// can show. Its box is the cube's.
+    static std::shared_ptr<Mesh> RowCube();
     /// A flat square of 10 x 10 metres about its centre, facing up.
     static std::shared_ptr<Mesh> Plane();
     /// A sphere of diameter 1 about its centre.

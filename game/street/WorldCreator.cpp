@@ -209,12 +209,13 @@ void WorldCreator::BuildRoadPart(const RoadPart& part, SceneObject& partObject, 
     for (int k = 0; static_cast<float>(k) < length; ++k)
     {
         const float z = z0 + static_cast<float>(k);
+        const bool insideRow = k > 0 && static_cast<float>(k + 1) < length;
         if (hasRoadUnits)
-            MakeRoadUnit(fmt::format("Road Unit {}", k + 1), units, {0, roadsY, z}, roadMaterial);
+            MakeRoadUnit(fmt::format("Road Unit {}", k + 1), units, {0, roadsY, z}, roadMaterial, insideRow);
         MakeSidewalkUnit(fmt::format("Left Sidewalk Unit {}", k + 1), left,
-                         {-width / 2 - leftSidewalkSize / 2, sidewalksHeight / 2, z}, leftSidewalkSize);
+                         {-width / 2 - leftSidewalkSize / 2, sidewalksHeight / 2, z}, leftSidewalkSize, insideRow);
         MakeSidewalkUnit(fmt::format("Right Sidewalk Unit {}", k + 1), right,
-                         {width / 2 + rightSidewalkSize / 2, sidewalksHeight / 2, z}, rightSidewalkSize);
+                         {width / 2 + rightSidewalkSize / 2, sidewalksHeight / 2, z}, rightSidewalkSize, insideRow);
     }
 
     const float middle = z0 + length / 2 - FirstUnitZ;
@@ -240,14 +241,15 @@ bool WorldCreator::BuildJunctionPart(const RoadPart& part, SceneObject& partObje
     for (int j = 0; static_cast<float>(j) < length; ++j)
     {
         const float z = z0 + static_cast<float>(j);
+        const bool insideRow = j > 0 && static_cast<float>(j + 1) < length;
         if (hasRoadUnits)
-            MakeRoadUnit(fmt::format("Junction Unit {}", j + 1), units, {0, roadsY, z}, roadMaterial);
+            MakeRoadUnit(fmt::format("Junction Unit {}", j + 1), units, {0, roadsY, z}, roadMaterial, insideRow);
         if (!part.openOnTheLeft)
             MakeSidewalkUnit(fmt::format("Left Sidewalk Unit {}", j + 1), left,
-                             {-width / 2 - leftSidewalkSize / 2, sidewalksHeight / 2, z}, leftSidewalkSize);
+                             {-width / 2 - leftSidewalkSize / 2, sidewalksHeight / 2, z}, leftSidewalkSize, insideRow);
         if (!part.openOnTheRight)
             MakeSidewalkUnit(fmt::format("Right Sidewalk Unit {}", j + 1), right,
-                             {width / 2 + rightSidewalkSize / 2, sidewalksHeight / 2, z}, rightSidewalkSize);
+                             {width / 2 + rightSidewalkSize / 2, sidewalksHeight / 2, z}, rightSidewalkSize, insideRow);
     }
 
     const float middle = z0 + length / 2 - FirstUnitZ;
@@ -433,27 +435,27 @@ bool WorldCreator::ScatterTrash(const std::vector<SceneObject*>& trashColliders)
 // Pieces
 
 SceneObject& WorldCreator::MakeRoadUnit(const std::string& name, SceneObject& parent, Vector3 position,
-                                        const std::shared_ptr<Engine::Material>& material) const
+                                        const std::shared_ptr<Engine::Material>& material, bool insideRow) const
 {
     SceneObject& unit = SceneObject::Create(name, &parent);
     unit.SetPosition(position);
     unit.SetLocalScale({RoadWidth(), 1, 1});
     auto& renderer = unit.AddComponent<Engine::MeshRenderer>();
-    renderer.mesh = Engine::Primitives::Cube();
+    renderer.mesh = insideRow ? Engine::Primitives::RowCube() : Engine::Primitives::Cube();
     renderer.sharedMaterials = {material};
     renderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
     return unit;
 }
 
-SceneObject& WorldCreator::MakeSidewalkUnit(const std::string& name, SceneObject& parent, Vector3 position,
-                                            float width) const
+SceneObject& WorldCreator::MakeSidewalkUnit(const std::string& name, SceneObject& parent, Vector3 position, float width,
+                                            bool insideRow) const
 {
     SceneObject& unit = SceneObject::Create(name, &parent);
     unit.SetPosition(position);
     unit.SetLocalScale({width, sidewalksHeight, 1});
     unit.SetLayer(Engine::LayerMask::NameToLayer("Sidewalk"));
     auto& renderer = unit.AddComponent<Engine::MeshRenderer>();
-    renderer.mesh = Engine::Primitives::Cube();
+    renderer.mesh = insideRow ? Engine::Primitives::RowCube() : Engine::Primitives::Cube();
     renderer.sharedMaterials = {sidewalksMaterial};
     renderer.shadowCastingMode = Engine::ShadowCastingMode::Off;
     return unit;

@@ -241,10 +241,12 @@ private:
     void PlaceJunctionLights(const RoadPart& part, Engine::SceneObject& partObject, float z0);
     bool ScatterTrash(const std::vector<Engine::SceneObject*>& trashColliders);
 
+    // A unit inside its part's row draws only its top and sides (`Primitives::RowCube`); the first and the last
+    // draw the whole cube, since their ends may show.
     Engine::SceneObject& MakeRoadUnit(const std::string& name, Engine::SceneObject& parent, Engine::Vector3 position,
-                                      const std::shared_ptr<Engine::Material>& material) const;
+                                      const std::shared_ptr<Engine::Material>& material, bool insideRow) const;
     Engine::SceneObject& MakeSidewalkUnit(const std::string& name, Engine::SceneObject& parent,
-                                          Engine::Vector3 position, float width) const;
+                                          Engine::Vector3 position, float width, bool insideRow) const;
     Engine::SceneObject& MakeCollider(const std::string& name, Engine::SceneObject& parent, Engine::Vector3 position,
                                       Engine::Vector3 scale, const char* layer) const;
     Engine::SceneObject& PlaceTemplate(const Engine::SceneObject& original, Engine::SceneObject& parent,

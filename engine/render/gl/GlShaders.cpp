@@ -22,6 +22,13 @@ uniform mat4 uViewProjection;
 uniform vec3 uBendPivot;
 uniform float uBendAmount;
 
+#ifdef LIT
+// The sun's view is a parallel projection, so a point's place in its map is an affine function of the point, and
+// interpolated between the vertices it is exact.
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
+
 #ifdef SKINNED
 layout(std140) uniform Bones { mat4 uBones[128]; };
 #endif
@@ -53,6 +60,9 @@ void main()
     vec2 away = world.xz - uBendPivot.xz;
     world.y -= uBendAmount * dot(away, away);
     vWorld = world.xyz;
+#ifdef LIT
+    vShadow = (uShadowMatrix * world).xyz * 0.5 + 0.5;
+#endif
     vUV = aUV;
     vColor = aColor;
     gl_Position = uViewProjection * world;
@@ -67,9 +77,7 @@ uniform vec3 uHazeColor;
 uniform vec2 uHaze;
 
 #ifdef LIT
-// The sun's view is a parallel projection, so where a point lies in its map follows from the point alone, and the
-// vertices need not carry it.
-uniform mat4 uShadowMatrix;
+in vec3 vShadow;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
@@ -106,10 +114,9 @@ float SunVisibility()
 {
     if (uReceiveShadows == 0)
         return 1.0;
-    vec3 shadow = (uShadowMatrix * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
-    if (shadow.x <= 0.0 || shadow.x >= 1.0 || shadow.y <= 0.0 || shadow.y >= 1.0 || shadow.z >= 1.0)
-        return 1.0;
-    float lit = texture(uShadowMap, vec3(shadow.xy, shadow.z - 0.0015));
+    // The map covers the view out to the fade's end, past which the shadow is gone, so a point off the map needs no
+    // test of its own: its clamped read is faded out.
+    float lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0015));
     float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPosition));
     return mix(1.0 - uShadowStrength, 1.0, max(lit, fade));
 }
@@ -207,17 +214,30 @@ void main()
 }
 )";
 
-constexpr const char* SkyFragment = R"(
+// The sight line through each corner of the screen; across the screen it changes linearly (for a perspective view
+// it is the camera's axes weighed by the place on the screen), so the pixels take it interpolated.
+constexpr const char* SkyVertex = R"(
 uniform mat4 uInverseViewProjection;
+out vec3 vSight;
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 device = corner * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(device, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(device, 1.0, 1.0);
+    vSight = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(device, 1.0, 1.0);
+}
+)";
+
+constexpr const char* SkyFragment = R"(
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
-in vec2 vDevice;
+in vec3 vSight;
 out vec4 fragColor;
 void main()
 {
-    vec4 nearPoint = uInverseViewProjection * vec4(vDevice, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 direction = normalize(vSight);
     float height = clamp(direction.y, 0.0, 1.0);
     fragColor = vec4(mix(uHorizon, uZenith, pow(height, 0.4)), 1.0);
 }
@@ -309,7 +329,7 @@ ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool
 
 ProgramSource SkyProgram()
 {
-    return {fmt::format("{}{}", Header, FullScreenVertex), fmt::format("{}{}", Header, SkyFragment)};
+    return {fmt::format("{}{}", Header, SkyVertex), fmt::format("{}{}", Header, SkyFragment)};
 }
 
 ProgramSource EdgeFilterProgram()

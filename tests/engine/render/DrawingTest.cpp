@@ -496,3 +496,44 @@ TEST_F(RenderTest, ACharacterTakesItsSkinFromTheGlobalColour)
     EXPECT_GT(green.g, green.r + 40);
     EXPECT_GT(red.r, red.g + 40);
 }
+
+TEST_F(RenderTest, ARowOfCubesLooksTheSameWithRowCubesInsideIt)
+{
+    // A kerb of unit cubes laid end to end, seen from above and behind and from above and ahead, lit from the side
+    // so that each face has a shade of its own: a missing face that showed would change pixels.
+    MakeSun({40, 60, 0});
+    std::vector<MeshRenderer*> row;
+    for (int k = 0; k < 12; ++k)
+    {
+        row.push_back(&MakeCube({0, 0.25f, static_cast<float>(k)}, Color::White, {3, 0.5f, 1}, "Standard"));
+        row.back()->shadowCastingMode = ShadowCastingMode::Off;
+    }
+    Camera& camera = MakeCamera({1, 3, -4});
+    for (const Vector3 eye : {Vector3{1, 3, -4}, Vector3{-2, 2, 16}})
+    {
+        SCOPED_TRACE(eye.z);
+        camera.Owner().SetPosition(eye);
+        camera.Owner().LookAt({0, 0, 5.5f});
+        const auto frame = [&]
+        {
+            RunFrame();
+            std::vector<Color32> pixels;
+            EXPECT_TRUE(Graphics::ReadPixels(nullptr, Rect{0, 0, Width, Height}, pixels));
+            return pixels;
+        };
+        for (MeshRenderer* cube : row)
+            cube->mesh = Primitives::Cube();
+        const auto whole = frame();
+        for (std::size_t k = 1; k + 1 < row.size(); ++k)
+            row[k]->mesh = Primitives::RowCube();
+        const auto inner = frame();
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            differing += Near(whole[i], inner[i], 2) ? 0 : 1;
+        // Where two whole cubes meet, an end face may take a pixel of the seam from the tops; a face left out that
+        // could show would change a band of pixels.
+        EXPECT_LE(differing, 2);
+        EXPECT_EQ(Primitives::RowCube()->GetBounds().extents, Primitives::Cube()->GetBounds().extents);
+        EXPECT_EQ(Graphics::LastFrame().triangles, 2 * 12 + 10 * 6) << "the ends and the undersides are left out";
+    }
+}

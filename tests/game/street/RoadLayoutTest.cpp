@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Scenes.h"
 #include "game/street/Junction.h"
@@ -82,6 +83,29 @@ TEST_F(RoadLayoutTest, LaysEachPartWithItsUnitsAndCollidersFromZeroOn)
     const SceneObject* ending = builder->endingFolder->Child(0);
     ASSERT_NE(ending, nullptr);
     EXPECT_EQ(ending->Position(), Engine::Vector3(0, 0, 34.5f));
+}
+
+TEST_F(RoadLayoutTest, OnlyTheUnitsAtTheEndsOfAPartDrawTheirEnds)
+{
+    builder->Create_Roads();
+
+    // The last unit of the 10.5 m part overhangs the junction by half a metre and keeps its ends, as does the first.
+    const SceneObject& road = Part(*builder, 1);
+    for (const char* row : {"Road units", "Sidewalks/Left Sidewalk", "Sidewalks/Right Sidewalk"})
+    {
+        SCOPED_TRACE(row);
+        const SceneObject& units = *road.Find(row);
+        ASSERT_EQ(units.ChildCount(), 11u);
+        for (std::size_t k = 0; k < units.ChildCount(); ++k)
+        {
+            const auto& mesh = units.Child(k)->GetComponent<Engine::MeshRenderer>()->mesh;
+            EXPECT_EQ(mesh, k == 0 || k == 10 ? Engine::Primitives::Cube() : Engine::Primitives::RowCube()) << k;
+        }
+    }
+    const SceneObject& junctionUnits = *Part(*builder, 2).Find("Road units");
+    EXPECT_EQ(junctionUnits.Child(0)->GetComponent<Engine::MeshRenderer>()->mesh, Engine::Primitives::Cube());
+    EXPECT_EQ(junctionUnits.Child(12)->GetComponent<Engine::MeshRenderer>()->mesh, Engine::Primitives::RowCube());
+    EXPECT_EQ(junctionUnits.Child(23)->GetComponent<Engine::MeshRenderer>()->mesh, Engine::Primitives::Cube());
 }
 
 TEST_F(RoadLayoutTest, LaneCentresCountFromTheLeftEdge)
