@@ -1,5 +1,4 @@
 #include "engine/scene/Scenes.h"
-#include "engine/ui/UISystem.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "game/GameTypes.h"
 #include "game/level/Level.h"
@@ -68,11 +67,7 @@ protected:
         TouchedGameTest::SetUp();
         if (IsSkipped())
             return;
-        // Nothing is drawn: the UI is laid out and takes the touches as it does for the game.
-        App().RemoveSystem(*ui);
-        App().RemoveSystem(*renderer);
-        quietUi = std::make_unique<UISystem>();
-        App().AddSystem(*quietUi);
+        LayOutWithoutDrawing();
         GlobalGameEvents::RegisterEvent(GameEvent::Game::StartLevel, onStart);
         ads =
             &Partners::Services::Install(std::make_unique<Partners::StandInAdMediation>(Partners::Services::Thread()));
@@ -81,13 +76,6 @@ protected:
     void TearDown() override
     {
         GlobalGameEvents::UnregisterEvent(GameEvent::Game::StartLevel, onStart);
-        if (quietUi)
-        {
-            App().RemoveSystem(*quietUi);
-            quietUi.reset();
-            App().AddSystem(*renderer);
-            App().AddSystem(*ui);
-        }
         TouchedGameTest::TearDown();
     }
 
@@ -216,7 +204,6 @@ protected:
                Scenes::FindObjectOfType<PlayerController>() != nullptr;
     }
 
-    std::unique_ptr<UISystem> quietUi;
     Partners::StandInAdMediation* ads = nullptr;
     const std::uint64_t seed = MonkeySeed();
     std::mt19937_64 random{seed};

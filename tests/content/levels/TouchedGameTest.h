@@ -6,11 +6,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/services/panels/Panel.h"
 #include "sdk/privacy/WelcomePrivacySettingsPopUp.h"
 #include "tests/content/BakedSceneTest.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 /// The baked game as a player meets it, from the persistent scene, moved on by taps where the buttons are drawn.
@@ -28,6 +30,13 @@ protected:
 
     void TearDown() override
     {
+        if (quietUi)
+        {
+            App().RemoveSystem(*quietUi);
+            quietUi.reset();
+            App().AddSystem(*renderer);
+            App().AddSystem(*ui);
+        }
         App().RemoveSystem(animation);
         App().RemoveSystem(physics);
         BakedSceneTest::TearDown();
@@ -40,6 +49,15 @@ protected:
         App().AddSystem(physics);
         App().AddSystem(animation);
         drawing = false;
+    }
+
+    /// From here nothing is drawn, for good: the UI is laid out and takes the touches as it does for the game.
+    void LayOutWithoutDrawing()
+    {
+        App().RemoveSystem(*ui);
+        App().RemoveSystem(*renderer);
+        quietUi = std::make_unique<Engine::UISystem>();
+        App().AddSystem(*quietUi);
     }
 
     /// Draws only while a frame is to be looked at: the ride's physics does not need the pictures.
@@ -118,4 +136,5 @@ protected:
     Engine::PhysicsSystem physics;
     Engine::AnimationSystem animation;
     bool drawing = true;
+    std::unique_ptr<Engine::UISystem> quietUi; ///< The UI without drawing, once `LayOutWithoutDrawing` is called.
 };

@@ -1,7 +1,6 @@
 #include "content/levels/Levels.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/UISystem.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
@@ -48,12 +47,8 @@ protected:
         TouchedGameTest::SetUp();
         if (IsSkipped())
             return;
-        // The pilot reads the screen from what is laid out, not from pixels, so nothing is drawn: the UI is laid
-        // out and takes the touches as it does for the game, without drawing.
-        App().RemoveSystem(*ui);
-        App().RemoveSystem(*renderer);
-        quietUi = std::make_unique<UISystem>();
-        App().AddSystem(*quietUi);
+        // The pilot reads the screen from what is laid out, not from pixels.
+        LayOutWithoutDrawing();
         GlobalGameEvents::RegisterEvent(GameEvent::Game::StartLevel, onStart);
         GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelWin, onWin);
         GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelLose, onLose);
@@ -64,13 +59,6 @@ protected:
         GlobalGameEvents::UnregisterEvent(GameEvent::Game::StartLevel, onStart);
         GlobalGameEvents::UnregisterEvent(GameEvent::Game::LevelWin, onWin);
         GlobalGameEvents::UnregisterEvent(GameEvent::Game::LevelLose, onLose);
-        if (quietUi)
-        {
-            App().RemoveSystem(*quietUi);
-            quietUi.reset();
-            App().AddSystem(*renderer);
-            App().AddSystem(*ui);
-        }
         TouchedGameTest::TearDown();
     }
 
@@ -108,7 +96,6 @@ protected:
         return losses;
     }
 
-    std::unique_ptr<UISystem> quietUi;
     Playtest::Pilot pilot{Playtest::PilotStyle::Careful, 0.25f};
     double now = 0;
     std::vector<Attempt> attempts; ///< Begun at each start of a level, finished by its win or loss.
