@@ -87,29 +87,17 @@ void KeepLargeAllocations()
     mallopt(M_MMAP_THRESHOLD, mmapThreshold);
 }
 
-/// The process's peak resident memory, in megabytes; 0 where the system does not tell.
-double PeakResidentMegabytes()
+/// A memory figure of the process's status (such as "VmHWM", the peak resident memory, or "VmRSS", the resident
+/// memory now), in megabytes; 0 where the system does not tell.
+double StatusMegabytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
+    const std::string format = field + ": %ld kB";
     std::string line;
     while (std::getline(status, line))
     {
         long kilobytes = 0;
-        if (std::sscanf(line.c_str(), "VmHWM: %ld kB", &kilobytes) == 1)
-            return static_cast<double>(kilobytes) / 1024;
-    }
-    return 0;
-}
-
-/// The process's resident memory now, in megabytes; 0 where the system does not tell.
-double ResidentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        long kilobytes = 0;
-        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kilobytes) == 1)
+        if (std::sscanf(line.c_str(), format.c_str(), &kilobytes) == 1)
             return static_cast<double>(kilobytes) / 1024;
     }
     return 0;
@@ -637,8 +625,8 @@ void Session::Finish(Outcome outcome)
     CountTricks();
     current.frameMsMedian = Percentile(rideFrameMs, 0.5);
     current.frameMsP99 = Percentile(rideFrameMs, 0.99);
-    current.rssMb = PeakResidentMegabytes();
-    current.residentMb = ResidentMegabytes();
+    current.rssMb = StatusMegabytes("VmHWM");
+    current.residentMb = StatusMegabytes("VmRSS");
     report(current);
     ++attempts;
     BeginAttempt(outcome == Outcome::Won ? LoadKind::Next : LoadKind::Restart);
