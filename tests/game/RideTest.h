@@ -3,6 +3,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/GameTypes.h"
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 /// A rider as the template mounts it: the rider's object (the carrier, turned -90 degrees about x) moves; the
 /// bicycle under it leans about its own up axis; an upright frame under the bicycle carries the heading and the
@@ -63,6 +66,16 @@ protected:
     static void Dispatch(const Maldrek::Game::GlobalEvent::GlobalEventStruct& event)
     {
         Maldrek::Game::GlobalGameEvents::DispatchEvent(event);
+    }
+
+    /// A box of ground of that layer ("Road", "Sidewalk"), its middle at `centre`.
+    static Engine::SceneObject& MakeGround(const std::string& name, Engine::Vector3 centre, Engine::Vector3 size)
+    {
+        Engine::SceneObject& ground = MakeObject(name);
+        ground.SetLayer(Engine::LayerMask::NameToLayer(name));
+        ground.SetPosition(centre);
+        ground.AddComponent<Engine::BoxCollider>().SetSize(size);
+        return ground;
     }
 
     static Rider MakeRider(Engine::Vector3 position = {0, 0, 0})

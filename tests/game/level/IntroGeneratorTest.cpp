@@ -24,10 +24,7 @@ protected:
         Engine::SceneObject& runway = MakeObject("Runway");
         runway.SetPosition({0, -0.5f, -20});
         runway.AddComponent<Engine::BoxCollider>().SetSize({30, 1, 40});
-        Engine::SceneObject& road = MakeObject("Road");
-        road.SetLayer(Engine::LayerMask::NameToLayer("Road"));
-        road.SetPosition({0, -0.5f, 100});
-        road.AddComponent<Engine::BoxCollider>().SetSize({18, 1, 200});
+        MakeGround("Road", {0, -0.5f, 100}, {18, 1, 200});
 
         rider = MakeRider();
         Engine::SceneObject& levelObject = MakeObject("Level");

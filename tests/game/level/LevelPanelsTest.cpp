@@ -38,6 +38,20 @@ protected:
         panel.custimzationMenuButton = customize;
         return panel;
     }
+
+    /// A lose panel with its retry button, opened by a lost level; gives the button.
+    Engine::Button& OpenLosePanel()
+    {
+        auto& lose = MakePanel<LoseLevelPanel>("Lose");
+        Engine::Button& retry = Engine::SceneObject::Create("Retry", &lose.Owner()).AddComponent<Engine::Button>();
+        lose.restartLevelButton = retry;
+        lose.enableOnStart = false;
+        Activate(lose);
+        GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLose);
+        RunFrame();
+        EXPECT_EQ(lose.CurrentState(), State::eOpenned);
+        return retry;
+    }
 };
 } // namespace
 
@@ -87,14 +101,8 @@ TEST_F(LevelPanelsTest, WithoutAnAdsFacadeTheLosePanelRestartsAtOnce)
 {
     // Without an SDK there is no cohort, so no interstitial is asked for whatever facade there is.
     Listen(GameEvent::Game::LevelRestart);
-    auto& lose = MakePanel<LoseLevelPanel>("Lose");
-    Engine::Button& retry = Engine::SceneObject::Create("Retry", &lose.Owner()).AddComponent<Engine::Button>();
-    lose.restartLevelButton = retry;
-    lose.enableOnStart = false;
-    Activate(lose);
-    GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLose);
-    RunFrame();
-    ASSERT_EQ(lose.CurrentState(), State::eOpenned);
+    Engine::Button& retry = OpenLosePanel();
+    ASSERT_FALSE(HasFailure());
 
     retry.Press();
     EXPECT_EQ(Take(), (Said{"LevelRestart"}));
@@ -120,13 +128,8 @@ TEST_F(LevelPanelsTest, OnlyCohortVariantOneWatchesAnInterstitialBeforeTheRestar
         *Maldrek::GameAdsManager::OnInterstitialStart += Engine::Callback<>([&] { ++shown; });
 
         Listen(GameEvent::Game::LevelRestart);
-        auto& lose = MakePanel<LoseLevelPanel>("Lose");
-        Engine::Button& retry = Engine::SceneObject::Create("Retry", &lose.Owner()).AddComponent<Engine::Button>();
-        lose.restartLevelButton = retry;
-        lose.enableOnStart = false;
-        Activate(lose);
-        GlobalGameEvents::DispatchEvent(GameEvent::Game::LevelLose);
-        RunFrame();
+        Engine::Button& retry = OpenLosePanel();
+        ASSERT_FALSE(HasFailure());
 
         retry.Press();
         EXPECT_EQ(shown, interstitial ? 1 : 0);

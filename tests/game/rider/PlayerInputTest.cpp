@@ -21,10 +21,7 @@ protected:
     {
         Maldrek::StartFrameworkServices();
         MakeObject("Touches").AddComponent<Maldrek::Mobile::TouchEventsHandler>();
-        Engine::SceneObject& road = MakeObject("Road");
-        road.SetLayer(Engine::LayerMask::NameToLayer("Road"));
-        road.SetPosition({0, -0.5f, 0});
-        road.AddComponent<Engine::BoxCollider>().SetSize({18, 1, 200});
+        MakeGround("Road", {0, -0.5f, 0}, {18, 1, 200});
 
         stick = &MakeObject("Stick").AddComponent<Maldrek::Mobile::OneAxisAnalog>();
         stick->SetEnabled(false);

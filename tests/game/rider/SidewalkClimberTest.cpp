@@ -12,14 +12,21 @@ protected:
     /// A road from x -9 to 9 (its top at y 0) and a sidewalk from 9 to 14, 0.2 m higher.
     static void MakeStreet(float x = 0)
     {
-        Engine::SceneObject& road = MakeObject("Road");
-        road.SetLayer(Engine::LayerMask::NameToLayer("Road"));
-        road.SetPosition({x, -0.5f, 0});
-        road.AddComponent<Engine::BoxCollider>().SetSize({18, 1, 400});
-        Engine::SceneObject& sidewalk = MakeObject("Sidewalk");
-        sidewalk.SetLayer(Engine::LayerMask::NameToLayer("Sidewalk"));
-        sidewalk.SetPosition({x + 11.5f, -0.3f, 0});
-        sidewalk.AddComponent<Engine::BoxCollider>().SetSize({5, 1, 400});
+        MakeGround("Road", {x, -0.5f, 0}, {18, 1, 400});
+        MakeGround("Sidewalk", {x + 11.5f, -0.3f, 0}, {5, 1, 400});
+    }
+
+    /// How often the climber has told of a way up onto the sidewalk and of a way down.
+    struct Crossings
+    {
+        int enters = 0;
+        int exits = 0;
+    };
+
+    static void Count(const Rider& rider, Crossings& crossings)
+    {
+        rider.climber->OnSidewalkEnter += Engine::Callback<>([&crossings] { ++crossings.enters; });
+        rider.climber->OnSidewalkExit += Engine::Callback<>([&crossings] { ++crossings.exits; });
     }
 };
 
@@ -32,10 +39,8 @@ TEST_F(SidewalkClimberTest, TheRiderClimbsTheKerbSmoothlyAndComesDownAgain)
         MakeStreet(x);
         const Rider rider = MakeRider({x + 8, 0, -100});
         rider.bike->horizontalMovement = false;
-        int enters = 0;
-        int exits = 0;
-        rider.climber->OnSidewalkEnter += Engine::Callback<>([&enters] { ++enters; });
-        rider.climber->OnSidewalkExit += Engine::Callback<>([&exits] { ++exits; });
+        Crossings crossings;
+        Count(rider, crossings);
         StartRiding(rider);
         RunFrames(10, 1 / fps);
         ASSERT_TRUE(rider.controller->onTheRoad);
@@ -52,14 +57,14 @@ TEST_F(SidewalkClimberTest, TheRiderClimbsTheKerbSmoothlyAndComesDownAgain)
             last = y;
         }
         EXPECT_FLOAT_EQ(rider.root->Position().y, 0.2f);
-        EXPECT_EQ(enters, 1);
+        EXPECT_EQ(crossings.enters, 1);
         EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::sidewalk);
 
         rider.root->SetPosition({x + 5, rider.root->Position().y, rider.root->Position().z});
         RunSeconds(1, 1 / fps);
         EXPECT_FLOAT_EQ(rider.root->Position().y, 0);
-        EXPECT_EQ(exits, 1);
-        EXPECT_EQ(enters, 1);
+        EXPECT_EQ(crossings.exits, 1);
+        EXPECT_EQ(crossings.enters, 1);
     }
 }
 
@@ -68,15 +73,15 @@ TEST_F(SidewalkClimberTest, ARideThatStartsOnTheSidewalkStartsThereWithoutAnEnte
     MakeStreet();
     const Rider rider = MakeRider({12, 0.2f, -100});
     rider.bike->horizontalMovement = false;
-    int enters = 0;
-    rider.climber->OnSidewalkEnter += Engine::Callback<>([&enters] { ++enters; });
+    Crossings crossings;
+    Count(rider, crossings);
     StartRiding(rider);
     RunSeconds(0.5);
 
     EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::sidewalk);
     EXPECT_FLOAT_EQ(rider.climber->yOnRoad, 0);
     EXPECT_FLOAT_EQ(rider.root->Position().y, 0.2f);
-    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(crossings.enters, 0);
 }
 
 TEST_F(SidewalkClimberTest, AMovementIsToldAsItStartsWaitsWhileTimeStandsAndTurnsBackAtOnce)
@@ -84,10 +89,8 @@ TEST_F(SidewalkClimberTest, AMovementIsToldAsItStartsWaitsWhileTimeStandsAndTurn
     MakeStreet();
     const Rider rider = MakeRider({8, 0, -100});
     rider.bike->horizontalMovement = false;
-    int enters = 0;
-    int exits = 0;
-    rider.climber->OnSidewalkEnter += Engine::Callback<>([&enters] { ++enters; });
-    rider.climber->OnSidewalkExit += Engine::Callback<>([&exits] { ++exits; });
+    Crossings crossings;
+    Count(rider, crossings);
     StartRiding(rider);
     for (int frame = 0; frame < 120 && !rider.controller->onTheRoad; ++frame)
         RunFrame();
@@ -97,7 +100,7 @@ TEST_F(SidewalkClimberTest, AMovementIsToldAsItStartsWaitsWhileTimeStandsAndTurn
 
     rider.root->SetPosition({12, 0, z});
     RunFrames(2);
-    EXPECT_EQ(enters, 1) << "told as the climb starts";
+    EXPECT_EQ(crossings.enters, 1) << "told as the climb starts";
     const float part = rider.root->Position().y;
     EXPECT_GT(part, 0);
     EXPECT_LT(part, 0.2f) << "still on its way up";
@@ -108,7 +111,7 @@ TEST_F(SidewalkClimberTest, AMovementIsToldAsItStartsWaitsWhileTimeStandsAndTurn
 
     rider.root->SetPosition({5, part, z});
     RunFrame();
-    EXPECT_EQ(exits, 1) << "back over the road, the way down starts at once";
+    EXPECT_EQ(crossings.exits, 1) << "back over the road, the way down starts at once";
     EXPECT_EQ(rider.climber->currentSurface, SidewalkClimber::onSurface::road);
     Engine::Time::SetTimeScale(1);
     float last = part;

@@ -25,10 +25,7 @@ protected:
     {
         Maldrek::StartFrameworkServices();
         MakeObject("Touches").AddComponent<Maldrek::Mobile::TouchEventsHandler>();
-        Engine::SceneObject& road = MakeObject("Road");
-        road.SetLayer(Engine::LayerMask::NameToLayer("Road"));
-        road.SetPosition({0, -0.5f, 500});
-        road.AddComponent<Engine::BoxCollider>().SetSize({RoadWidth, 1, 1000});
+        MakeGround("Road", {0, -0.5f, 500}, {RoadWidth, 1, 1000});
         MakeObject("Time").AddComponent<TimeScaleController>();
         rider = MakeRider({3, 0, 1});
 
