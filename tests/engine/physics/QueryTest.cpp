@@ -19,6 +19,17 @@ protected:
     {
         return hit && hit->Object() ? hit->Object()->Name() : "";
     }
+
+    using Names = std::vector<std::string>;
+
+    /// The names of the colliders' objects, in the order found.
+    static Names NamesOf(const std::vector<Collider*>& colliders)
+    {
+        Names found;
+        for (const Collider* collider : colliders)
+            found.push_back(collider->Owner().Name());
+        return found;
+    }
 };
 
 TEST_F(QueryTest, CastsFindTheNearestColliderOfTheirLayers)
@@ -205,19 +216,11 @@ TEST_F(QueryTest, SphereAroundAPointInsideAColliderOverlapsItAndItsCastsSkipIt)
     StaticBox("Beyond", {0, 0, 1.5f}, {1, 1, 1}, LayerMask::NameToLayer("Obstacle"));
     RunFrame();
 
-    auto names = [](const std::vector<Collider*>& colliders)
-    {
-        std::vector<std::string> found;
-        for (const Collider* collider : colliders)
-            found.push_back(collider->Owner().Name());
-        return found;
-    };
-    using Names = std::vector<std::string>;
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 0.3f)), (Names{"Room", "Mist", "Rider"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 0.3f, Physics::AllLayers, QueryTriggers::Ignore)),
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(Vector3Zero, 0.3f)), (Names{"Room", "Mist", "Rider"}));
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(Vector3Zero, 0.3f, Physics::AllLayers, QueryTriggers::Ignore)),
               (Names{"Room", "Rider"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 0.3f, LayerMask::GetMask({"Obstacle"}))), Names{});
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0.9f}, 0.3f, LayerMask::GetMask({"Obstacle"}))), Names{"Beyond"});
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(Vector3Zero, 0.3f, LayerMask::GetMask({"Obstacle"}))), Names{});
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere({0, 0, 0.9f}, 0.3f, LayerMask::GetMask({"Obstacle"}))), Names{"Beyond"});
 
     EXPECT_EQ(
         NameOf(Physics::SphereCast(Vector3Zero, 0.3f, Vector3Forward, 10, Physics::AllLayers, QueryTriggers::Ignore)),
@@ -240,20 +243,12 @@ TEST_F(QueryTest, OverlapsFindTheCollidersTheyTouchInTheOrderTheyWereEnabled)
     StaticBox("Far", {5, 0, 0}, {1, 1, 1});
     StaticBox("Car", {-1, 0, 0}, {1, 1, 1}, 10);
 
-    auto names = [](const std::vector<Collider*>& colliders)
-    {
-        std::vector<std::string> found;
-        for (const Collider* collider : colliders)
-            found.push_back(collider->Owner().Name());
-        return found;
-    };
-    using Names = std::vector<std::string>;
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 1)), (Names{"Near", "Trigger", "Car"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 1, Physics::AllLayers, QueryTriggers::Ignore)),
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(Vector3Zero, 1)), (Names{"Near", "Trigger", "Car"}));
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(Vector3Zero, 1, Physics::AllLayers, QueryTriggers::Ignore)),
               (Names{"Near", "Car"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3Zero, 1, LayerMask(1024))), (Names{"Car"}));
-    EXPECT_EQ(names(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f})), (Names{"Near", "Far"}));
-    EXPECT_EQ(names(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f}, AngleAxis(90, Vector3Up))), Names{});
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(Vector3Zero, 1, LayerMask(1024))), (Names{"Car"}));
+    EXPECT_EQ(NamesOf(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f})), (Names{"Near", "Far"}));
+    EXPECT_EQ(NamesOf(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f}, AngleAxis(90, Vector3Up))), Names{});
 }
 
 TEST_F(QueryTest, LayersAreFoundByNameAndAnUnknownNameMatchesNothing)
