@@ -1,5 +1,5 @@
-# Sourced by ./play and ./check: makes sure the packages in packages.txt are installed.
-# On Debian 12 the missing ones are installed with apt-get (through sudo when not root);
+# Sourced by ./play, ./check and the CI script: installs the packages in packages.txt, builds a preset and runs
+# its tests. On Debian 12 the missing packages are installed with apt-get (through sudo when not root);
 # anywhere else the list is printed, since package names differ.
 
 # The package names of a list: one a line, each may be followed by a comment after "#".
@@ -55,4 +55,18 @@ kerbside_build() {
         cmake --preset "$preset" >/dev/null || return 1
     fi
     cmake --build --preset "$preset"
+}
+
+# Runs a test preset; when a test fails, its output is printed once more at the end, where a long log is read.
+kerbside_test() {
+    local preset="$1" log status=0
+    log="$(mktemp)"
+    ctest --preset "$preset" 2>&1 | tee "$log" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo
+        echo "What the failing tests printed:"
+        awk '/Test +#[0-9]+:/ { keep = !/ Passed / && !/Skipped/ } /^ +Start +[0-9]+:/ { keep = 0 } keep' "$log"
+    fi
+    rm -f "$log"
+    return "$status"
 }
