@@ -472,15 +472,22 @@ void SceneRenderer::EnsureFrameTargets()
         DeleteTarget(frameTarget);
     if (sceneTarget.framebuffer)
         DeleteTarget(sceneTarget);
-    frameTarget = MakeTarget(width, height, 0);
     if (settings.antiAliasing == AntiAliasing::Multisample && settings.multisampleSamples > 1)
     {
+        frameTarget = MakeTarget(width, height, 0);
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
         sceneTarget = MakeTarget(width, height, std::min(settings.multisampleSamples, static_cast<int>(most)));
     }
     else if (settings.antiAliasing == AntiAliasing::EdgeFilter && !edgeFilterProgram.failed)
+    {
+        // The filter writes the scene straight into the surface's own framebuffer, where the UI then draws: a
+        // frame of its own would cost a full-screen copy more, which a software renderer pays in full.
         sceneTarget = MakeTarget(width, height, 0);
+        frameTarget = Target{.width = width, .height = height};
+    }
+    else
+        frameTarget = MakeTarget(width, height, 0);
 }
 
 void SceneRenderer::RenderFrame()
@@ -528,6 +535,8 @@ void SceneRenderer::FinishFrame()
     Overlay::PaintLabels();
     Overlay::Clear();
 
+    if (frameTarget.framebuffer == 0)
+        return; // The frame was drawn on the surface itself.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frameTarget.width, frameTarget.height, 0, 0, context.Width(), context.Height(),

@@ -226,7 +226,9 @@ private:
     Program edgeFilterProgram;
 
     Target sceneTarget; ///< What cameras draw the screen's view into, when it is anti-aliased afterwards.
-    Target frameTarget; ///< What the screen shows and read-back reads.
+    /// What the screen shows and read-back reads; with the edge filter, the surface's own framebuffer (0), which a
+    /// window may clear when it shows the frame, so there the frame is read before `Present`.
+    Target frameTarget;
     Target shadowTarget;
     GLuint shadowTexture = 0;
     GLuint whiteTexture = 0;
