@@ -86,11 +86,6 @@ Vector3 Scale(Vector3 joint, const Proportions& body, float side = 1)
     return {joint.x * body.breadth * side, joint.y * body.height, joint.z};
 }
 
-std::string Sided(const char* name, float side)
-{
-    return (side > 0 ? std::string("Right") : std::string("Left")) + name;
-}
-
 HumanBone Pick(float side, HumanBone right, HumanBone left)
 {
     return side > 0 ? right : left;
