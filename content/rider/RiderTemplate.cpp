@@ -29,8 +29,6 @@ namespace Content
 
 using Engine::Color;
 using Engine::HumanBone;
-using Engine::Quaternion;
-using Engine::Vector2;
 using Engine::Vector3;
 using Pieces::Named;
 
