@@ -5,7 +5,7 @@
 #include "content/export/TemplateFile.h"
 #include "content/paint/Palette.h"
 #include "content/people/Poses.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"

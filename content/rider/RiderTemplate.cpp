@@ -4,7 +4,7 @@
 #include "content/export/ModelFile.h"
 #include "content/paint/Palette.h"
 #include "content/rider/Rider.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/CharacterJoint.h"

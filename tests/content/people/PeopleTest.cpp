@@ -1,6 +1,6 @@
 #include "content/people/Flock.h"
 #include "content/people/Pedestrians.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -1,5 +1,5 @@
 #include "content/effects/ContactParticles.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "content/traffic/TrafficLights.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/ScoreTexts.h"

@@ -1,4 +1,4 @@
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 
 #include "content/export/JsonFile.h"
 #include "content/export/ModelFile.h"
