@@ -18,15 +18,6 @@ namespace
 {
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
-template <typename Voice>
-Sound Render(float length, Voice sample)
-{
-    Sound sound(length);
-    for (std::size_t i = 0; i < sound.Length(); ++i)
-        sound.Samples()[i] = sample(static_cast<float>(i) / SampleRate);
-    return sound;
-}
-
 /// A strike that dies away: up in `attack`, then down by e every `decay` seconds.
 float Strike(float t, float attack, float decay)
 {

@@ -21,15 +21,6 @@ namespace
 constexpr int StepsPerBar = 16;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
-template <typename Voice>
-Sound Render(float length, Voice sample)
-{
-    Sound sound(length);
-    for (std::size_t i = 0; i < sound.Length(); ++i)
-        sound.Samples()[i] = sample(static_cast<float>(i) / SampleRate);
-    return sound;
-}
-
 // ---- The music's own instruments, beside the shared ones
 
 /// The tune's voice: a square and a saw a little apart, with a slow vibrato that comes in as the note is held,

@@ -2,8 +2,8 @@
 
 #include "content/levels/LevelPanels.h"
 #include "content/levels/Player.h"
+#include "content/shapes/Pieces.h"
 #include "content/street/StreetTemplates.h"
-#include "content/traffic/Pieces.h"
 #include "content/ui/ScoreTexts.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioListener.h"

@@ -17,6 +17,7 @@ inline constexpr Engine::Color Glow = Engine::Color::FromRgb24(0xFFF1C4);  ///< 
 /// texture in the sidewalk's colour to it.
 inline constexpr Engine::Color PavingTint{1.0f, 0.94f, 0.84f, 1.0f};
 inline constexpr Engine::Color Paving = Engine::Color::FromRgb24(0xE9CFAA);
+inline constexpr Engine::Color Navy = Engine::Color::FromRgb24(0x3A4478); ///< The rider's own shorts.
 
 /// Moves a colour toward the cool shade of the palette (`amount` 0 to 1), as a darker lip or an underside.
 Engine::Color Shaded(const Engine::Color& color, float amount);

@@ -7,7 +7,7 @@
 #include "content/people/Pedestrians.h"
 #include "content/rider/Rider.h"
 #include "content/shapes/MeshBuilder.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/CharacterJoint.h"

@@ -5,7 +5,7 @@
 #include "content/export/TemplateFile.h"
 #include "content/paint/Palette.h"
 #include "content/people/Poses.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
@@ -84,11 +84,6 @@ Proportions Of(Build build)
 Vector3 Scale(Vector3 joint, const Proportions& body, float side = 1)
 {
     return {joint.x * body.breadth * side, joint.y * body.height, joint.z};
-}
-
-std::string Sided(const char* name, float side)
-{
-    return (side > 0 ? std::string("Right") : std::string("Left")) + name;
 }
 
 HumanBone Pick(float side, HumanBone right, HumanBone left)

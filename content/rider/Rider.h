@@ -17,6 +17,10 @@ namespace Content
 /// its y out of the back of the hand; a foot's z to the toes and its y up.
 Rig RiderRig();
 
+/// The head bone's joint and the middle of the head, in the model's space at the bind pose.
+inline constexpr Engine::Vector3 RiderHeadJoint{0, 1.47f, 0};
+inline constexpr Engine::Vector3 RiderHeadMiddle = RiderHeadJoint + Engine::Vector3{0, 0.12f, 0.015f};
+
 /// The garments that the catalogue offers; the first of each kind is the rider's own.
 enum class TopStyle
 {

@@ -120,4 +120,9 @@ std::shared_ptr<Engine::Avatar> Rig::MakeAvatar() const
     return avatar;
 }
 
+std::string Sided(const char* name, float side)
+{
+    return (side > 0 ? std::string("Right") : std::string("Left")) + name;
+}
+
 } // namespace Content

@@ -76,4 +76,7 @@ private:
     std::vector<Bone> bones;
 };
 
+/// The name of a bone of one side: "Right" before it for a positive side, else "Left".
+std::string Sided(const char* name, float side);
+
 } // namespace Content

@@ -3,13 +3,13 @@
 #include "content/Bake.h"
 #include "content/export/SoundFile.h"
 #include "content/scenes/World.h"
+#include "content/shapes/Pieces.h"
 #include "content/sound/Sequencer.h"
 #include "content/ui/Layout.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/TimeOfDay.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -124,11 +124,7 @@ void PlaceCamera()
     // Behind and above the player's start; the level takes it along with the player.
     constexpr Vector3 position{0, 4.5f, -7.5f};
     constexpr float pitch = 20;
-    Engine::SceneObject& view = Engine::SceneObject::Create("Camera");
-    view.SetTag("MainCamera");
-    view.SetPosition(position);
-    view.SetEulerAngles({pitch, 0, 0});
-    view.AddComponent<Engine::Camera>();
+    Pieces::MainCamera(position, pitch);
 }
 
 void PlaceLevel()

@@ -2,10 +2,10 @@
 
 #include "content/Bake.h"
 #include "content/scenes/World.h"
+#include "content/shapes/Pieces.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
@@ -177,11 +177,7 @@ void PlaceCamera()
     constexpr Vector3 rider{LaneWidth, 0, 10};
     constexpr Vector3 behind{0, 5.5f, -9};
     constexpr float pitch = 14;
-    Engine::SceneObject& view = Engine::SceneObject::Create("Camera");
-    view.SetTag("MainCamera");
-    view.SetPosition(rider + behind);
-    view.SetEulerAngles({pitch, 0, 0});
-    view.AddComponent<Engine::Camera>();
+    Pieces::MainCamera(rider + behind, pitch);
 }
 } // namespace
 

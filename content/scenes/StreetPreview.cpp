@@ -4,12 +4,12 @@
 #include "content/export/JsonFile.h"
 #include "content/export/ModelFile.h"
 #include "content/scenes/World.h"
+#include "content/shapes/Pieces.h"
 #include "content/street/Buildings.h"
 #include "content/street/Ground.h"
 #include "content/ui/Layout.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
@@ -122,11 +122,7 @@ void PlaceCamera()
     // Behind and above where the rider would be, looking down the street.
     constexpr Vector3 position{0, 5.5f, -9};
     constexpr float pitch = 14;
-    Engine::SceneObject& view = Engine::SceneObject::Create("Camera");
-    view.SetTag("MainCamera");
-    view.SetPosition(position);
-    view.SetEulerAngles({pitch, 0, 0});
-    view.AddComponent<Engine::Camera>();
+    Pieces::MainCamera(position, pitch);
 }
 
 void BuildInterface(Engine::TimeOfDay& time)

@@ -5,15 +5,14 @@
 #include "content/people/Pedestrians.h"
 #include "content/rider/Rider.h"
 #include "content/scenes/World.h"
+#include "content/shapes/Pieces.h"
 #include "content/street/Buildings.h"
 #include "content/street/StreetTemplates.h"
-#include "content/traffic/Pieces.h"
 #include "content/traffic/TrafficLights.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/ScoreTexts.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TimeOfDay.h"
@@ -269,11 +268,7 @@ void PlaceCamera()
     constexpr Vector3 rider{TrafficPreviewView::RiderX, 0, TrafficPreviewView::RiderZ};
     constexpr Vector3 behind{0, 5.5f, -9};
     constexpr float pitch = 14;
-    Engine::SceneObject& view = Engine::SceneObject::Create("Camera");
-    view.SetTag("MainCamera");
-    view.SetPosition(rider + behind);
-    view.SetEulerAngles({pitch, 0, 0});
-    view.AddComponent<Engine::Camera>();
+    Pieces::MainCamera(rider + behind, pitch);
 }
 } // namespace
 

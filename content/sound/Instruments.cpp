@@ -11,16 +11,6 @@ namespace Content
 
 namespace
 {
-/// Renders `length` seconds, one sample at a time: `sample` is given the time in seconds.
-template <typename Voice>
-Sound Render(float length, Voice sample)
-{
-    Sound sound(length);
-    for (std::size_t i = 0; i < sound.Length(); ++i)
-        sound.Samples()[i] = sample(static_cast<float>(i) / SampleRate);
-    return sound;
-}
-
 /// A ratio of frequencies `cents` hundredths of a semitone apart.
 float Detuned(float cents)
 {

@@ -50,4 +50,14 @@ private:
 /// A length in seconds as a count of samples, rounded to the nearest.
 std::size_t SamplesIn(float seconds);
 
+/// Renders `length` seconds, one sample at a time: `sample` is given the time in seconds.
+template <typename Voice>
+Sound Render(float length, Voice sample)
+{
+    Sound sound(length);
+    for (std::size_t i = 0; i < sound.Length(); ++i)
+        sound.Samples()[i] = sample(static_cast<float>(i) / SampleRate);
+    return sound;
+}
+
 } // namespace Content

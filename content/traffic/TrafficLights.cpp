@@ -3,7 +3,7 @@
 #include "content/export/TemplateFile.h"
 #include "content/paint/Palette.h"
 #include "content/shapes/MeshBuilder.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/traffic/CarProbeCollider.h"

@@ -208,11 +208,6 @@ void Assets::ReleaseAll()
     sAssets->cache.clear();
 }
 
-std::size_t Assets::LoadedCount()
-{
-    return sAssets->cache.size();
-}
-
 void Assets::AddLoader(const std::type_info& type, std::function<std::shared_ptr<void>(const std::string&)> loader)
 {
     Loaders()[std::type_index(type)] = std::move(loader);

@@ -135,7 +135,6 @@ public:
     /// Lets go of every asset, as a run ends: what nothing else holds is freed while the rest of the run's
     /// state still stands, rather than among the process's last statics.
     static void ReleaseAll();
-    static std::size_t LoadedCount();
 
 private:
     static void AddLoader(const std::type_info& type, std::function<std::shared_ptr<void>(const std::string&)> loader);

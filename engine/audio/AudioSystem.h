@@ -22,7 +22,6 @@ public:
 
     void Render() override;
 
-    AudioOutput& Output() { return *output; }
     int SampleRate() const { return output->SampleRate(); }
     /// The stereo frames mixed by the last frame.
     int LastFrameSamples() const { return lastFrameSamples; }

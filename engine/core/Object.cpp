@@ -20,7 +20,6 @@ struct ObjectTable
 {
     std::vector<Slot> slots = std::vector<Slot>(1);
     std::vector<std::uint32_t> freeSlots;
-    std::size_t live = 0;
 };
 
 // The table outlives runs: objects of a run are all deleted before the next one starts, so its handles
@@ -49,7 +48,6 @@ Object::Object()
     }
     table.slots[slot].object = this;
     handle = {slot, table.slots[slot].generation};
-    ++table.live;
 }
 
 Object::~Object()
@@ -59,7 +57,6 @@ Object::~Object()
     slot.object = nullptr;
     ++slot.generation;
     table.freeSlots.push_back(handle.slot);
-    --table.live;
 }
 
 Object* Object::Find(ObjectHandle handle)
@@ -69,11 +66,6 @@ Object* Object::Find(ObjectHandle handle)
         return nullptr;
     const auto& slot = table.slots[handle.slot];
     return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
-std::size_t Object::LiveCount()
-{
-    return Table().live;
 }
 
 } // namespace Engine

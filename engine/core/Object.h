@@ -41,8 +41,6 @@ public:
     /// Finds a live object by its handle, or none.
     static Object* Find(ObjectHandle handle);
 
-    static std::size_t LiveCount();
-
 private:
     ObjectHandle handle;
 };

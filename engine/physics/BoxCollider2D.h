@@ -24,7 +24,6 @@ public:
     void SetIsTrigger(bool trigger) { isTrigger = trigger; }
     /// The rectangle's centre in the object's own space, before scaling.
     const Vector2& Offset() const { return offset; }
-    void SetOffset(const Vector2& newOffset) { offset = newOffset; }
     /// Metres along the object's own x and y, before scaling.
     const Vector2& Size() const { return size; }
     void SetSize(const Vector2& newSize) { size = newSize; }

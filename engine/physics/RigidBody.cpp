@@ -119,12 +119,6 @@ Vector3 RigidBody::AngularVelocity() const
     return rigid ? Detail::FromBullet(rigid->getAngularVelocity()) * Rad2Deg : Vector3Zero;
 }
 
-void RigidBody::SetAngularVelocity(const Vector3& degreesPerSecond)
-{
-    if (btRigidBody* rigid = MovableRigidOf(*this))
-        rigid->setAngularVelocity(Detail::ToBullet(degreesPerSecond * Deg2Rad));
-}
-
 Vector3 RigidBody::Position() const
 {
     if (const btRigidBody* rigid = RigidOf(*this); rigid && state->built)
@@ -143,12 +137,6 @@ void RigidBody::MovePosition(const Vector3& position)
 {
     if (state)
         Detail::World::Get().Move(*this, position, std::nullopt);
-}
-
-void RigidBody::MoveRotation(const Quaternion& rotation)
-{
-    if (state)
-        Detail::World::Get().Move(*this, std::nullopt, rotation);
 }
 
 void RigidBody::AddForce(const Vector3& force, ForceMode mode)
@@ -226,12 +214,6 @@ void RigidBody::Sleep()
     rigid->setLinearVelocity(btVector3(0, 0, 0));
     rigid->setAngularVelocity(btVector3(0, 0, 0));
     rigid->setActivationState(ISLAND_SLEEPING);
-}
-
-void RigidBody::WakeUp()
-{
-    if (btRigidBody* rigid = RigidOf(*this); rigid && !rigid->isKinematicObject())
-        rigid->activate(true);
 }
 
 } // namespace Engine

@@ -93,7 +93,6 @@ public:
     Vector3 Velocity() const; ///< Metres per second.
     void SetVelocity(const Vector3& velocity);
     Vector3 AngularVelocity() const; ///< About the world's axes, degrees per second.
-    void SetAngularVelocity(const Vector3& degreesPerSecond);
 
     /// Where physics has the body now. The transform of a dynamic body trails it by up to one step, so that it
     /// moves smoothly between steps.
@@ -102,7 +101,6 @@ public:
 
     /// Moves the body there during the next step; a kinematic body pushes what is in its way as it goes.
     void MovePosition(const Vector3& position);
-    void MoveRotation(const Quaternion& rotation);
 
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     /// Pushes at a point in the world, so that the body turns as well.
@@ -114,7 +112,6 @@ public:
 
     bool IsSleeping() const;
     void Sleep();
-    void WakeUp();
 
 private:
     friend class Detail::World;

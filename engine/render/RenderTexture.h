@@ -16,7 +16,6 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    int DepthBits() const { return depthBits; }
 
     /// The render target that reading pixels reads: a render texture, or none for the screen.
     static void SetActive(std::shared_ptr<RenderTexture> target);

@@ -48,7 +48,6 @@ public:
     static const Shader* Find(std::string_view name);
 
     const std::string& Name() const { return name; }
-    const std::vector<ShaderProperty>& Properties() const { return properties; }
     const ShaderProperty* FindProperty(std::string_view propertyName) const;
     bool IsLit() const { return lit; }
     bool IsBlended() const { return blended; }

@@ -56,7 +56,6 @@ public:
     bool IsActiveAndEnabled() const;
 
     bool WasCreated() const { return created; }
-    bool WasStarted() const { return started; }
     /// True once `Destroy` was asked for it or its object, and after its teardown. It goes at the end of the
     /// frame, and look-ups find it until then.
     bool IsBeingDestroyed() const;

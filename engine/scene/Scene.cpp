@@ -55,12 +55,9 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject& object)
     return released;
 }
 
-void Scene::AddRoot(SceneObject& object, int index)
+void Scene::AddRoot(SceneObject& object)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= roots.size())
-        roots.push_back(&object);
-    else
-        roots.insert(roots.begin() + index, &object);
+    roots.push_back(&object);
 }
 
 void Scene::RemoveRoot(SceneObject& object)

@@ -31,7 +31,6 @@ public:
 
     /// The objects at the top of the hierarchy, in order.
     const std::vector<SceneObject*>& Roots() const { return roots; }
-    std::size_t ObjectCount() const { return objects.Count(); }
 
     /// Every object, parents before their children.
     std::vector<SceneObject*> AllObjects() const;
@@ -42,7 +41,7 @@ public:
     // Used by the object and the scene system.
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> Release(SceneObject& object);
-    void AddRoot(SceneObject& object, int index = -1);
+    void AddRoot(SceneObject& object);
     void RemoveRoot(SceneObject& object);
     void SetLoaded(bool isLoaded) { loaded = isLoaded; }
 

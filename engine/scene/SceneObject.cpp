@@ -113,30 +113,6 @@ SceneObject& SceneObject::Root()
     return *top;
 }
 
-int SceneObject::SiblingIndex() const
-{
-    const auto& siblings = parent ? parent->children : (scene ? scene->Roots() : std::vector<SceneObject*>{});
-    const auto found = std::find(siblings.begin(), siblings.end(), this);
-    return found == siblings.end() ? 0 : static_cast<int>(found - siblings.begin());
-}
-
-void SceneObject::SetSiblingIndex(int index)
-{
-    if (!parent)
-    {
-        if (scene)
-        {
-            scene->RemoveRoot(*this);
-            scene->AddRoot(*this, index);
-        }
-        return;
-    }
-    auto& siblings = parent->children;
-    std::erase(siblings, this);
-    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
-}
-
 SceneObject* SceneObject::Find(std::string_view path) const
 {
     const auto slash = path.find('/');
@@ -352,11 +328,6 @@ Vector3 SceneObject::Up() const
     return Rotation() * Vector3Up;
 }
 
-void SceneObject::SetForward(const Vector3& forward)
-{
-    SetRotation(LookRotation(forward));
-}
-
 Vector3 SceneObject::TransformPoint(const Vector3& point) const
 {
     return Vector3(LocalToWorld() * Vector4(point, 1));
@@ -365,11 +336,6 @@ Vector3 SceneObject::TransformPoint(const Vector3& point) const
 Vector3 SceneObject::TransformDirection(const Vector3& direction) const
 {
     return Rotation() * direction;
-}
-
-Vector3 SceneObject::TransformVector(const Vector3& vector) const
-{
-    return Vector3(LocalToWorld() * Vector4(vector, 0));
 }
 
 Vector3 SceneObject::InverseTransformPoint(const Vector3& point) const

@@ -88,7 +88,6 @@ public:
 
     /// One watcher at a time; none to stop watching.
     void SetWatcher(SceneObjectWatcher* newWatcher) { watcher = newWatcher; }
-    SceneObjectWatcher* Watcher() const { return watcher; }
 
     // Activity
     bool ActiveSelf() const { return activeSelf; }
@@ -106,8 +105,6 @@ public:
     std::size_t ChildCount() const { return children.size(); }
     SceneObject* Child(std::size_t index) const { return index < children.size() ? children[index] : nullptr; }
     SceneObject& Root();
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// A direct child by name, or a path of names separated by "/"; none when absent.
     SceneObject* Find(std::string_view path) const;
     bool IsChildOf(const SceneObject& ancestor) const;
@@ -138,13 +135,11 @@ public:
     Vector3 Forward() const;
     Vector3 Right() const;
     Vector3 Up() const;
-    void SetForward(const Vector3& forward);
 
     const Matrix4& LocalToWorld() const;
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 TransformDirection(const Vector3& direction) const; ///< Rotation only.
-    Vector3 TransformVector(const Vector3& vector) const;       ///< Rotation and scale.
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 InverseTransformDirection(const Vector3& direction) const;
 

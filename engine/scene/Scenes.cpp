@@ -396,14 +396,6 @@ SceneHandle Scenes::GetSceneByPath(std::string_view path)
     return {};
 }
 
-SceneHandle Scenes::GetSceneByBuildIndex(int buildIndex)
-{
-    for (const auto& scene : sScenes->scenes)
-        if (scene->BuildIndex() == buildIndex && buildIndex >= 0)
-            return SceneHandle(scene->Id());
-    return {};
-}
-
 SceneHandle Scenes::ActiveScene()
 {
     return SceneHandle(sScenes->activeId);

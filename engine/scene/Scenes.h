@@ -107,7 +107,6 @@ public:
     static SceneHandle GetSceneAt(int index);
     static SceneHandle GetSceneByName(std::string_view name); ///< Invalid when not in the list.
     static SceneHandle GetSceneByPath(std::string_view path);
-    static SceneHandle GetSceneByBuildIndex(int buildIndex);
     static SceneHandle ActiveScene();
     static bool SetActiveScene(SceneHandle scene); ///< False when it is not loaded.
 

@@ -57,9 +57,6 @@ public:
     static void BroadcastPause(bool paused);
     static void BroadcastQuit();
 
-    /// Destroys every object of the run at once, hooks included; the application's last step.
-    static void DestroyEverything();
-
     /// How many components are in a hook's list (for tests and the benchmark).
     static std::size_t HookListSize(FrameHook hook);
 

@@ -462,11 +462,6 @@ int Font::FaceOf(char32_t character)
     return glyph.index == 0 ? -1 : glyph.face;
 }
 
-int Font::FaceCount() const
-{
-    return static_cast<int>(faces->faces.size());
-}
-
 const std::shared_ptr<Texture>& Font::Atlas() const
 {
     return faces->atlas;

@@ -98,7 +98,6 @@ public:
 
     /// The face that draws a character: 0 for the first, 1 for its fallback; -1 when no face has it.
     int FaceOf(char32_t character);
-    int FaceCount() const;
 
     const std::shared_ptr<Texture>& Atlas() const;
     /// Counts the times the atlas started over; a layout of an older generation must be made again.

@@ -22,12 +22,6 @@ void InputField::SetText(std::string_view newText)
     onValueChanged(text);
 }
 
-void InputField::SetTextWithoutNotify(std::string_view newText)
-{
-    text = Filtered(newText);
-    caret = std::min(caret, CountUtf8(text));
-}
-
 bool InputField::IsFocused() const
 {
     const EventSystem* events = EventSystem::Current();

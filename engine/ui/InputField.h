@@ -54,7 +54,6 @@ public:
     Callback<std::string> onEndEdit;
 
     void SetText(std::string_view newText);
-    void SetTextWithoutNotify(std::string_view newText);
 
     bool IsFocused() const;
     /// Gives it the keyboard, with the caret at the end.

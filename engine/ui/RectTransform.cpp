@@ -116,15 +116,6 @@ Rect RectTransform::ScreenRect() const
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const
-{
-    const auto local = ScreenToLocal(screenPoint);
-    if (!local)
-        return false;
-    const Rect rect = GetRect();
-    return local->x >= rect.XMin() && local->x <= rect.XMax() && local->y >= rect.YMin() && local->y <= rect.YMax();
-}
-
 std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint) const
 {
     // The UI lies in the screen's plane, so only the matrix's upper 2 x 2 and its translation matter.

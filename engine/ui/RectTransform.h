@@ -65,14 +65,12 @@ public:
     std::array<Vector2, 4> ScreenCorners() const;
     /// The box round the corners on the screen.
     Rect ScreenRect() const;
-    bool ContainsScreenPoint(Vector2 screenPoint) const;
     /// A screen point in this rectangle's space; none when the rectangle is squashed flat.
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
 
     /// Moves the rectangle and what it holds by `offset` units without changing its anchored position, as a pressed
     /// button sinks.
     void SetDisplacement(Vector2 offset) { displacement = offset; }
-    Vector2 Displacement() const { return displacement; }
 
     // Animated: "anchoredPosition.x", "anchoredPosition.y", "sizeDelta.x", "sizeDelta.y", and the anchors'
     // "anchorMin.x", "anchorMin.y", "anchorMax.x", "anchorMax.y".

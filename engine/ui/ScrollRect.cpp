@@ -139,12 +139,6 @@ Vector2 ScrollRect::NormalizedPosition()
     return {NormalizedAlong(0), NormalizedAlong(1)};
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 position)
-{
-    SetNormalizedAlong(0, position.x);
-    SetNormalizedAlong(1, position.y);
-}
-
 float ScrollRect::HorizontalNormalizedPosition()
 {
     return NormalizedAlong(0);
@@ -153,16 +147,6 @@ float ScrollRect::HorizontalNormalizedPosition()
 void ScrollRect::SetHorizontalNormalizedPosition(float position)
 {
     SetNormalizedAlong(0, position);
-}
-
-float ScrollRect::VerticalNormalizedPosition()
-{
-    return NormalizedAlong(1);
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float position)
-{
-    SetNormalizedAlong(1, position);
 }
 
 void ScrollRect::MoveContentTo(Vector2 position)

@@ -50,16 +50,11 @@ public:
     Callback<Vector2> onValueChanged;
 
     Vector2 NormalizedPosition();
-    void SetNormalizedPosition(Vector2 position);
     float HorizontalNormalizedPosition();
     void SetHorizontalNormalizedPosition(float position);
-    float VerticalNormalizedPosition();
-    void SetVerticalNormalizedPosition(float position);
 
     /// Units per second that the content moves at.
     Vector2 Velocity() const { return velocity; }
-    void StopMovement() { velocity = {0, 0}; }
-    bool IsDragging() const { return dragging; }
 
     /// Glides, springs back and clamps; the UI system calls it for every enabled scroll view each frame.
     void Step(float seconds);

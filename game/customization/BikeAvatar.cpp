@@ -1,29 +1,7 @@
 #include "game/customization/BikeAvatar.h"
 
+#include "game/customization/WornItems.h"
 #include "game/unlocks/DataHashList.h"
-#include "game/unlocks/UnlockManager.h"
-
-#include <algorithm>
-
-namespace
-{
-/// Takes out the first entry of the same class as `item`, when there is one.
-template <typename Item>
-void RemoveSameKind(std::vector<std::shared_ptr<Item>>& list, const Item& item)
-{
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&item](const auto& held) { return held && typeid(*held) == typeid(item); });
-    if (found != list.end())
-        list.erase(found);
-}
-
-template <typename Item>
-bool HasSameKind(const std::vector<std::shared_ptr<Item>>& list, const Item& item)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [&item](const auto& held) { return held && typeid(*held) == typeid(item); });
-}
-} // namespace
 
 Engine::MeshRenderer* BikeAvatar::RetrievePartRenderer(EBikePartSlot slot) const
 {
@@ -59,17 +37,7 @@ void BikeAvatar::SetBikePart(const std::shared_ptr<BikePart>& part)
 {
     if (!part)
         return;
-    if (UnlockManager::IsLocked(part.get()))
-    {
-        RemoveSameKind(previewParts, *part);
-        previewParts.push_back(part);
-    }
-    else
-    {
-        RemoveSameKind(bikeParts, *part);
-        RemoveSameKind(previewParts, *part);
-        bikeParts.push_back(part);
-    }
+    WornItems::Wear(bikeParts, previewParts, part);
     part->Apply(*this);
 }
 
@@ -80,7 +48,7 @@ void BikeAvatar::RetrieveAndApplyParts()
         for (const auto& part : saved.data)
             SetBikePart(part);
     for (const auto& part : defaultParts)
-        if (part && !HasSameKind(bikeParts, *part))
+        if (part && !WornItems::FindSameKind(bikeParts, *part))
             SetBikePart(part);
 }
 
@@ -101,8 +69,7 @@ void BikeAvatar::ClearPreviews()
 
 bool BikeAvatar::IsEquipped(const CustomizationObject* obj) const
 {
-    return obj &&
-           std::any_of(bikeParts.begin(), bikeParts.end(), [obj](const auto& part) { return part.get() == obj; });
+    return obj && WornItems::Holds(bikeParts, obj);
 }
 
 void BikeAvatar::OnEnabled()

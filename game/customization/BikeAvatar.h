@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "game/customization/BikeParts.h"
+#include "game/customization/WornItems.h"
 
 #include <memory>
 #include <string_view>
@@ -86,10 +87,7 @@ public:
     template <typename T>
     std::shared_ptr<T> GetPart() const
     {
-        for (const auto& part : bikeParts)
-            if (part && typeid(*part) == typeid(T))
-                return std::static_pointer_cast<T>(part);
-        return nullptr;
+        return WornItems::FirstOf<T>(bikeParts);
     }
 
 protected:

@@ -1,54 +1,8 @@
 #include "game/customization/CharacterAvatar.h"
 
 #include "engine/render/Shader.h"
+#include "game/customization/WornItems.h"
 #include "game/unlocks/DataHashList.h"
-#include "game/unlocks/UnlockManager.h"
-
-#include <algorithm>
-
-namespace
-{
-template <typename Item>
-void RemoveSameKind(std::vector<std::shared_ptr<Item>>& list, const Item& item)
-{
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&item](const auto& held) { return held && typeid(*held) == typeid(item); });
-    if (found != list.end())
-        list.erase(found);
-}
-
-template <typename Item>
-std::shared_ptr<Item> FindSameKind(const std::vector<std::shared_ptr<Item>>& list, const Item& item)
-{
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&item](const auto& held) { return held && typeid(*held) == typeid(item); });
-    return found == list.end() ? nullptr : *found;
-}
-
-/// Wears an unlocked item, or previews a locked one, in place of the item of its class.
-template <typename Item>
-void SetItem(std::vector<std::shared_ptr<Item>>& worn, std::vector<std::shared_ptr<Item>>& previews,
-             const std::shared_ptr<Item>& item)
-{
-    if (UnlockManager::IsLocked(item.get()))
-    {
-        RemoveSameKind(previews, *item);
-        previews.push_back(item);
-    }
-    else
-    {
-        RemoveSameKind(worn, *item);
-        RemoveSameKind(previews, *item);
-        worn.push_back(item);
-    }
-}
-
-template <typename Item>
-bool Holds(const std::vector<std::shared_ptr<Item>>& list, const CustomizationObject* obj)
-{
-    return std::any_of(list.begin(), list.end(), [obj](const auto& held) { return held.get() == obj; });
-}
-} // namespace
 
 Engine::SkinnedMeshRenderer* CharacterAvatar::RetrieveClothesRenderer(EClothesType slot) const
 {
@@ -72,7 +26,7 @@ void CharacterAvatar::SetClothes(const std::shared_ptr<Clothes>& clothes)
 {
     if (!clothes)
         return;
-    SetItem(avatarClothes, clothesPreview, clothes);
+    WornItems::Wear(avatarClothes, clothesPreview, clothes);
     clothes->Apply(*this);
 }
 
@@ -80,7 +34,7 @@ void CharacterAvatar::SetModifier(const std::shared_ptr<BodyModifier>& modifier)
 {
     if (!modifier)
         return;
-    SetItem(modifiers, modifiersPreview, modifier);
+    WornItems::Wear(modifiers, modifiersPreview, modifier);
     modifier->Apply(*this);
 }
 
@@ -105,7 +59,7 @@ void CharacterAvatar::RetrieveAndApplyModifiers()
         for (const auto& modifier : saved.data)
             SetModifier(modifier);
     for (const auto& modifier : defaultModifiers)
-        if (modifier && !FindSameKind(modifiers, *modifier))
+        if (modifier && !WornItems::FindSameKind(modifiers, *modifier))
             SetModifier(modifier);
     loading = wasLoading;
 }
@@ -122,7 +76,7 @@ void CharacterAvatar::RetrieveAndApplyClothes()
     {
         if (!clothes)
             continue;
-        if (const auto worn = FindSameKind(avatarClothes, *clothes))
+        if (const auto worn = WornItems::FindSameKind(avatarClothes, *clothes))
             SetClothes(worn);
         else
             SetClothes(clothes);
@@ -173,7 +127,7 @@ std::string CharacterAvatar::GetClothesSaveVar() const
 
 bool CharacterAvatar::IsEquipped(const CustomizationObject* obj) const
 {
-    return obj && (Holds(avatarClothes, obj) || Holds(modifiers, obj));
+    return obj && (WornItems::Holds(avatarClothes, obj) || WornItems::Holds(modifiers, obj));
 }
 
 void CharacterAvatar::OnEnabled()

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/customization/BodyModifiers.h"
 #include "game/customization/Clothes.h"
+#include "game/customization/WornItems.h"
 
 #include <cstdint>
 #include <memory>
@@ -94,12 +95,12 @@ public:
     template <typename T>
     std::shared_ptr<T> GetClothes() const
     {
-        return FirstOf<T>(avatarClothes);
+        return WornItems::FirstOf<T>(avatarClothes);
     }
     template <typename T>
     std::shared_ptr<T> GetModifier() const
     {
-        return FirstOf<T>(modifiers);
+        return WornItems::FirstOf<T>(modifiers);
     }
 
 protected:
@@ -107,15 +108,6 @@ protected:
     void OnComponentStarted() override;
 
 private:
-    template <typename T, typename Item>
-    static std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<Item>>& list)
-    {
-        for (const auto& item : list)
-            if (item && typeid(*item) == typeid(T))
-                return std::static_pointer_cast<T>(item);
-        return nullptr;
-    }
-
     /// Loading: saving is held back while the saved lists are read, so that a body type met on the way does not
     /// write lists that are only half read.
     bool loading = false;

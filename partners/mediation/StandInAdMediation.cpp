@@ -10,6 +10,28 @@
 
 namespace Partners
 {
+namespace
+{
+/// Tells a load's outcome through the callbacks of one format.
+template <typename Callbacks>
+void TellLoad(const Callbacks& callbacks, const std::string& adUnit, bool fails, const AdInfo& info)
+{
+    if (fails && callbacks.loadFailed)
+        callbacks.loadFailed(adUnit, StandInAdMediation::noFillError);
+    else if (!fails && callbacks.loaded)
+        callbacks.loaded(adUnit, info);
+}
+
+/// Hands `tell` the callbacks of the rewarded format, or of the interstitial one.
+template <typename Tell>
+void ForFormat(const StandInAdMediation::AllCallbacks& callbacks, bool rewarded, Tell tell)
+{
+    if (rewarded)
+        tell(callbacks.rewarded);
+    else
+        tell(callbacks.interstitial);
+}
+} // namespace
 
 StandInAdMediation::StandInAdMediation(CallbackThread& thread, MediationScript script)
     : thread(thread)
@@ -109,6 +131,20 @@ void StandInAdMediation::SetRewardedCallbacks(RewardedCallbacks callbacks)
     rewardedCallbacks = std::move(callbacks);
 }
 
+void StandInAdMediation::PostToCallbacks(std::function<void(const AllCallbacks&)> tell)
+{
+    thread.Post(
+        [this, tell = std::move(tell)]
+        {
+            AllCallbacks callbacks;
+            {
+                const std::lock_guard lock(mutex);
+                callbacks = {bannerCallbacks, interstitialCallbacks, rewardedCallbacks};
+            }
+            tell(callbacks);
+        });
+}
+
 bool StandInAdMediation::TakeFailure(int& failures)
 {
     if (failures == 0)
@@ -127,19 +163,8 @@ void StandInAdMediation::CreateBanner(const std::string& adUnit, BannerPosition)
         ++loadRequests[adUnit];
         fails = TakeFailure(script.bannerFailures);
     }
-    thread.Post(
-        [this, adUnit, fails]
-        {
-            BannerCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                callbacks = bannerCallbacks;
-            }
-            if (fails && callbacks.loadFailed)
-                callbacks.loadFailed(adUnit, noFillError);
-            else if (!fails && callbacks.loaded)
-                callbacks.loaded(adUnit, GetAdInfo(adUnit));
-        });
+    PostToCallbacks([this, adUnit, fails](const AllCallbacks& callbacks)
+                    { TellLoad(callbacks.banner, adUnit, fails, GetAdInfo(adUnit)); });
 }
 
 void StandInAdMediation::SetBannerBackgroundColor(const std::string&, Engine::Color) {}
@@ -182,26 +207,7 @@ bool StandInAdMediation::IsBannerShown() const
 
 void StandInAdMediation::LoadInterstitial(const std::string& adUnit)
 {
-    bool fails = false;
-    {
-        const std::lock_guard lock(mutex);
-        ++loadRequests[adUnit];
-        fails = TakeFailure(script.interstitialFailures);
-    }
-    thread.Post(
-        [this, adUnit, fails]
-        {
-            InterstitialCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                ready[adUnit] = !fails;
-                callbacks = interstitialCallbacks;
-            }
-            if (fails && callbacks.loadFailed)
-                callbacks.loadFailed(adUnit, noFillError);
-            else if (!fails && callbacks.loaded)
-                callbacks.loaded(adUnit, GetAdInfo(adUnit));
-        });
+    LoadFullScreen(adUnit, script.interstitialFailures, false);
 }
 
 bool StandInAdMediation::IsInterstitialReady(const std::string& adUnit) const
@@ -213,60 +219,12 @@ bool StandInAdMediation::IsInterstitialReady(const std::string& adUnit) const
 
 void StandInAdMediation::ShowInterstitial(const std::string& adUnit)
 {
-    bool fails = false;
-    {
-        const std::lock_guard lock(mutex);
-        fails = !ready[adUnit] || adShowing || script.interstitialDisplayFails;
-        ready[adUnit] = false;
-        if (!fails)
-            adShowing = true;
-    }
-    if (fails)
-    {
-        PostDisplayFailure(adUnit, false);
-        return;
-    }
-
-    if (!OpenHouseAd(adUnit, false))
-    {
-        PostDisplayFailure(adUnit, false);
-        return;
-    }
-    thread.Post(
-        [this, adUnit]
-        {
-            InterstitialCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                callbacks = interstitialCallbacks;
-            }
-            if (callbacks.displayed)
-                callbacks.displayed(adUnit, GetAdInfo(adUnit));
-        });
+    ShowFullScreen(adUnit, false);
 }
 
 void StandInAdMediation::LoadRewarded(const std::string& adUnit)
 {
-    bool fails = false;
-    {
-        const std::lock_guard lock(mutex);
-        ++loadRequests[adUnit];
-        fails = TakeFailure(script.rewardedFailures);
-    }
-    thread.Post(
-        [this, adUnit, fails]
-        {
-            RewardedCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                ready[adUnit] = !fails;
-                callbacks = rewardedCallbacks;
-            }
-            if (fails && callbacks.loadFailed)
-                callbacks.loadFailed(adUnit, noFillError);
-            else if (!fails && callbacks.loaded)
-                callbacks.loaded(adUnit, GetAdInfo(adUnit));
-        });
+    LoadFullScreen(adUnit, script.rewardedFailures, true);
 }
 
 bool StandInAdMediation::IsRewardedReady(const std::string& adUnit) const
@@ -276,35 +234,56 @@ bool StandInAdMediation::IsRewardedReady(const std::string& adUnit) const
 
 void StandInAdMediation::ShowRewarded(const std::string& adUnit)
 {
+    ShowFullScreen(adUnit, true);
+}
+
+void StandInAdMediation::LoadFullScreen(const std::string& adUnit, int& failures, bool rewarded)
+{
     bool fails = false;
     {
         const std::lock_guard lock(mutex);
-        fails = !ready[adUnit] || adShowing || script.rewardedDisplayFails;
+        ++loadRequests[adUnit];
+        fails = TakeFailure(failures);
+    }
+    PostToCallbacks(
+        [this, adUnit, fails, rewarded](const AllCallbacks& callbacks)
+        {
+            {
+                const std::lock_guard lock(mutex);
+                ready[adUnit] = !fails;
+            }
+            const AdInfo info = GetAdInfo(adUnit);
+            ForFormat(callbacks, rewarded, [&](const auto& format) { TellLoad(format, adUnit, fails, info); });
+        });
+}
+
+void StandInAdMediation::ShowFullScreen(const std::string& adUnit, bool rewarded)
+{
+    bool fails = false;
+    {
+        const std::lock_guard lock(mutex);
+        const bool scriptedFailure = rewarded ? script.rewardedDisplayFails : script.interstitialDisplayFails;
+        fails = !ready[adUnit] || adShowing || scriptedFailure;
         ready[adUnit] = false;
         if (!fails)
             adShowing = true;
     }
-    if (fails)
+    if (fails || !OpenHouseAd(adUnit, rewarded))
     {
-        PostDisplayFailure(adUnit, true);
+        PostDisplayFailure(adUnit, rewarded);
         return;
     }
 
-    if (!OpenHouseAd(adUnit, true))
-    {
-        PostDisplayFailure(adUnit, true);
-        return;
-    }
-    thread.Post(
-        [this, adUnit]
+    PostToCallbacks(
+        [this, adUnit, rewarded](const AllCallbacks& callbacks)
         {
-            RewardedCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                callbacks = rewardedCallbacks;
-            }
-            if (callbacks.displayed)
-                callbacks.displayed(adUnit, GetAdInfo(adUnit));
+            const AdInfo info = GetAdInfo(adUnit);
+            ForFormat(callbacks, rewarded,
+                      [&](const auto& format)
+                      {
+                          if (format.displayed)
+                              format.displayed(adUnit, info);
+                      });
         });
 }
 
@@ -314,21 +293,16 @@ void StandInAdMediation::PostDisplayFailure(const std::string& adUnit, bool rewa
         const std::lock_guard lock(mutex);
         adShowing = false;
     }
-    thread.Post(
-        [this, adUnit, rewarded]
+    PostToCallbacks(
+        [this, adUnit, rewarded](const AllCallbacks& callbacks)
         {
-            InterstitialCallbacks interstitial;
-            RewardedCallbacks rewardedAd;
-            {
-                const std::lock_guard lock(mutex);
-                interstitial = interstitialCallbacks;
-                rewardedAd = rewardedCallbacks;
-            }
             const AdInfo info = GetAdInfo(adUnit);
-            if (rewarded && rewardedAd.displayFailed)
-                rewardedAd.displayFailed(adUnit, displayError, info);
-            else if (!rewarded && interstitial.displayFailed)
-                interstitial.displayFailed(adUnit, displayError, info);
+            ForFormat(callbacks, rewarded,
+                      [&](const auto& format)
+                      {
+                          if (format.displayFailed)
+                              format.displayFailed(adUnit, displayError, info);
+                      });
         });
 }
 
@@ -385,30 +359,21 @@ void StandInAdMediation::OnHouseAdClosed(const std::string& adUnit, bool rewarde
 
     if (!rewarded)
     {
-        thread.Post(
-            [this, adUnit]
+        PostToCallbacks(
+            [this, adUnit](const AllCallbacks& callbacks)
             {
-                InterstitialCallbacks callbacks;
-                {
-                    const std::lock_guard lock(mutex);
-                    callbacks = interstitialCallbacks;
-                }
-                if (callbacks.hidden)
-                    callbacks.hidden(adUnit, GetAdInfo(adUnit));
+                if (callbacks.interstitial.hidden)
+                    callbacks.interstitial.hidden(adUnit, GetAdInfo(adUnit));
             });
         return;
     }
 
     const bool rewardFirst = watched && timing == RewardTiming::BeforeHidden;
     const bool rewardAfter = watched && timing == RewardTiming::AfterHidden;
-    thread.Post(
-        [this, adUnit, rewardFirst, rewardAfter]
+    PostToCallbacks(
+        [this, adUnit, rewardFirst, rewardAfter](const AllCallbacks& all)
         {
-            RewardedCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                callbacks = rewardedCallbacks;
-            }
+            const RewardedCallbacks& callbacks = all.rewarded;
             const AdInfo info = GetAdInfo(adUnit);
             if (rewardFirst && callbacks.receivedReward)
                 callbacks.receivedReward(adUnit, "reward", 1, info);
@@ -428,51 +393,36 @@ void StandInAdMediation::DeliverHeldReward()
     }
     if (adUnit.empty())
         return;
-    thread.Post(
-        [this, adUnit]
+    PostToCallbacks(
+        [this, adUnit](const AllCallbacks& callbacks)
         {
-            RewardedCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                callbacks = rewardedCallbacks;
-            }
-            if (callbacks.receivedReward)
-                callbacks.receivedReward(adUnit, "reward", 1, GetAdInfo(adUnit));
+            if (callbacks.rewarded.receivedReward)
+                callbacks.rewarded.receivedReward(adUnit, "reward", 1, GetAdInfo(adUnit));
         });
 }
 
 void StandInAdMediation::OnHouseAdClicked(const std::string& adUnit, bool rewarded)
 {
-    thread.Post(
-        [this, adUnit, rewarded]
+    PostToCallbacks(
+        [this, adUnit, rewarded](const AllCallbacks& callbacks)
         {
-            InterstitialCallbacks interstitial;
-            RewardedCallbacks rewardedAd;
-            {
-                const std::lock_guard lock(mutex);
-                interstitial = interstitialCallbacks;
-                rewardedAd = rewardedCallbacks;
-            }
             const AdInfo info = GetAdInfo(adUnit);
-            if (rewarded && rewardedAd.clicked)
-                rewardedAd.clicked(adUnit, info);
-            else if (!rewarded && interstitial.clicked)
-                interstitial.clicked(adUnit, info);
+            ForFormat(callbacks, rewarded,
+                      [&](const auto& format)
+                      {
+                          if (format.clicked)
+                              format.clicked(adUnit, info);
+                      });
         });
 }
 
 void StandInAdMediation::OnHouseBannerClicked(const std::string& adUnit)
 {
-    thread.Post(
-        [this, adUnit]
+    PostToCallbacks(
+        [this, adUnit](const AllCallbacks& callbacks)
         {
-            BannerCallbacks callbacks;
-            {
-                const std::lock_guard lock(mutex);
-                callbacks = bannerCallbacks;
-            }
-            if (callbacks.clicked)
-                callbacks.clicked(adUnit, GetAdInfo(adUnit));
+            if (callbacks.banner.clicked)
+                callbacks.banner.clicked(adUnit, GetAdInfo(adUnit));
         });
 }
 

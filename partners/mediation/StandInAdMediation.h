@@ -98,7 +98,19 @@ public:
     void OnHouseAdClicked(const std::string& adUnit, bool rewarded);
     void OnHouseBannerClicked(const std::string& adUnit);
 
+    /// The callbacks of the three formats, as one copy.
+    struct AllCallbacks
+    {
+        BannerCallbacks banner;
+        InterstitialCallbacks interstitial;
+        RewardedCallbacks rewarded;
+    };
+
 private:
+    /// Runs `tell` on the callback thread with the callbacks as they stand when it runs.
+    void PostToCallbacks(std::function<void(const AllCallbacks&)> tell);
+    void LoadFullScreen(const std::string& adUnit, int& failures, bool rewarded);
+    void ShowFullScreen(const std::string& adUnit, bool rewarded);
     bool TakeFailure(int& failures);
     bool OpenHouseAd(const std::string& adUnit, bool rewarded);
     void PostDisplayFailure(const std::string& adUnit, bool rewarded);

@@ -21,17 +21,10 @@ void BakedSceneTest::SetUp()
     settings.authoring = false;
     Relaunch();
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string failure;
-    context = GraphicsContext::OpenOffscreen(width, height, failure);
+    context = OpenOffscreenScreen(width, height, failure);
     if (!context)
         GTEST_SKIP() << "This machine gives no offscreen OpenGL ES 3 surface: " << failure;
-    Engine::GraphicsContext::KeepDriverLoaded();
-    ScreenInfo screen;
-    screen.width = width;
-    screen.height = height;
-    screen.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    Device().SetScreen(screen);
     renderer = std::make_unique<RenderSystem>(*context);
     ui = std::make_unique<UISystem>(*context);
     App().AddSystem(*renderer);

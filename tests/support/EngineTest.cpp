@@ -2,6 +2,8 @@
 
 #include "engine/core/PerRun.h"
 
+#include <cstdlib>
+
 namespace
 {
 /// Long runs are made of many frames; a time step this small keeps the float clocks exact enough.
@@ -83,4 +85,19 @@ bool EngineTest::Logged(Engine::LogLevel level, std::string_view text)
         if (entry.level == level && entry.text.find(text) != std::string::npos)
             return true;
     return false;
+}
+
+std::unique_ptr<Engine::GraphicsContext> EngineTest::OpenOffscreenScreen(int width, int height, std::string& failure)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto context = Engine::GraphicsContext::OpenOffscreen(width, height, failure);
+    if (!context)
+        return nullptr;
+    Engine::GraphicsContext::KeepDriverLoaded();
+    Engine::ScreenInfo screen;
+    screen.width = width;
+    screen.height = height;
+    screen.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    device->SetScreen(screen);
+    return context;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/device/Application.h"
+#include "engine/device/GraphicsContext.h"
 #include "engine/device/HeadlessDevice.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/TemporaryFolder.h"
@@ -34,6 +35,10 @@ protected:
 
     /// Writes a file into the data folder, as `bake` would.
     void WriteData(std::string_view path, std::string_view text) const;
+
+    /// Opens an offscreen OpenGL ES 3 surface and gives the device a screen of its size; none, with the reason in
+    /// `failure`, where the machine gives no such surface.
+    std::unique_ptr<Engine::GraphicsContext> OpenOffscreenScreen(int width, int height, std::string& failure);
 
     /// Makes an object at the top of the active scene.
     static Engine::SceneObject& MakeObject(std::string name = "Object");

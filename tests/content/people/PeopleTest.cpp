@@ -1,7 +1,6 @@
-#include "content/Bake.h"
 #include "content/people/Flock.h"
 #include "content/people/Pedestrians.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -34,18 +33,9 @@ using Content::Pieces::Named;
 namespace
 {
 /// The pedestrians' and the flock's templates as the bake writes them.
-class PeopleTest : public ContentTest
+class PeopleTest : public BakedContentTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors()); }
-
-    static std::shared_ptr<Template> Load(const std::string& path)
-    {
-        auto loaded = Assets::Load<Template>(path);
-        EXPECT_NE(loaded, nullptr) << path;
-        return loaded;
-    }
-
     /// Each of the renderer's bones where it stands, from its space into the world's.
     static std::vector<Matrix4> BonePoses(const SkinnedMeshRenderer& skin)
     {

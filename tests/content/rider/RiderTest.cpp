@@ -1,6 +1,5 @@
 #include "content/rider/Rider.h"
 
-#include "content/Bake.h"
 #include "content/bicycle/Bicycle.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -102,11 +101,9 @@ Engine::Mesh Posed(const Engine::Mesh& mesh, const std::vector<Engine::Matrix4>&
 } // namespace
 
 /// The baked rider and bicycle, read back as the game and other tools read them.
-class RiderTest : public ContentTest
+class RiderTest : public BakedContentTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(BakeAll(), 0) << testing::PrintToString(Errors()); }
-
     std::filesystem::path Baked(const std::string& path) const { return DataFolder().Path() / path; }
 };
 

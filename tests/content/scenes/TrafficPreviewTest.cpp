@@ -1,7 +1,7 @@
 #include "content/scenes/TrafficPreview.h"
 
 #include "content/effects/ContactParticles.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"

@@ -1,4 +1,3 @@
-#include "content/Bake.h"
 #include "content/people/Flock.h"
 #include "content/people/Pedestrians.h"
 #include "content/street/StreetTemplates.h"
@@ -16,11 +15,9 @@ using namespace Engine;
 namespace
 {
 /// The lighter models that the templates switch to from afar, as the bake writes them.
-class FarModelsTest : public ContentTest
+class FarModelsTest : public BakedContentTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors()); }
-
     /// Every renderer of the template that has lighter meshes: its full mesh and its levels.
     struct Levels
     {
@@ -32,8 +29,7 @@ protected:
     static std::vector<Levels> LevelsOf(const std::string& path)
     {
         std::vector<Levels> found;
-        const auto loaded = Assets::Load<Template>(path);
-        EXPECT_NE(loaded, nullptr) << path;
+        const auto loaded = Load(path);
         if (!loaded)
             return found;
         for (SceneObject* object : loaded->AllObjects())

@@ -1,6 +1,5 @@
 #include "content/street/StreetTemplates.h"
 
-#include "content/Bake.h"
 #include "content/textures/RoadMarkings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Data.h"
@@ -29,18 +28,9 @@ namespace Kit = Content::StreetKit;
 namespace
 {
 /// The street's templates as the bake writes them, read back as the level builder reads them.
-class StreetTemplatesTest : public ContentTest
+class StreetTemplatesTest : public BakedContentTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors()); }
-
-    static std::shared_ptr<Template> Load(const std::string& path)
-    {
-        auto loaded = Assets::Load<Template>(path);
-        EXPECT_NE(loaded, nullptr) << path;
-        return loaded;
-    }
-
     /// The box round every renderer of the template's objects below its root, grown from the origin: what the
     /// builder's `CalculateBuildingSize` measures.
     static Bounds MeasuredFromOrigin(const Template& piece)

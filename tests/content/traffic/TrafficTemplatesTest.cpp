@@ -1,6 +1,5 @@
-#include "content/Bake.h"
 #include "content/effects/ContactParticles.h"
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 #include "content/traffic/TrafficLights.h"
 #include "content/traffic/Vehicles.h"
 #include "content/ui/ScoreTexts.h"
@@ -29,18 +28,9 @@ using Content::Pieces::Named;
 namespace
 {
 /// The traffic's templates as the bake writes them, read back as the level builder and the traffic read them.
-class TrafficTemplatesTest : public ContentTest
+class TrafficTemplatesTest : public BakedContentTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(Content::BakeAll(), 0) << testing::PrintToString(Errors()); }
-
-    static std::shared_ptr<Template> Load(const std::string& path)
-    {
-        auto loaded = Assets::Load<Template>(path);
-        EXPECT_NE(loaded, nullptr) << path;
-        return loaded;
-    }
-
     static std::vector<std::string> Vehicles()
     {
         std::vector<std::string> all = Traffic::CarTemplates();

@@ -3,14 +3,13 @@
 #include "framework/core/events/GlobalEvent.h"
 #include "framework/core/events/GlobalGameEvents.h"
 #include "framework/services/FrameworkServices.h"
-#include "framework/services/ads/GameAdsManager.h"
 #include "framework/services/input/TouchEventsHandler.h"
 #include "game/GameTypes.h"
 #include "tests/framework/core/FrameworkTest.h"
+#include "tests/framework/services/HeldAdsManager.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,41 +17,6 @@ namespace
 {
 namespace GameEvent = Maldrek::Game::GlobalEvent;
 using Flow = SceneFlowDebug::FlowTest;
-
-/// The ads facade over a back-end that keeps each interstitial on screen until the test ends it.
-class HeldInterstitialAdsManager : public Maldrek::GameAdsManager
-{
-public:
-    class Handler : public AdsHandler
-    {
-    public:
-        using AdsHandler::AdsHandler;
-
-        bool IsAvailable() const override { return true; }
-        bool IsInterstitialReady() override { return true; }
-        bool IsRewardedReady() override { return true; }
-        void Initialize() override { OnInitialized(); }
-        void PlayInterstitial() override
-        {
-            ++shown;
-            OnInterstitialStart();
-        }
-        void PlayRewarded(const std::string& /*stringId*/) override {}
-        void LoadRewarded() override { OnRewardedLoadSuccess(); }
-        void LoadInterstitial() override { OnInterstitialLoadSuccess(); }
-        void ShowBanner() override {}
-        void HideBanner() override {}
-
-        int shown = 0;
-    };
-
-    static void Describe(auto& fields) { GameAdsManager::Describe(fields); }
-
-    Handler& Held() const { return static_cast<Handler&>(*GameAdsManager::Handler()); }
-
-protected:
-    std::unique_ptr<AdsHandler> MakeHandler() override { return std::make_unique<Handler>(*this); }
-};
 
 class SceneFlowDebugTest : public FrameworkTest
 {
@@ -83,18 +47,19 @@ protected:
 
 TEST_F(SceneFlowDebugTest, TapsWalkTheLevelsEventsAndTheInterstitialHoldsTheWalkUntilItEnds)
 {
-    auto& ads = MakeObject("Ads").AddComponent<HeldInterstitialAdsManager>();
+    auto& ads = MakeObject("Ads").AddComponent<HeldAdsManager>();
+    ads.Held().holdInterstitials = true;
     auto& walk = MakeObject("Walk").AddComponent<SceneFlowDebug>();
     RunFrame();
 
     for (int tap = 0; tap < 4; ++tap)
         Tap();
     EXPECT_EQ(sent, (std::vector<std::string>{"StartLevel", "LevelWin", "LevelFinished"}));
-    EXPECT_EQ(ads.Held().shown, 1);
+    EXPECT_EQ(ads.Held().interstitials, 1);
     EXPECT_EQ(walk.currentFlow, Flow::eInterstitial);
     Tap();
     EXPECT_EQ(walk.currentFlow, Flow::eInterstitial) << "taps wait for the interstitial";
-    EXPECT_EQ(ads.Held().shown, 1);
+    EXPECT_EQ(ads.Held().interstitials, 1);
 
     ads.Held().OnInterstitialEnd();
     EXPECT_EQ(walk.currentFlow, Flow::eNextLevel);

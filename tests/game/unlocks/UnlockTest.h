@@ -2,62 +2,18 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/storage/PreferenceStore.h"
-#include "framework/services/ads/GameAdsManager.h"
 #include "game/GameTypes.h"
 #include "game/customization/BodyModifiers.h"
 #include "game/customization/Database.h"
 #include "game/unlocks/UnlockDatabase.h"
 #include "game/unlocks/UnlockManager.h"
 #include "tests/framework/core/FrameworkTest.h"
+#include "tests/framework/services/HeldAdsManager.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-/// The ads facade over a back-end that shows every interstitial at once and holds each rewarded advertisement
-/// until the test says how it ended.
-class HeldAdsManager : public Maldrek::GameAdsManager
-{
-public:
-    class Handler : public AdsHandler
-    {
-    public:
-        using AdsHandler::AdsHandler;
-
-        bool IsAvailable() const override { return true; }
-        bool IsInterstitialReady() override { return true; }
-        bool IsRewardedReady() override { return true; }
-        void Initialize() override { OnInitialized(); }
-        void PlayInterstitial() override
-        {
-            ++interstitials;
-            OnInterstitialStart();
-            OnInterstitialEnd();
-        }
-        void PlayRewarded(const std::string& stringId) override
-        {
-            placements.push_back(stringId);
-            OnRewardedStart();
-        }
-        void LoadRewarded() override { OnRewardedLoadSuccess(); }
-        void LoadInterstitial() override { OnInterstitialLoadSuccess(); }
-        void ShowBanner() override {}
-        void HideBanner() override {}
-
-        int interstitials = 0;
-        std::vector<std::string> placements; ///< Of the rewarded requests, in order.
-    };
-
-    static void Describe(auto& fields) { GameAdsManager::Describe(fields); }
-
-    Handler& Held() const { return static_cast<Handler&>(*GameAdsManager::Handler()); }
-    /// Ends the rewarded advertisement on screen, watched to the end or not.
-    void Answer(bool watched) const { Held().OnRewardedEnd(watched); }
-
-protected:
-    std::unique_ptr<AdsHandler> MakeHandler() override { return std::make_unique<Handler>(*this); }
-};
 
 /// A run with every layer's types and a catalogue of colour items written into the data folder, with an unlock
 /// database over them; `StartUnlocks` sets the progression up from it as a launch would.

@@ -1,10 +1,11 @@
-#include "content/traffic/Pieces.h"
+#include "content/shapes/Pieces.h"
 
 #include "content/export/JsonFile.h"
 #include "content/export/ModelFile.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -46,6 +47,16 @@ Engine::BoxCollider& Solid(Engine::SceneObject& object, Engine::Vector3 center, 
     box.SetSize(size);
     object.SetLayer(Engine::LayerMask::NameToLayer(layer));
     return box;
+}
+
+Engine::SceneObject& MainCamera(Engine::Vector3 position, float pitch)
+{
+    Engine::SceneObject& view = Engine::SceneObject::Create("Camera");
+    view.SetTag("MainCamera");
+    view.SetPosition(position);
+    view.SetEulerAngles({pitch, 0, 0});
+    view.AddComponent<Engine::Camera>();
+    return view;
 }
 
 Engine::SceneObject* Named(const Engine::SceneObject& root, std::string_view name)

@@ -39,6 +39,10 @@ std::shared_ptr<Engine::Material> Written(const std::string& path, const Engine:
 Engine::BoxCollider& Solid(Engine::SceneObject& object, Engine::Vector3 center, Engine::Vector3 size,
                            const char* layer);
 
+/// The scene's main camera: an object "Camera" tagged MainCamera at `position`, looking along +z and down by
+/// `pitch` degrees.
+Engine::SceneObject& MainCamera(Engine::Vector3 position, float pitch);
+
 /// The first object of that name at or below `root`, or none.
 Engine::SceneObject* Named(const Engine::SceneObject& root, std::string_view name);
 
