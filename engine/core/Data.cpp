@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -298,6 +299,19 @@ private:
         return length;
     }
 
+    /// Printable ASCII other than the quote and the backslash, which a text holds as it stands.
+    static bool Plain(char c)
+    {
+        static constexpr auto plain = []
+        {
+            std::array<bool, 256> table{};
+            for (int i = 0x20; i < 0x80; ++i)
+                table[static_cast<std::size_t>(i)] = i != '"' && i != '\\';
+            return table;
+        }();
+        return plain[static_cast<unsigned char>(c)];
+    }
+
     bool String(std::string& out)
     {
         ++at;
@@ -305,8 +319,7 @@ private:
         {
             // Plain characters are copied in runs.
             const std::size_t run = at;
-            while (at < text.size() && text[at] != '"' && text[at] != '\\' &&
-                   static_cast<unsigned char>(text[at]) >= 0x20 && static_cast<unsigned char>(text[at]) < 0x80)
+            while (at < text.size() && Plain(text[at]))
                 ++at;
             out.append(text.substr(run, at - run));
             if (at >= text.size())
