@@ -53,6 +53,7 @@ struct SceneState
     std::vector<std::string> buildList;
     bool buildListRead = false;
     AsyncUploadSettings uploadSettings;
+    std::future<void> releasing; ///< The last built scene file's tree, let go of away from the main thread.
 };
 
 PerRun<SceneState> sScenes;
@@ -393,6 +394,9 @@ void Scenes::FinishPending()
         if (!load.file)
             load.file = Data::MakeObject();
         ActivateScene(*scene, *load.file, load.mode);
+        // Freeing a level's tree of values is some milliseconds, which the frame need not wait for.
+        state.releasing = std::async(std::launch::async | std::launch::deferred,
+                                     [tree = std::move(load.file)]() mutable { tree.reset(); });
         load.operation->progress = 1;
         load.operation->done = true;
         Complete(*load.operation, load.operation->completed);
