@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/FileReading.h"
 #include "engine/core/Console.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/TypeName.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 namespace Engine
@@ -136,10 +136,11 @@ std::optional<std::vector<std::uint8_t>> Assets::ReadBytes(std::string_view path
     const auto file = Resolve(path);
     if (!file)
         return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary);
-    if (!stream)
+    // Read whole, as a sound or an image is some megabytes: taking it a byte at a time cost more than decoding it.
+    auto text = ReadWholeFile(*file);
+    if (!text)
         return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 std::optional<std::string> Assets::ReadText(std::string_view path)
@@ -147,12 +148,7 @@ std::optional<std::string> Assets::ReadText(std::string_view path)
     const auto file = Resolve(path);
     if (!file)
         return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return ReadWholeFile(*file);
 }
 
 bool Assets::WriteBytes(std::string_view path, const std::vector<std::uint8_t>& bytes)

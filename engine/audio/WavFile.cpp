@@ -332,8 +332,19 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::s
     const auto frames = data->size() / static_cast<std::size_t>(format->blockAlign);
     const auto bytesPerSample = static_cast<std::size_t>(format->bits / 8);
     std::vector<float> samples(frames * static_cast<std::size_t>(format->channels));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = DecodeSample(data->data() + i * bytesPerSample, *format);
+    const std::uint8_t* in = data->data();
+    if (format->tag != FloatFormat && format->bits == 16)
+    {
+        // The game's own sounds are of this kind: a loop of its own, which the compiler can widen, keeps a level's
+        // music from costing a noticeable part of the start. A power of two scales exactly, as DecodeSample does.
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<float>(static_cast<std::int16_t>(in[2 * i] | in[2 * i + 1] << 8)) * (1.0f / 32768);
+    }
+    else
+    {
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = DecodeSample(in + i * bytesPerSample, *format);
+    }
     auto clip = AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::move(samples));
     if (!clip)
         error = "its shape cannot be played";

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace Engine
@@ -105,18 +107,22 @@ private:
         }
     }
 
+    // An object's members and an array's items are gathered on a stack shared by every level of nesting, and moved
+    // into a container of their exact size once the closing bracket is read: one allocation each, where growing the
+    // container member by member took several and moved what it held each time.
     bool Object(Data& value, int depth)
     {
         if (depth > MaxDepth)
             return Failed("nested too deeply");
-        value = Data::MakeObject();
         ++at;
         SkipSpace();
         if (at < text.size() && text[at] == '}')
         {
             ++at;
+            value = Data::MakeObject();
             return true;
         }
+        const std::size_t first = members.size();
         while (true)
         {
             SkipSpace();
@@ -133,7 +139,7 @@ private:
             Data member;
             if (!Value(member, depth))
                 return false;
-            value.Set(std::move(key), std::move(member));
+            AddMember(first, std::move(key), std::move(member));
             SkipSpace();
             if (at < text.size() && text[at] == ',')
             {
@@ -143,31 +149,54 @@ private:
             if (at < text.size() && text[at] == '}')
             {
                 ++at;
+                Data::Members gathered;
+                gathered.reserve(members.size() - first);
+                std::move(members.begin() + static_cast<std::ptrdiff_t>(first), members.end(),
+                          std::back_inserter(gathered));
+                members.resize(first);
+                value = Data::MakeObject();
+                // The object's own members, which are not const: the reader fills them in place.
+                const_cast<Data::Members&>(value.Fields()) = std::move(gathered);
                 return true;
             }
             return Failed("expected ',' or '}' after a member");
         }
     }
 
+    /// A name given twice keeps its first place and takes the later value.
+    void AddMember(std::size_t first, std::string key, Data member)
+    {
+        for (std::size_t i = first; i < members.size(); ++i)
+        {
+            if (members[i].first == key)
+            {
+                members[i].second = std::move(member);
+                return;
+            }
+        }
+        members.emplace_back(std::move(key), std::move(member));
+    }
+
     bool Array(Data& value, int depth)
     {
         if (depth > MaxDepth)
             return Failed("nested too deeply");
-        value = Data::MakeArray();
         ++at;
         SkipSpace();
         if (at < text.size() && text[at] == ']')
         {
             ++at;
+            value = Data::MakeArray();
             return true;
         }
+        const std::size_t first = items.size();
         while (true)
         {
             SkipSpace();
             Data item;
             if (!Value(item, depth))
                 return false;
-            value.Append(std::move(item));
+            items.push_back(std::move(item));
             SkipSpace();
             if (at < text.size() && text[at] == ',')
             {
@@ -177,6 +206,12 @@ private:
             if (at < text.size() && text[at] == ']')
             {
                 ++at;
+                Data::Array gathered;
+                gathered.reserve(items.size() - first);
+                std::move(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(),
+                          std::back_inserter(gathered));
+                items.resize(first);
+                value = Data(std::move(gathered));
                 return true;
             }
             return Failed("expected ',' or ']' after an item");
@@ -264,6 +299,19 @@ private:
         return length;
     }
 
+    /// Printable ASCII other than the quote and the backslash, which a text holds as it stands.
+    static bool Plain(char c)
+    {
+        static constexpr auto plain = []
+        {
+            std::array<bool, 256> table{};
+            for (int i = 0x20; i < 0x80; ++i)
+                table[static_cast<std::size_t>(i)] = i != '"' && i != '\\';
+            return table;
+        }();
+        return plain[static_cast<unsigned char>(c)];
+    }
+
     bool String(std::string& out)
     {
         ++at;
@@ -271,8 +319,7 @@ private:
         {
             // Plain characters are copied in runs.
             const std::size_t run = at;
-            while (at < text.size() && text[at] != '"' && text[at] != '\\' &&
-                   static_cast<unsigned char>(text[at]) >= 0x20 && static_cast<unsigned char>(text[at]) < 0x80)
+            while (at < text.size() && Plain(text[at]))
                 ++at;
             out.append(text.substr(run, at - run));
             if (at >= text.size())
@@ -427,6 +474,8 @@ private:
     std::size_t at = 0;
     std::size_t errorAt = 0;
     std::string error;
+    std::vector<std::pair<std::string, Data>> members; ///< Of the objects being read, innermost last.
+    std::vector<Data> items;                           ///< Of the arrays being read, innermost last.
 };
 
 /// Turns a byte offset into a line and column, both counted from 1.

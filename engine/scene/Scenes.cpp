@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/FileReading.h"
 #include "engine/core/Console.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
@@ -10,18 +11,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <future>
 
 namespace Engine
 {
 
 namespace
 {
+/// A scene file as read and parsed away from the main thread: the tree, or why there is none.
+struct SceneRead
+{
+    std::optional<Data> file;
+    std::string error;
+};
+
 struct PendingLoad
 {
     std::shared_ptr<AsyncOperation> operation;
     int sceneId = 0;
     LoadSceneMode mode = LoadSceneMode::Single;
     std::int64_t requestFrame = 0;
+    std::future<SceneRead> reading; ///< Started at the request; taken up in a later frame.
     std::optional<Data> file;
     bool read = false;
 };
@@ -42,6 +53,7 @@ struct SceneState
     std::vector<std::string> buildList;
     bool buildListRead = false;
     AsyncUploadSettings uploadSettings;
+    std::future<void> releasing; ///< The last built scene file's tree, let go of away from the main thread.
 };
 
 PerRun<SceneState> sScenes;
@@ -139,19 +151,43 @@ void ActivateScene(Scene& scene, const Data& file, LoadSceneMode mode)
             Schedule::ActivateTree(*root);
 }
 
+SceneRead ParseSceneFile(const std::optional<std::string>& text)
+{
+    SceneRead read;
+    if (!text)
+        read.error = "the scene file cannot be read";
+    else
+        read.file = ParseJson(*text, &read.error);
+    return read;
+}
+
+std::optional<Data> Report(const std::string& path, SceneRead read)
+{
+    if (!read.file)
+        Console::Error(fmt::format("{}: {}", path, read.error));
+    return std::move(read.file);
+}
+
 std::optional<Data> ReadSceneFile(const std::string& path)
 {
-    const auto text = Assets::ReadText(path);
-    if (!text)
-    {
-        Console::Error(fmt::format("{}: the scene file cannot be read", path));
-        return std::nullopt;
-    }
-    std::string error;
-    auto file = ParseJson(*text, &error);
+    return Report(path, ParseSceneFile(Assets::ReadText(path)));
+}
+
+/// Reads and parses a scene file on a thread of its own, which is most of a load's time: the frames until the
+/// load is taken up go on meanwhile. The path is checked here, on the main thread; the thread touches only the
+/// file and what it makes of it.
+std::future<SceneRead> StartReadingSceneFile(const std::string& path)
+{
+    std::optional<std::filesystem::path> file = Assets::Resolve(path);
     if (!file)
-        Console::Error(fmt::format("{}: {}", path, error));
-    return file;
+    {
+        std::promise<SceneRead> refused;
+        refused.set_value(ParseSceneFile(std::nullopt));
+        return refused.get_future();
+    }
+    // Where no thread can be had, the read waits for the frame that takes the load up.
+    return std::async(std::launch::async | std::launch::deferred,
+                      [file = std::move(*file)] { return ParseSceneFile(ReadWholeFile(file)); });
 }
 
 void Complete(AsyncOperation& operation, Callback<AsyncOperation&>& completed)
@@ -269,7 +305,8 @@ std::shared_ptr<AsyncOperation> Scenes::LoadSceneAsync(std::string_view name, Lo
 
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneName = sceneName;
-    state.loads.push_back({operation, state.scenes.back()->Id(), mode, CurrentFrame(), std::nullopt, false});
+    state.loads.push_back({operation, state.scenes.back()->Id(), mode, CurrentFrame(),
+                           StartReadingSceneFile(PathOf(sceneName)), std::nullopt, false});
     return operation;
 }
 
@@ -344,7 +381,7 @@ void Scenes::FinishPending()
             continue;
         if (!load.read)
         {
-            load.file = ReadSceneFile(scene->Path());
+            load.file = Report(scene->Path(), load.reading.get());
             load.read = true;
             load.operation->progress = AsyncOperation::HeldProgress;
         }
@@ -354,7 +391,12 @@ void Scenes::FinishPending()
             waiting.push_back(std::move(load));
             continue;
         }
-        ActivateScene(*scene, load.file ? *load.file : Data::MakeObject(), load.mode);
+        if (!load.file)
+            load.file = Data::MakeObject();
+        ActivateScene(*scene, *load.file, load.mode);
+        // Freeing a level's tree of values is some milliseconds, which the frame need not wait for.
+        state.releasing = std::async(std::launch::async | std::launch::deferred,
+                                     [tree = std::move(load.file)]() mutable { tree.reset(); });
         load.operation->progress = 1;
         load.operation->done = true;
         Complete(*load.operation, load.operation->completed);

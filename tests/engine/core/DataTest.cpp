@@ -58,12 +58,24 @@ TEST(DataTest, TheReaderTakesWhatJsonAllows)
         ASSERT_TRUE(parsed) << c.text;
         EXPECT_EQ(*parsed, c.value) << c.text;
     }
+    // Lists and objects inside one another, each closed before its outer one goes on.
+    Data inner = Data::MakeObject();
+    inner.Set("b", Data(Data::Array{Data(2), Data::MakeArray(), Data(3)}));
+    inner.Set("c", Data::MakeObject());
+    Data outer = Data::MakeObject();
+    outer.Set("a", Data(Data::Array{Data(Data::Array{Data(1), inner}), Data(4)}));
+    outer.Set("d", "e");
+    const auto nested = ParseJson(R"({"a": [[1, {"b": [2, [], 3], "c": {}}], 4], "d": "e"})");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(*nested, outer) << ToJson(*nested, false);
+
     // A name given twice keeps its first place and its last value, as a writer that set it twice meant.
-    const auto twice = ParseJson(R"({"a": 1, "b": 2, "a": 3})");
+    const auto twice = ParseJson(R"({"a": 1, "b": {"a": 5}, "a": 3})");
     ASSERT_TRUE(twice);
     ASSERT_EQ(twice->Fields().size(), 2u);
     EXPECT_EQ(twice->Fields()[0].first, "a");
     EXPECT_EQ((*twice)["a"].AsInt(), 3);
+    EXPECT_EQ((*twice)["b"]["a"].AsInt(), 5) << "an inner object's names are its own";
 }
 
 TEST(DataTest, TheReaderRefusesWhatJsonDoesNot)

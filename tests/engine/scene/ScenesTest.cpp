@@ -192,6 +192,31 @@ TEST_F(ScenesTest, ALoadAskedForInACompletionCallbackRunsInTheNextFrame)
     EXPECT_EQ(Take(), (Events{"Level created", "Extra created"}));
 }
 
+TEST_F(ScenesTest, ASceneUnloadedAndLoadedAgainComesBackAsItWasFirstLoaded)
+{
+    // A restart's road: the scene is unloaded, and its unload's completion asks for it again. The file is read while
+    // the frames go on, so what is built must still be the file as it stands, its objects, their places and their
+    // components.
+    WriteData("scenes/Level.json",
+              R"({"objects": [{"id": 1, "name": "Rider", "components": [{"id": 2, "type": "Marker", "fields": {"label":
+              "rider"}}]}, {"id": 3, "name": "Wheel", "parent": 1, "position": [0, 0.5, 1], "components": [{"id": 4,
+              "type": "Marker", "fields": {"label": "wheel"}}]}, {"id": 5, "name": "Street", "active": false}]})");
+    Scenes::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    RunFrame();
+    ASSERT_TRUE(Scenes::GetSceneByName("Level").IsLoaded());
+    const Data first = SceneFile::Save(*Scenes::GetSceneByName("Level").Get());
+    Take();
+
+    std::shared_ptr<AsyncOperation> again;
+    Scenes::UnloadSceneAsync(Scenes::GetSceneByName("Level"))
+        ->OnCompleted([&again](AsyncOperation&) { again = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive); });
+    RunFrames(2);
+    ASSERT_TRUE(again && again->IsDone());
+    EXPECT_EQ(Take(), (Events{"rider destroyed", "wheel destroyed", "rider created", "wheel created"}));
+    EXPECT_EQ(SceneFile::Save(*Scenes::GetSceneByName("Level").Get()), first);
+}
+
 TEST_F(ScenesTest, AnAssetPathCannotLeaveTheDataFolder)
 {
     struct Case
