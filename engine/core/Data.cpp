@@ -154,9 +154,7 @@ private:
                 std::move(members.begin() + static_cast<std::ptrdiff_t>(first), members.end(),
                           std::back_inserter(gathered));
                 members.resize(first);
-                value = Data::MakeObject();
-                // The object's own members, which are not const: the reader fills them in place.
-                const_cast<Data::Members&>(value.Fields()) = std::move(gathered);
+                value = Data::MakeObject(std::move(gathered));
                 return true;
             }
             return Failed("expected ',' or '}' after a member");

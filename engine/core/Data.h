@@ -43,6 +43,8 @@ public:
     Data(Array value) : value(std::move(value)) {}
 
     static Data MakeObject() { return Data(Members{}); }
+    /// An object of these members, in their order; each name should stand once.
+    static Data MakeObject(Members members) { return Data(std::move(members)); }
     static Data MakeArray() { return Data(Array{}); }
 
     Kind GetKind() const { return static_cast<Kind>(value.index()); }
