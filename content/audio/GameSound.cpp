@@ -230,18 +230,18 @@ void MakeGameSounds()
     WriteMixer();
 
     const MusicLayers music = ComposeMusic();
-    WriteSound(Path::Base, music.base, MusicCues());
-    WriteSound(Path::InterlineOff, music.interlineOff);
-    WriteSound(Path::InterlineOn, music.interlineOn);
-    WriteSound(Path::Sidewalk, music.sidewalk);
-    WriteSound(Path::NearMaxAngle, music.nearMaxAngle);
-    WriteSound(Path::Dodge, music.dodge);
-    WriteSound(Path::WinJingle, WinJingle());
-    WriteSound(Path::LoseJingle, LoseJingle());
+    WriteSound(Path::Base, music.base, MusicCues(), StoredSampleRate);
+    WriteSound(Path::InterlineOff, music.interlineOff, {}, StoredSampleRate);
+    WriteSound(Path::InterlineOn, music.interlineOn, {}, StoredSampleRate);
+    WriteSound(Path::Sidewalk, music.sidewalk, {}, StoredSampleRate);
+    WriteSound(Path::NearMaxAngle, music.nearMaxAngle, {}, StoredSampleRate);
+    WriteSound(Path::Dodge, music.dodge, {}, StoredSampleRate);
+    WriteSound(Path::WinJingle, WinJingle(), {}, StoredSampleRate);
+    WriteSound(Path::LoseJingle, LoseJingle(), {}, StoredSampleRate);
 
     for (const Effect& effect : EffectList())
         for (int variant = 0; variant < effect.Count(); ++variant)
-            WriteSound(effect.PathOf(variant), effect.make(variant));
+            WriteSound(effect.PathOf(variant), effect.make(variant), {}, StoredSampleRate);
 }
 
 void PlaceGameSound(Engine::SceneObject& managers)
