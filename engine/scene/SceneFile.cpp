@@ -117,8 +117,11 @@ private:
 
 Data SaveTransform(const SceneObject& object, SaveContext& context, Data& saved)
 {
-    saved.Set("position", Detail::SaveValue(object.LocalPosition(), context));
-    saved.Set("rotation", Detail::SaveValue(object.LocalRotation(), context));
+    // The loader's own defaults, left out: most objects sit at their parent's origin, unturned.
+    if (object.LocalPosition() != Vector3Zero)
+        saved.Set("position", Detail::SaveValue(object.LocalPosition(), context));
+    if (object.LocalRotation() != QuaternionIdentity)
+        saved.Set("rotation", Detail::SaveValue(object.LocalRotation(), context));
     if (object.LocalScale() != Vector3One)
         saved.Set("scale", Detail::SaveValue(object.LocalScale(), context));
     return saved;
