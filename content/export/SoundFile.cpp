@@ -73,6 +73,23 @@ std::vector<float> Resampled(const std::vector<float>& samples, int rate)
 }
 } // namespace
 
+int FittedSampleRate(const Sound& sound)
+{
+    const auto meanSquare = [](const std::vector<float>& samples)
+    {
+        double sum = 0;
+        for (const float sample : samples)
+            sum += static_cast<double>(sample) * sample;
+        return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
+    };
+    const double whole = meanSquare(sound.Samples());
+    if (whole == 0)
+        return LowSampleRate;
+    // What the low-pass keeps, per second, against the whole: the rest lay above it.
+    const double kept = meanSquare(Resampled(sound.Samples(), LowSampleRate));
+    return 1 - kept / whole < 1e-4 ? LowSampleRate : StoredSampleRate;
+}
+
 std::vector<std::uint8_t> EncodeSound(const std::string& name, const Sound& sound, std::span<const SoundCue> cues,
                                       int rate)
 {

@@ -22,6 +22,11 @@ struct SoundCue
 /// so a third of the bytes at 48 kHz would hold only what no one hears.
 inline constexpr int StoredSampleRate = 32000;
 
+/// The lower rate a sound can be kept at: `LowSampleRate` when what it has above 10.8 kHz is under a ten-thousandth
+/// of its energy (a horn, a thud), else `StoredSampleRate`. Sounds that play locked together must share one rate.
+inline constexpr int LowSampleRate = 24000;
+int FittedSampleRate(const Sound& sound);
+
 /// A sound as a WAV file of 16-bit samples at `rate`, through the engine's clips, as the game reads it. A sound is
 /// made at `SampleRate`; at a lower rate it is low-passed below the new half rate and resampled, taken as a loop
 /// (the edges of a sound that does not loop are quiet), so that a loop stays seamless. The cues become cue points

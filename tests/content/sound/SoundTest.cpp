@@ -163,6 +163,11 @@ TEST_F(SoundTest, ASoundKeptAtALowerRateKeepsItsToneLoopAndCuesAndLosesWhatLiesA
         samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000 * t) +
                                         0.2 * std::sin(2 * std::numbers::pi * 18000 * t));
     }
+    EXPECT_EQ(FittedSampleRate(Sound(samples)), StoredSampleRate) << "what lies high needs the higher rate";
+    std::vector<float> low(samples.size());
+    for (std::size_t i = 0; i < low.size(); ++i)
+        low[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(i) / SampleRate));
+    EXPECT_EQ(FittedSampleRate(Sound(low)), LowSampleRate) << "a low tone fits the lower one";
     ASSERT_TRUE(WriteSound("sounds/Kept", Sound(samples), std::vector<SoundCue>{{"Beat", 0.25f}}, StoredSampleRate));
 
     const auto clip = Engine::Assets::Load<Engine::AudioClip>("sounds/Kept");
