@@ -230,18 +230,24 @@ void MakeGameSounds()
     WriteMixer();
 
     const MusicLayers music = ComposeMusic();
-    WriteSound(Path::Base, music.base, MusicCues());
-    WriteSound(Path::InterlineOff, music.interlineOff);
-    WriteSound(Path::InterlineOn, music.interlineOn);
-    WriteSound(Path::Sidewalk, music.sidewalk);
-    WriteSound(Path::NearMaxAngle, music.nearMaxAngle);
-    WriteSound(Path::Dodge, music.dodge);
-    WriteSound(Path::WinJingle, WinJingle());
-    WriteSound(Path::LoseJingle, LoseJingle());
+    // The layers play at the base's sample positions, so they all keep the rate that its hats need.
+    WriteSound(Path::Base, music.base, MusicCues(), StoredSampleRate);
+    WriteSound(Path::InterlineOff, music.interlineOff, {}, StoredSampleRate);
+    WriteSound(Path::InterlineOn, music.interlineOn, {}, StoredSampleRate);
+    WriteSound(Path::Sidewalk, music.sidewalk, {}, StoredSampleRate);
+    WriteSound(Path::NearMaxAngle, music.nearMaxAngle, {}, StoredSampleRate);
+    WriteSound(Path::Dodge, music.dodge, {}, StoredSampleRate);
+    const Sound win = WinJingle();
+    WriteSound(Path::WinJingle, win, {}, FittedSampleRate(win));
+    const Sound lose = LoseJingle();
+    WriteSound(Path::LoseJingle, lose, {}, FittedSampleRate(lose));
 
     for (const Effect& effect : EffectList())
         for (int variant = 0; variant < effect.Count(); ++variant)
-            WriteSound(effect.PathOf(variant), effect.make(variant));
+        {
+            const Sound made = effect.make(variant);
+            WriteSound(effect.PathOf(variant), made, {}, FittedSampleRate(made));
+        }
 }
 
 void PlaceGameSound(Engine::SceneObject& managers)

@@ -65,7 +65,7 @@ Sound Chime()
 
 void MakeChime()
 {
-    WriteSound("sounds/Chime", Chime());
+    WriteSound("sounds/Chime", Chime(), {}, StoredSampleRate);
 }
 
 } // namespace Content

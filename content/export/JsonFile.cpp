@@ -8,7 +8,7 @@ namespace Content
 
 bool WriteJson(const std::string& path, const Engine::Data& data)
 {
-    return Engine::Assets::WriteText(path + ".json", Engine::ToJson(data) + "\n");
+    return Engine::Assets::WriteText(path + ".json", Engine::ToJson(data, false) + "\n");
 }
 
 } // namespace Content

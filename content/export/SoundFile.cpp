@@ -8,20 +8,23 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace Content
 {
 
 namespace
 {
 /// Appends a cue point for each cue to `points`; false, after an error, when one lies outside the sound.
-bool CuePoints(const std::string& name, const Sound& sound, std::span<const SoundCue> cues,
+bool CuePoints(const std::string& name, std::size_t length, int rate, std::span<const SoundCue> cues,
                std::vector<Engine::WavCuePoint>& points)
 {
     std::uint32_t id = 1;
     for (const SoundCue& cue : cues)
     {
-        const std::size_t position = SamplesIn(cue.atSeconds);
-        if (cue.atSeconds < 0 || position >= sound.Length())
+        const auto position = static_cast<std::size_t>(std::lround(static_cast<double>(cue.atSeconds) * rate));
+        if (cue.atSeconds < 0 || position >= length)
         {
             Engine::Console::Error(
                 fmt::format("Unable to place the cue \"{}\" of the sound {} at {} s [It lies outside the sound]",
@@ -32,20 +35,81 @@ bool CuePoints(const std::string& name, const Sound& sound, std::span<const Soun
     }
     return true;
 }
+
+/// Samples of a sound made at `SampleRate`, at a lower `rate`: a windowed sinc below 0.45 of the new rate, read
+/// round the sound as a loop. The step is the exact ratio of the two lengths, so the loop closes on itself.
+std::vector<float> Resampled(const std::vector<float>& samples, int rate)
+{
+    constexpr int halfWidth = 32; // Taps on each side, in samples of the new rate.
+    const auto length = static_cast<std::int64_t>(samples.size());
+    const auto count = static_cast<std::int64_t>(std::llround(static_cast<double>(length) * rate / SampleRate));
+    std::vector<float> out(static_cast<std::size_t>(count));
+    if (count == 0)
+        return out;
+    const double step = static_cast<double>(length) / static_cast<double>(count);
+    const double cutoff = 0.45 / step; // In cycles per input sample.
+    const double reach = halfWidth * step;
+    for (std::int64_t n = 0; n < count; ++n)
+    {
+        const double at = static_cast<double>(n) * step;
+        const auto first = static_cast<std::int64_t>(std::ceil(at - reach));
+        const auto last = static_cast<std::int64_t>(std::floor(at + reach));
+        double sum = 0;
+        double weights = 0;
+        for (std::int64_t k = first; k <= last; ++k)
+        {
+            const double u = static_cast<double>(k) - at;
+            const double x = 2 * cutoff * u;
+            const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * u / reach) +
+                                  0.08 * std::cos(2 * std::numbers::pi * u / reach); // Blackman.
+            const double weight = sinc * window;
+            sum += weight * samples[static_cast<std::size_t>(((k % length) + length) % length)];
+            weights += weight;
+        }
+        out[static_cast<std::size_t>(n)] = static_cast<float>(sum / weights);
+    }
+    return out;
+}
 } // namespace
 
-std::vector<std::uint8_t> EncodeSound(const std::string& name, const Sound& sound, std::span<const SoundCue> cues)
+int FittedSampleRate(const Sound& sound)
 {
-    std::vector<Engine::WavCuePoint> points;
-    if (!CuePoints(name, sound, cues, points))
+    const auto meanSquare = [](const std::vector<float>& samples)
+    {
+        double sum = 0;
+        for (const float sample : samples)
+            sum += static_cast<double>(sample) * sample;
+        return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
+    };
+    const double whole = meanSquare(sound.Samples());
+    if (whole == 0)
+        return LowSampleRate;
+    // What the low-pass keeps, per second, against the whole: the rest lay above it.
+    const double kept = meanSquare(Resampled(sound.Samples(), LowSampleRate));
+    return 1 - kept / whole < 1e-4 ? LowSampleRate : StoredSampleRate;
+}
+
+std::vector<std::uint8_t> EncodeSound(const std::string& name, const Sound& sound, std::span<const SoundCue> cues,
+                                      int rate)
+{
+    if (rate <= 0 || rate > SampleRate)
+    {
+        Engine::Console::Error(
+            fmt::format("The sound {} cannot be kept at {} Hz; it is made at {} Hz", name, rate, SampleRate));
         return {};
-    const auto clip = Engine::AudioClip::Create(name, 1, SampleRate, sound.Samples());
+    }
+    const std::vector<float> samples = rate == SampleRate ? sound.Samples() : Resampled(sound.Samples(), rate);
+    std::vector<Engine::WavCuePoint> points;
+    if (!CuePoints(name, samples.size(), rate, cues, points))
+        return {};
+    const auto clip = Engine::AudioClip::Create(name, 1, rate, samples);
     return clip ? Engine::EncodeWav(*clip, points) : std::vector<std::uint8_t>{};
 }
 
-bool WriteSound(const std::string& path, const Sound& sound, std::span<const SoundCue> cues)
+bool WriteSound(const std::string& path, const Sound& sound, std::span<const SoundCue> cues, int rate)
 {
-    const std::vector<std::uint8_t> bytes = EncodeSound(path.substr(path.find_last_of('/') + 1), sound, cues);
+    const std::vector<std::uint8_t> bytes = EncodeSound(path.substr(path.find_last_of('/') + 1), sound, cues, rate);
     return !bytes.empty() && Engine::Assets::WriteBytes(path + ".wav", bytes);
 }
 

@@ -13,7 +13,7 @@ bool WriteTemplate(const std::string& path, Engine::SceneObject& root)
 {
     const std::shared_ptr<Engine::Template> copy = Engine::Template::CopyOf(root, path);
     Engine::DestroyImmediately(root);
-    return Engine::Assets::WriteText(path + ".json", Engine::ToJson(Engine::SceneFile::Save(*copy)) + "\n");
+    return Engine::Assets::WriteText(path + ".json", Engine::ToJson(Engine::SceneFile::Save(*copy), false) + "\n");
 }
 
 } // namespace Content

@@ -17,6 +17,8 @@ void CopyFonts()
 {
     for (const Engine::FontFaceFile& face : Engine::Font::DefaultFaceFiles())
     {
+        if (!face.dataPath)
+            continue;
         std::ifstream file(face.systemPath, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         if (bytes.empty())

@@ -3,7 +3,8 @@
 namespace Content
 {
 
-/// "fonts/": the UI's faces, copied from the system's font packages, since the game reads only its data folder.
+/// "fonts/": the UI's Latin face, copied from its font package; the Chinese face, five megabytes for a few texts, is
+/// read from its package at run time instead.
 void CopyFonts();
 
 } // namespace Content

@@ -48,7 +48,7 @@ SceneObject& Block(SceneObject& parent, const std::string& name, Vector3 center,
 
 void SaveTemplate(const Engine::Template& made)
 {
-    Engine::Assets::WriteText(made.Path() + ".json", Engine::ToJson(Engine::SceneFile::Save(made)) + "\n");
+    Engine::Assets::WriteText(made.Path() + ".json", Engine::ToJson(Engine::SceneFile::Save(made), false) + "\n");
 }
 
 /// A light on a post beside its road, facing the traffic it stops. Seen along its forward axis the road it

@@ -107,7 +107,7 @@ Engine::SceneObject& Manager(const char* name)
 void PlaceAudio()
 {
     std::shared_ptr<Engine::AudioMixer> mixer = WriteMixer();
-    WriteSound(MusicPath, SampleMusic());
+    WriteSound(MusicPath, SampleMusic(), {}, StoredSampleRate);
 
     auto& audio = Manager("AudioManager").AddComponent<Maldrek::Audio::AudioManager>();
     audio.mainAudioMixer = mixer;

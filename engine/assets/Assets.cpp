@@ -186,7 +186,7 @@ bool Assets::SaveData(const DataAsset& asset, std::string_view path)
     Data file = Data::MakeObject();
     file.Set("type", type->name);
     file.Set("fields", type->save(asset, context));
-    return WriteText(std::string(path) + ".json", ToJson(file) + "\n");
+    return WriteText(std::string(path) + ".json", ToJson(file, false) + "\n");
 }
 
 void Assets::Unload(std::string_view path)

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine
@@ -20,7 +21,7 @@ std::string FileNameOf(const std::string& path)
 }
 } // namespace
 
-AudioClip::AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<float> samples)
+AudioClip::AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)
     : name(std::move(name))
     , channels(channels)
     , sampleRate(sampleRate)
@@ -29,7 +30,20 @@ AudioClip::AudioClip(Passkey, std::string name, int channels, int sampleRate, st
 {
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate, std::vector<float> samples)
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate,
+                                             std::span<const float> samples)
+{
+    std::vector<std::int16_t> rounded(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+    {
+        const float sample = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+        rounded[i] = static_cast<std::int16_t>(std::clamp(std::lround(sample * 32768), -32768L, 32767L));
+    }
+    return Create(std::move(name), channels, sampleRate, std::move(rounded));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate,
+                                             std::vector<std::int16_t> samples)
 {
     if (channels < 1 || channels > MaximumChannels)
     {
@@ -47,11 +61,6 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
         Console::Error(fmt::format("The sound {} has {} samples, which is not a whole number of {}-channel frames",
                                    name, samples.size(), channels));
         return nullptr;
-    }
-    for (float& sample : samples)
-    {
-        if (!std::isfinite(sample))
-            sample = 0;
     }
     return std::make_shared<AudioClip>(Passkey{}, std::move(name), channels, sampleRate, std::move(samples));
 }

@@ -11,7 +11,8 @@
 namespace Engine
 {
 
-/// A sound held in memory: interleaved float samples in [-1, 1], mono or stereo, at the clip's own sample rate.
+/// A sound held in memory: interleaved 16-bit samples (full scale 32768, as its WAV file has them), mono or stereo,
+/// at the clip's own sample rate. Half the memory of floats, and no less than the files carry.
 /// `Assets::Load<AudioClip>("Sounds/Click")` reads "Sounds/Click.wav"; the bake tool makes clips from samples.
 /// A clip never changes once made, so the mixer can play it on any number of sources at once.
 class AudioClip
@@ -25,17 +26,23 @@ public:
     /// The rates that a sound can have, in hertz: far below telephone quality to far above studio quality.
     static constexpr int LowestSampleRate = 1000;
     static constexpr int HighestSampleRate = 384000;
+    /// A stored sample times this is its level in [-1, 1).
+    static constexpr float SampleUnit = 1.0f / 32768;
 
-    /// A clip of `channels` (1 or 2) interleaved channels; samples that are not finite become silence.
-    /// None, after an error naming the clip, for a shape that cannot be played.
+    /// A clip of `channels` (1 or 2) interleaved channels of samples in [-1, 1], rounded to 16 bits; louder ones
+    /// are held at full scale and those that are not finite become silence. None, after an error naming the
+    /// clip, for a shape that cannot be played.
     static std::shared_ptr<AudioClip> Create(std::string name, int channels, int sampleRate,
-                                             std::vector<float> samples);
+                                             std::span<const float> samples);
+    /// The same from samples already at 16 bits.
+    static std::shared_ptr<AudioClip> Create(std::string name, int channels, int sampleRate,
+                                             std::vector<std::int16_t> samples);
 
     /// Reads "path.wav" from the data folder; the loader behind `Assets::Load<AudioClip>`. None, after an error
     /// naming the file, when it is missing or damaged.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
-    AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<float> samples);
+    AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
 
     const std::string& Name() const { return name; }
     /// The path it was loaded from, without ".wav"; empty for a clip made in code.
@@ -45,7 +52,7 @@ public:
     /// The length in sample frames: one sample of every channel.
     std::int64_t LengthSamples() const { return lengthSamples; }
     float LengthSeconds() const { return static_cast<float>(static_cast<double>(lengthSamples) / sampleRate); }
-    std::span<const float> Samples() const { return samples; } ///< Interleaved.
+    std::span<const std::int16_t> Samples() const { return samples; } ///< Interleaved; see `SampleUnit`.
 
 private:
     std::string name;
@@ -53,7 +60,7 @@ private:
     int channels = 1;
     int sampleRate = 48000;
     std::int64_t lengthSamples = 0;
-    std::vector<float> samples;
+    std::vector<std::int16_t> samples;
 };
 
 /// A clip field is saved as the clip's asset path, and loaded again by that path. A clip made in code has

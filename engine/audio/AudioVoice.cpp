@@ -164,7 +164,7 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
                      float fadeStep, int sampleRate)
 {
     const AudioClip& clip = *playback.clip;
-    const float* samples = clip.Samples().data();
+    const std::int16_t* samples = clip.Samples().data();
     const std::int64_t length = clip.LengthSamples();
     const std::int64_t stride = clip.Channels();
     const std::int64_t right = stride - 1; // A mono clip reads its one channel as both.
@@ -173,7 +173,7 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
 
     const std::size_t frames = output.size() / 2;
     const float toEnd = 1 / static_cast<float>(frames);
-    const float scale = playback.scale;
+    const float scale = playback.scale * AudioClip::SampleUnit; // The clip's 16-bit samples to levels.
     float leftToLeft = from.leftToLeft * scale;
     float rightToLeft = from.rightToLeft * scale;
     float leftToRight = from.leftToRight * scale;
@@ -194,10 +194,11 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
         const auto index = static_cast<std::int64_t>(position);
         const auto fraction = static_cast<float>(position - static_cast<double>(index));
         const std::int64_t next = index + 1 < length ? index + 1 : (playback.loop ? 0 : index);
-        const float* at = samples + index * stride;
-        const float* after = samples + next * stride;
-        const float left = at[0] + fraction * (after[0] - at[0]);
-        const float rightSample = at[right] + fraction * (after[right] - at[right]);
+        const std::int16_t* at = samples + index * stride;
+        const std::int16_t* after = samples + next * stride;
+        const auto left = static_cast<float>(at[0]) + fraction * static_cast<float>(after[0] - at[0]);
+        const auto rightSample =
+            static_cast<float>(at[right]) + fraction * static_cast<float>(after[right] - at[right]);
         const float gain = std::clamp(level, 0.0f, 1.0f);
         out[2 * i] += gain * (leftToLeft * left + rightToLeft * rightSample);
         out[2 * i + 1] += gain * (leftToRight * left + rightToRight * rightSample);

@@ -245,7 +245,6 @@ void AppendCueChunks(std::vector<std::uint8_t>& bytes, std::span<const WavCuePoi
 std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCuePoint> cuePoints)
 {
     constexpr int bits = 16;
-    constexpr float fullScale = 32767;
     const auto channels = static_cast<std::uint16_t>(clip.Channels());
     const auto blockAlign = static_cast<std::uint16_t>(channels * bits / 8);
     const auto dataSize = static_cast<std::uint32_t>(clip.Samples().size() * (bits / 8));
@@ -267,11 +266,8 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCu
 
     AppendId(bytes, "data");
     AppendU32(bytes, dataSize);
-    for (const float sample : clip.Samples())
-    {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * fullScale));
-        AppendU16(bytes, static_cast<std::uint16_t>(value));
-    }
+    for (const std::int16_t sample : clip.Samples())
+        AppendU16(bytes, static_cast<std::uint16_t>(sample));
     AppendCueChunks(bytes, cuePoints);
 
     PatchU32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - ChunkHeaderSize));
@@ -331,21 +327,24 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::s
 
     const auto frames = data->size() / static_cast<std::size_t>(format->blockAlign);
     const auto bytesPerSample = static_cast<std::size_t>(format->bits / 8);
-    std::vector<float> samples(frames * static_cast<std::size_t>(format->channels));
-    const std::uint8_t* in = data->data();
-    if (format->tag != FloatFormat && format->bits == 16)
+    const std::size_t count = frames * static_cast<std::size_t>(format->channels);
+    std::shared_ptr<AudioClip> clip;
+    if (format->tag == PcmFormat && format->bits == 16)
     {
-        // The game's own sounds are of this kind: a loop of its own, which the compiler can widen, keeps a level's
-        // music from costing a noticeable part of the start. A power of two scales exactly, as DecodeSample does.
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] = static_cast<float>(static_cast<std::int16_t>(in[2 * i] | in[2 * i + 1] << 8)) * (1.0f / 32768);
+        // The clip's own sample format: taken as it is.
+        std::vector<std::int16_t> samples(count);
+        for (std::size_t i = 0; i < count; ++i)
+            samples[i] = static_cast<std::int16_t>(data->data()[2 * i] | data->data()[2 * i + 1] << 8);
+        clip = AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::move(samples));
     }
     else
     {
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] = DecodeSample(in + i * bytesPerSample, *format);
+        std::vector<float> samples(count);
+        for (std::size_t i = 0; i < count; ++i)
+            samples[i] = DecodeSample(data->data() + i * bytesPerSample, *format);
+        clip =
+            AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::span<const float>(samples));
     }
-    auto clip = AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::move(samples));
     if (!clip)
         error = "its shape cannot be played";
     return clip;

@@ -671,7 +671,10 @@ void WriteFloat(std::string& out, double value)
         out += "null";
         return;
     }
-    std::string text = fmt::format("{}", value);
+    // A value that a float holds exactly (every float field's) is written in the fewest digits that give that
+    // float back, rather than the seventeen that give its double.
+    const auto single = static_cast<float>(value);
+    std::string text = static_cast<double>(single) == value ? fmt::format("{}", single) : fmt::format("{}", value);
     if (text.find_first_of(".e") == std::string::npos)
         text += ".0";
     out += text;

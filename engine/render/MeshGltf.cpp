@@ -23,6 +23,7 @@ namespace
 constexpr int ModeTriangles = 4;
 constexpr float ByteMax = 255;
 constexpr float ShortMax = 65535;
+constexpr float NormalByteMax = 127; ///< A signed byte's full scale, as glTF reads normalized bytes.
 
 Vector3 Mirror(Vector3 v)
 {
@@ -75,6 +76,12 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
             case TINYGLTF_COMPONENT_TYPE_FLOAT:
                 std::memcpy(&value, at, sizeof value);
                 break;
+            case TINYGLTF_COMPONENT_TYPE_BYTE:
+            {
+                const auto raw = static_cast<std::int8_t>(*at);
+                value = accessor.normalized ? std::max(raw / NormalByteMax, -1.0f) : raw;
+                break;
+            }
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
                 value = accessor.normalized ? *at / ByteMax : *at;
                 break;
@@ -174,7 +181,12 @@ private:
         if (const auto values = ReadFloats(model, Attribute(primitive, "NORMAL"), 3);
             values && values->size() == count * 3)
             for (std::size_t i = 0; i < count; ++i)
-                normals.push_back(Mirror({(*values)[i * 3], (*values)[i * 3 + 1], (*values)[i * 3 + 2]}));
+            {
+                // Normals kept in bytes come back a hair off unit length.
+                const Vector3 normal = Mirror({(*values)[i * 3], (*values)[i * 3 + 1], (*values)[i * 3 + 2]});
+                const float length = glm::length(normal);
+                normals.push_back(length > 0 ? normal / length : normal);
+            }
         if (const auto values = ReadFloats(model, Attribute(primitive, "TEXCOORD_0"), 2);
             values && values->size() == count * 2)
             for (std::size_t i = 0; i < count; ++i)
@@ -283,8 +295,10 @@ class GlbWriter
 public:
     explicit GlbWriter(tinygltf::Model& model) : model(model) { model.buffers.emplace_back(); }
 
+    /// `stride`: the bytes from one element to the next, when they are padded to it (0: packed).
     template <typename T>
-    int Add(const std::vector<T>& values, int type, int componentType, bool normalized = false, int target = 0)
+    int Add(const std::vector<T>& values, int type, int componentType, bool normalized = false, int target = 0,
+            std::size_t stride = 0)
     {
         auto& data = model.buffers.front().data;
         while (data.size() % 4 != 0)
@@ -294,6 +308,7 @@ public:
         view.byteOffset = data.size();
         view.byteLength = values.size() * sizeof(T);
         view.target = target;
+        view.byteStride = stride;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
         data.insert(data.end(), bytes, bytes + view.byteLength);
         model.bufferViews.push_back(view);
@@ -305,8 +320,10 @@ public:
         accessor.type = type;
         accessor.count =
             values.size() * sizeof(T) /
-            (static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(componentType))) *
-             static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type))));
+            (stride ? stride
+                    : static_cast<std::size_t>(
+                          tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(componentType))) *
+                          static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type))));
         model.accessors.push_back(accessor);
         return static_cast<int>(model.accessors.size()) - 1;
     }
@@ -404,19 +421,38 @@ std::vector<std::uint8_t> EncodeGlb(const Mesh& mesh)
     std::map<std::string, int> attributes{{"POSITION", positionAccessor}};
     if (!mesh.Normals().empty())
     {
-        std::vector<float> normals;
+        // A byte for each axis, padded to four: a third of the floats' bytes, and finer than any shading shows.
+        const auto toByte = [](float axis)
+        { return static_cast<std::int8_t>(std::lround(std::clamp(axis, -1.0f, 1.0f) * NormalByteMax)); };
+        std::vector<std::int8_t> normals;
         for (const Vector3& n : mesh.Normals())
-            normals.insert(normals.end(), {-n.x, n.y, n.z});
-        attributes["NORMAL"] =
-            writer.Add(normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+            normals.insert(normals.end(), {toByte(-n.x), toByte(n.y), toByte(n.z), 0});
+        attributes["NORMAL"] = writer.Add(normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE, true,
+                                          TINYGLTF_TARGET_ARRAY_BUFFER, 4);
+        model.extensionsUsed = {"KHR_mesh_quantization"};
+        model.extensionsRequired = {"KHR_mesh_quantization"};
     }
     if (!mesh.UVs().empty())
     {
         std::vector<float> uvs;
         for (const Vector2& uv : mesh.UVs())
             uvs.insert(uvs.end(), {uv.x, 1 - uv.y});
-        attributes["TEXCOORD_0"] =
-            writer.Add(uvs, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        // Inside the texture, as every model's are, two bytes an axis place a point finer than any texel.
+        if (std::all_of(uvs.begin(), uvs.end(), [](float axis) { return axis >= 0 && axis <= 1; }))
+        {
+            std::vector<std::uint16_t> shorts;
+            for (const float axis : uvs)
+                shorts.push_back(static_cast<std::uint16_t>(std::lround(axis * ShortMax)));
+            attributes["TEXCOORD_0"] = writer.Add(shorts, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                                  true, TINYGLTF_TARGET_ARRAY_BUFFER);
+            model.extensionsUsed = {"KHR_mesh_quantization"};
+            model.extensionsRequired = {"KHR_mesh_quantization"};
+        }
+        else
+        {
+            attributes["TEXCOORD_0"] =
+                writer.Add(uvs, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        }
     }
     if (!mesh.Colors().empty())
         attributes["COLOR_0"] = writer.Add(mesh.Colors(), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
@@ -447,8 +483,14 @@ std::vector<std::uint8_t> EncodeGlb(const Mesh& mesh)
         primitive.attributes = attributes;
         primitive.mode = ModeTriangles;
         primitive.material = subMesh;
-        primitive.indices = writer.Add(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, false,
-                                       TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        // Half the bytes where every corner fits in 16 bits, as nearly every model's do.
+        if (mesh.Vertices().size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1})
+            primitive.indices =
+                writer.Add(std::vector<std::uint16_t>(indices.begin(), indices.end()), TINYGLTF_TYPE_SCALAR,
+                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, false, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        else
+            primitive.indices = writer.Add(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, false,
+                                           TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
         written.primitives.push_back(std::move(primitive));
         model.materials.emplace_back();
     }

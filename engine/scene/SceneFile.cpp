@@ -117,17 +117,53 @@ private:
 
 Data SaveTransform(const SceneObject& object, SaveContext& context, Data& saved)
 {
-    saved.Set("position", Detail::SaveValue(object.LocalPosition(), context));
-    saved.Set("rotation", Detail::SaveValue(object.LocalRotation(), context));
+    // The loader's own defaults, left out: most objects sit at their parent's origin, unturned.
+    if (object.LocalPosition() != Vector3Zero)
+        saved.Set("position", Detail::SaveValue(object.LocalPosition(), context));
+    if (object.LocalRotation() != QuaternionIdentity)
+        saved.Set("rotation", Detail::SaveValue(object.LocalRotation(), context));
     if (object.LocalScale() != Vector3One)
         saved.Set("scale", Detail::SaveValue(object.LocalScale(), context));
     return saved;
+}
+
+/// The fields of a component as the loader makes one before it reads the file: made by its type and added to an
+/// object that is in no scene.
+const Data& FreshFields(const TypeInfo& type, SaveContext& context, std::unordered_map<const TypeInfo*, Data>& fresh)
+{
+    const auto [found, isNew] = fresh.try_emplace(&type);
+    if (isNew && type.create)
+    {
+        auto scratch = SceneObject::MakeDetached("Defaults");
+        auto instance = type.create();
+        auto& component =
+            scratch->AddComponent(std::unique_ptr<Component>(static_cast<Component*>(instance.release())));
+        found->second = type.save(component, context);
+    }
+    return found->second;
+}
+
+/// Leaves out the fields that a loaded component would have anyway.
+Data WithoutFreshFields(const Data& fields, const Data& fresh)
+{
+    Data kept = Data::MakeObject();
+    for (const auto& [name, value] : fields.Fields())
+    {
+        const Data* before = fresh.Find(name);
+        if (!before || *before != value)
+            kept.Set(name, value);
+    }
+    return kept;
 }
 
 Data SaveTrees(const std::vector<SceneObject*>& roots)
 {
     const LocalIds ids(roots);
     FileSaveContext context(ids);
+    // A component whose fields are those of an earlier one of its type names that one instead: a street repeats
+    // the same kerb, lamp and pane hundreds of times.
+    std::unordered_map<std::string, std::int64_t> firstWithFields;
+    std::unordered_map<const TypeInfo*, Data> freshFields;
     Data objects = Data::MakeArray();
     for (const Object* object : ids.InOrder())
     {
@@ -162,7 +198,16 @@ Data SaveTrees(const std::vector<SceneObject*>& roots)
             savedComponent.Set("type", type->name);
             if (!component->Enabled())
                 savedComponent.Set("enabled", false);
-            savedComponent.Set("fields", type->save(*component, context));
+            Data fields = WithoutFreshFields(type->save(*component, context), FreshFields(*type, context, freshFields));
+            if (fields.Size() > 0)
+            {
+                const auto [first, isNew] =
+                    firstWithFields.try_emplace(type->name + ToJson(fields, false), ids.IdOf(component->Handle()));
+                if (isNew)
+                    savedComponent.Set("fields", std::move(fields));
+                else
+                    savedComponent.Set("fieldsOf", first->second);
+            }
             components.Append(std::move(savedComponent));
         }
         if (components.Size() > 0)
@@ -197,7 +242,7 @@ public:
         for (const Data& object : objects.Items())
             CreateObject(object);
         for (const auto& [component, fields] : pendingFields)
-            FillComponent(*component, *fields);
+            FillComponent(*component, fields);
         return roots;
     }
 
@@ -310,17 +355,39 @@ private:
         auto instance = type->create();
         auto& component = owner.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(instance.release())));
         component.SetEnabled(saved["enabled"].AsBool(true));
-        Remember(saved["id"].AsInt(), component);
-        pendingFields.emplace_back(&component, &saved["fields"]);
+        const std::int64_t id = saved["id"].AsInt();
+        Remember(id, component);
+        pendingFields.emplace_back(&component, FieldsOf(saved, name));
+        if (pendingFields.back().second)
+            fieldsById.try_emplace(id, name, pendingFields.back().second);
     }
 
-    void FillComponent(Component& component, const Data& fields)
+    /// A component's own fields, or those of the earlier component of its type that it names; none, after an
+    /// error, when it names another.
+    const Data* FieldsOf(const Data& saved, const std::string& type)
+    {
+        const Data* own = saved.Find("fields");
+        const Data* shared = saved.Find("fieldsOf");
+        if (!shared)
+            return own;
+        typeName = type;
+        const auto found = shared->IsInt() ? fieldsById.find(shared->AsInt()) : fieldsById.end();
+        if (own)
+            Error("has both its own fields and another component's");
+        else if (found == fieldsById.end() || found->second.first != type)
+            Error(fmt::format("takes the fields of {}, which is not an earlier {} of the file", ToJson(*shared, false),
+                              type));
+        typeName.clear();
+        return own || found == fieldsById.end() || found->second.first != type ? nullptr : found->second.second;
+    }
+
+    void FillComponent(Component& component, const Data* fields)
     {
         const TypeInfo* type = TypeRegistry::Find(typeid(component));
         object = component.Owner().Name();
         typeName = type->name;
-        if (!fields.IsNull())
-            type->load(component, fields, *this);
+        if (fields && !fields->IsNull())
+            type->load(component, *fields, *this);
         typeName.clear();
     }
 
@@ -333,6 +400,8 @@ private:
     Place place;
     HoldTemplate hold;
     std::unordered_map<std::int64_t, Object*> byId;
+    /// The fields of each component read so far that has its own, with its type's name.
+    std::unordered_map<std::int64_t, std::pair<std::string, const Data*>> fieldsById;
     std::vector<std::pair<Component*, const Data*>> pendingFields;
     std::vector<SceneObject*> roots;
 };

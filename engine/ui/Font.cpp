@@ -35,7 +35,8 @@ constexpr FT_Int32 GlyphLoading = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
 
 constexpr FontFaceFile DefaultFaces[] = {
     {"fonts/LeagueSpartan-ExtraBold.otf", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"},
-    {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+    // Five megabytes for the few Chinese texts: read where its package puts it rather than carried.
+    {nullptr, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
 };
 
 /// A character as one face draws it.
@@ -414,7 +415,8 @@ std::shared_ptr<Font> Font::Default()
     std::vector<std::filesystem::path> files;
     for (const FontFaceFile& file : DefaultFaces)
     {
-        const auto inData = Assets::Exists(file.dataPath) ? Assets::Resolve(file.dataPath) : std::nullopt;
+        const auto inData =
+            file.dataPath && Assets::Exists(file.dataPath) ? Assets::Resolve(file.dataPath) : std::nullopt;
         files.push_back(inData ? *inData : std::filesystem::path(file.systemPath));
     }
     state.font = Open(files);

@@ -69,7 +69,8 @@ struct TextLayout
 /// has gets a missing-glyph box, from the first face that draws one. Glyphs are rendered by FreeType at the pixel size
 /// they are shown at, outlines stroked round them, and both kept in one atlas texture (white, coverage in alpha) that
 /// grows, and starts over when full.
-/// A face of the UI's typeface: where the data folder keeps it, and where the Debian package puts it.
+/// A face of the UI's typeface: where the data folder keeps it (none for a face that is not carried), and where the
+/// Debian package puts it.
 struct FontFaceFile
 {
     const char* dataPath;
@@ -79,11 +80,11 @@ struct FontFaceFile
 class Font
 {
 public:
-    /// League Spartan ExtraBold, then WenQuanYi Micro Hei; `bake` copies them into the data folder.
+    /// League Spartan ExtraBold, then WenQuanYi Micro Hei; `bake` copies those with a data path into the data folder.
     static std::span<const FontFaceFile> DefaultFaceFiles();
 
     /// The UI's typeface: League Spartan ExtraBold, with WenQuanYi Micro Hei for what it lacks (Chinese). Each is
-    /// read from the data folder's "fonts/" when it is there, else from the system's fonts. None, after one
+    /// read from the data folder's "fonts/" when it is carried there, else from the system's fonts. None, after one
     /// error, when neither file can be read.
     static std::shared_ptr<Font> Default();
 

@@ -29,9 +29,9 @@ for size in 48x48 64x64 128x128 256x256; do
     [ -s "$first/share/icons/hicolor/$size/apps/kerbside.png" ] || fail "no $size icon"
 done
 [ -s "$first/share/icons/hicolor/scalable/apps/kerbside.svg" ] || fail "no scalable icon"
-for package in fonts-league-spartan fonts-wqy-microhei; do
-    grep -q "License:" "$first/share/doc/kerbside/fonts/$package/copyright" || fail "no licence for $package"
-done
+grep -q "License:" "$first/share/doc/kerbside/fonts/fonts-league-spartan/copyright" ||
+    fail "no licence for the carried font"
+[ ! -e "$first/share/kerbside/data/fonts/wqy-microhei.ttc" ] || fail "the Chinese font was copied"
 [ ! -e "$first/share/kerbside/data/.baked" ] || fail "the bake stamp was installed"
 
 mkdir -p "$(dirname "$moved")" "$scratch/somewhere"

@@ -68,16 +68,35 @@ std::vector<float> Floats(const tinygltf::Model& model, int accessorIndex)
     return values;
 }
 
+/// A normal accessor as other tools read it: signed bytes padded to four, each over 127.
+std::vector<float> ByteNormals(const tinygltf::Model& model, int accessorIndex)
+{
+    const auto& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
+    const auto& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+    const auto& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
+    EXPECT_EQ(accessor.componentType, TINYGLTF_COMPONENT_TYPE_BYTE);
+    EXPECT_TRUE(accessor.normalized);
+    EXPECT_EQ(view.byteStride, 4u);
+    EXPECT_NE(std::find(model.extensionsRequired.begin(), model.extensionsRequired.end(), "KHR_mesh_quantization"),
+              model.extensionsRequired.end());
+    std::vector<float> values;
+    for (std::size_t i = 0; i < accessor.count; ++i)
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            values.push_back(
+                static_cast<std::int8_t>(buffer.data[view.byteOffset + accessor.byteOffset + 4 * i + axis]) / 127.0f);
+    return values;
+}
+
 std::vector<std::uint32_t> Indices(const tinygltf::Model& model, int accessorIndex)
 {
     const auto& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
     const auto& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
     const auto& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
-    EXPECT_EQ(accessor.componentType, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
-    std::vector<std::uint32_t> values(accessor.count);
+    EXPECT_EQ(accessor.componentType, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) << "a small model's corners fit 16 bits";
+    std::vector<std::uint16_t> values(accessor.count);
     std::memcpy(values.data(), buffer.data.data() + view.byteOffset + accessor.byteOffset,
-                values.size() * sizeof(std::uint32_t));
-    return values;
+                values.size() * sizeof(std::uint16_t));
+    return {values.begin(), values.end()};
 }
 
 glm::mat4 NodeTransform(const tinygltf::Node& node)
@@ -155,7 +174,12 @@ TEST_F(ModelFileTest, AModelReadsBackWithTheSameVerticesAndWinding)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->name, "RightAndAhead");
     EXPECT_EQ(read->Vertices(), built.Vertices());
-    EXPECT_EQ(read->Normals(), built.Normals());
+    ASSERT_EQ(read->Normals().size(), built.Normals().size());
+    for (std::size_t i = 0; i < built.Normals().size(); ++i)
+    {
+        EXPECT_NEAR(glm::length(read->Normals()[i]), 1, 1e-6f) << i;
+        EXPECT_GT(glm::dot(read->Normals()[i], built.Normals()[i]), 0.9999f) << i << ": kept in bytes, within a degree";
+    }
     EXPECT_EQ(read->Colors(), built.Colors());
     ASSERT_EQ(read->UVs().size(), built.UVs().size());
     for (std::size_t i = 0; i < built.UVs().size(); ++i)
@@ -188,7 +212,7 @@ TEST_F(ModelFileTest, OtherToolsSeeOurForwardAsTheirsAndOurRightAsTheirMinusX)
     // glTF's front faces turn anticlockwise, facing along (b - a) x (c - a) in its right-handed frame: out of
     // the solid, and the way the normals point.
     const std::vector<float> positions = Floats(opened.model, positionAccessor);
-    const std::vector<float> normals = Floats(opened.model, primitives.front().attributes.at("NORMAL"));
+    const std::vector<float> normals = ByteNormals(opened.model, primitives.front().attributes.at("NORMAL"));
     auto at = [](const std::vector<float>& values, std::uint32_t i)
     { return glm::vec3(values[i * 3], values[i * 3 + 1], values[i * 3 + 2]); };
     float volume = 0;

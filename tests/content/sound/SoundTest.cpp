@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace Content;
 
@@ -149,5 +150,47 @@ TEST_F(SoundTest, ASoundReadsBackAsAClipWithinAQuantisationStep)
     EXPECT_EQ(clip->Channels(), 1);
     ASSERT_EQ(static_cast<std::size_t>(clip->LengthSamples()), chime.Length());
     for (std::size_t i = 0; i < chime.Length(); ++i)
-        ASSERT_NEAR(clip->Samples()[i], chime.Samples()[i], 2.0f / 32768) << i;
+        ASSERT_NEAR(clip->Samples()[i] * Engine::AudioClip::SampleUnit, chime.Samples()[i], 1.0f / 32768) << i;
+}
+
+TEST_F(SoundTest, ASoundKeptAtALowerRateKeepsItsToneLoopAndCuesAndLosesWhatLiesAboveHalfTheRate)
+{
+    // Half a second of a 1 kHz tone under an 18 kHz one, which 32 kHz cannot hold and must not fold back.
+    std::vector<float> samples(SamplesIn(0.5f));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+    {
+        const double t = static_cast<double>(i) / SampleRate;
+        samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000 * t) +
+                                        0.2 * std::sin(2 * std::numbers::pi * 18000 * t));
+    }
+    EXPECT_EQ(FittedSampleRate(Sound(samples)), StoredSampleRate) << "what lies high needs the higher rate";
+    std::vector<float> low(samples.size());
+    for (std::size_t i = 0; i < low.size(); ++i)
+        low[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(i) / SampleRate));
+    EXPECT_EQ(FittedSampleRate(Sound(low)), LowSampleRate) << "a low tone fits the lower one";
+    ASSERT_TRUE(WriteSound("sounds/Kept", Sound(samples), std::vector<SoundCue>{{"Beat", 0.25f}}, StoredSampleRate));
+
+    const auto clip = Engine::Assets::Load<Engine::AudioClip>("sounds/Kept");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SampleRate(), StoredSampleRate);
+    ASSERT_EQ(clip->LengthSamples(), StoredSampleRate / 2);
+    float worst = 0;
+    for (std::int64_t i = 0; i < clip->LengthSamples(); ++i)
+    {
+        // Read round the loop: the first and last samples are as close to the tone as the middle ones.
+        const double t = static_cast<double>(i) / StoredSampleRate;
+        const auto expected = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000 * t));
+        worst = std::max(
+            worst, std::abs(clip->Samples()[static_cast<std::size_t>(i)] * Engine::AudioClip::SampleUnit - expected));
+    }
+    EXPECT_LT(worst, 0.003f) << "the low tone is kept and the high one filtered out, without a seam";
+
+    const auto bytes = Engine::Assets::ReadBytes("sounds/Kept.wav");
+    ASSERT_TRUE(bytes);
+    const std::string text(bytes->begin(), bytes->end());
+    const auto cue = text.find("cue ");
+    ASSERT_NE(cue, std::string::npos);
+    const auto position = static_cast<std::uint32_t>((*bytes)[cue + 16] | (*bytes)[cue + 17] << 8 |
+                                                     (*bytes)[cue + 18] << 16 | (*bytes)[cue + 19] << 24);
+    EXPECT_EQ(position, StoredSampleRate / 4u) << "a cue is placed in samples of the kept rate";
 }

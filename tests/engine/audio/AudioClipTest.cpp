@@ -132,7 +132,10 @@ TEST_F(AudioClipTest, AClipSurvivesAWavRoundTrip)
     EXPECT_FLOAT_EQ(loaded->LengthSeconds(), 0.25f);
     ASSERT_EQ(loaded->Samples().size(), samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
-        ASSERT_NEAR(loaded->Samples()[i], samples[i], 2.0f / 32767) << i; // Rounding, and reading by 32768.
+    {
+        ASSERT_NEAR(original->Samples()[i] * AudioClip::SampleUnit, samples[i], 0.5f / 32768) << i << ": rounded";
+        ASSERT_EQ(loaded->Samples()[i], original->Samples()[i]) << i << ": the file holds what the clip holds";
+    }
     EXPECT_EQ(Assets::Load<AudioClip>("Sounds/Hum"), loaded) << "one path gives one clip";
 }
 
@@ -181,7 +184,7 @@ TEST_F(AudioClipTest, EveryCommonSampleFormatDecodes)
         EXPECT_EQ(clip->Channels(), channels);
         ASSERT_EQ(clip->Samples().size(), Quarters.size());
         for (std::size_t i = 0; i < Quarters.size(); ++i)
-            EXPECT_EQ(clip->Samples()[i], static_cast<float>(Quarters[i]));
+            EXPECT_EQ(clip->Samples()[i] * AudioClip::SampleUnit, static_cast<float>(Quarters[i]));
     }
     EXPECT_TRUE(Errors().empty());
 }
@@ -236,9 +239,10 @@ TEST_F(AudioClipTest, AClipMadeInCodeMustHaveAPlayableShape)
     EXPECT_FALSE(AudioClip::Create("Ragged", 2, 48000, std::vector<float>(5)));
     EXPECT_EQ(Errors().size(), 3u);
 
-    const auto clip = AudioClip::Create("Glitch", 1, 48000, {0.5f, std::nanf(""), Infinity});
+    const auto clip = AudioClip::Create("Glitch", 1, 48000, std::vector<float>{0.5f, std::nanf(""), Infinity, -2.0f});
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Samples()[1], 0) << "what is not a number is silence";
     EXPECT_EQ(clip->Samples()[2], 0);
+    EXPECT_EQ(clip->Samples()[3], -32768) << "louder than full scale is held at it";
     EXPECT_TRUE(clip->AssetPath().empty());
 }

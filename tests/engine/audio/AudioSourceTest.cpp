@@ -94,14 +94,14 @@ TEST_F(AudioSourceTest, ALoopingClipWrapsWithoutASeamAndAOneOffClipEnds)
     looping.Play();
     const auto left = Channel(MixFrames(5), 0);
     for (std::size_t i = 0; i < left.size(); ++i)
-        ASSERT_EQ(left[i], ramp->Samples()[i % 1000]) << i;
+        ASSERT_EQ(left[i], ramp->Samples()[i % 1000] * AudioClip::SampleUnit) << i;
     DestroyImmediately(looping.Owner());
 
     AudioSource& once = MakeSource(ramp, false);
     once.Play();
     MixFrame();
     const auto end = Channel(MixFrame(), 0);
-    EXPECT_EQ(end[199], ramp->Samples()[999]);
+    EXPECT_EQ(end[199], ramp->Samples()[999] * AudioClip::SampleUnit);
     EXPECT_EQ(end[200], 0) << "nothing after the clip's end";
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_EQ(once.TimeSamples(), 0);
@@ -144,9 +144,9 @@ TEST_F(AudioSourceTest, LayersLockedToABaseEveryFrameStaySampleExact)
     {
         SCOPED_TRACE(clipRate);
         const auto tone = Tone(310, 0.4f, 2, clipRate);
-        std::vector<float> upsideDown(tone->Samples().begin(), tone->Samples().end());
-        for (float& sample : upsideDown)
-            sample = -sample;
+        std::vector<float> upsideDown;
+        for (const std::int16_t sample : tone->Samples())
+            upsideDown.push_back(-sample * AudioClip::SampleUnit);
         const auto inverse = AudioClip::Create("Inverse", 1, clipRate, upsideDown);
 
         AudioSource& base = MakeSource(tone, true, "Base");

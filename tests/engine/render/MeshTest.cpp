@@ -59,7 +59,9 @@ TEST_F(MeshTest, AGlbFileKeepsEverythingAMeshHolds)
     EXPECT_EQ(loaded->name, "Flag");
     EXPECT_EQ(loaded->Vertices(), original->Vertices());
     EXPECT_EQ(loaded->Normals(), original->Normals());
-    EXPECT_EQ(loaded->UVs(), original->UVs());
+    ASSERT_EQ(loaded->UVs().size(), original->UVs().size());
+    for (std::size_t i = 0; i < original->UVs().size(); ++i)
+        EXPECT_LT(Distance(loaded->UVs()[i], original->UVs()[i]), 1e-5f) << i << ": kept in 16 bits an axis";
     EXPECT_EQ(loaded->Colors(), original->Colors());
     ASSERT_EQ(loaded->SubMeshCount(), 2);
     EXPECT_EQ(loaded->Triangles(0), original->Triangles(0));

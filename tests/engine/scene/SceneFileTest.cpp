@@ -204,6 +204,56 @@ TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField)
     EXPECT_EQ(scene.Roots().front()->GetComponent<Everything>()->count, 0) << "a bad value keeps its default";
 }
 
+TEST_F(SceneFileTest, RepeatedFieldsAreSavedOnceAndSharedOnlyWithinTheirType)
+{
+    RegisterEngineTypes();
+    for (int i = 0; i < 3; ++i)
+    {
+        SceneObject& lamp = MakeObject("Lamp");
+        lamp.SetLocalPosition({static_cast<float>(i), 0, 0});
+        auto& fields = lamp.AddComponent<Everything>();
+        fields.title = i == 2 ? "odd one" : "lamp";
+        fields.ratio = 0.1f;
+    }
+    const Data saved = SceneFile::Save(*Scenes::ActiveScene().Get());
+    const std::string text = ToJson(saved, false);
+    EXPECT_EQ(saved["objects"][1]["components"][0]["fieldsOf"], saved["objects"][0]["components"][0]["id"]);
+    EXPECT_TRUE(saved["objects"][2]["components"][0].Find("fields")) << "different fields are its own";
+    EXPECT_EQ(text.find("\"position\""), text.find("\"position\":[1")) << "the origin is left out";
+    EXPECT_NE(text.find("\"ratio\":0.1,"), std::string::npos) << "a float in its fewest digits";
+
+    Scene& scene = *Scenes::CreateScene("Loaded").Get();
+    SceneFile::Load(scene, *ParseJson(text), "scenes/Loaded.json");
+    ASSERT_EQ(scene.Roots().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto& loaded = *scene.Roots()[static_cast<std::size_t>(i)]->GetComponent<Everything>();
+        EXPECT_EQ(loaded.title, i == 2 ? "odd one" : "lamp");
+        EXPECT_EQ(loaded.ratio, 0.1f);
+        EXPECT_EQ(scene.Roots()[static_cast<std::size_t>(i)]->LocalPosition().x, static_cast<float>(i));
+    }
+    EXPECT_TRUE(Errors().empty());
+
+    for (
+        const auto& [components, error] :
+        {std::pair{R"([{"id": 2, "type": "Everything", "fieldsOf": 3}, {"id": 3, "type": "Everything", "fields": {}}])",
+                   "takes the fields of 3, which is not an earlier Everything of the file"},
+         {R"([{"id": 2, "type": "Light", "fields": {}}, {"id": 3, "type": "Everything", "fieldsOf": 2}])",
+          "takes the fields of 2, which is not an earlier Everything"},
+         {R"([{"id": 2, "type": "Everything", "fields": {}}, {"id": 3, "type": "Everything", "fieldsOf": 2, "fields": {}}])",
+          "has both its own fields and another component's"}})
+    {
+        ClearLog();
+        Scene& broken = *Scenes::CreateScene("Broken").Get();
+        SceneFile::Load(
+            broken,
+            *ParseJson(std::string(R"({"objects": [{"id": 1, "name": "Lamp", "components": )") + components + "}]}"),
+            "scenes/Broken.json");
+        EXPECT_TRUE(Logged(LogLevel::Error, error)) << components;
+        ASSERT_EQ(broken.Roots().size(), 1u) << "the rest of the file still loads";
+    }
+}
+
 TEST_F(SceneFileTest, AReferenceIntoATemplateIsSavedWithTheTemplatesPath)
 {
     auto lamp = std::make_shared<Template>("templates/Lamp");

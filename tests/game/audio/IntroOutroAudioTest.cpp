@@ -22,7 +22,8 @@ protected:
         RunSeconds(seconds);
         const std::int64_t after = music->musicBase.sources[0]->TimeSamples();
         const std::int64_t length = music->musicBase.sources[0]->clip->LengthSamples();
-        return static_cast<double>((after - before + length) % length) / (seconds * Rate);
+        const int rate = music->musicBase.sources[0]->clip->SampleRate(); // The music's own, not the output's.
+        return static_cast<double>((after - before + length) % length) / (seconds * rate);
     }
 
     Rider rider;
@@ -56,7 +57,8 @@ TEST_F(IntroOutroAudioTest, TheFiltersOpenAsTheLevelStartsAndCloseAtItsEndWhileT
     EXPECT_FLOAT_EQ(MixerValue("sfxLP"), 22100);
     EXPECT_FLOAT_EQ(MixerValue("musicLP"), 22100);
     RunSeconds(0.5);
-    EXPECT_GT(RecentBrightness(0.3), 3 * dull) << "the music's brightness comes through";
+    // Against a 1 kHz cut-off; the music itself is kept below 14.4 kHz, which the step measure weighs most.
+    EXPECT_GT(RecentBrightness(0.3), 2.5f * dull) << "the music's brightness comes through";
     Dispatch(GameEvent::Settings::SwitchOffMusic);
     RunSeconds(0.3);
     EXPECT_GT(RecentLevel(0.2), 1e-3f) << "and the wheels";
