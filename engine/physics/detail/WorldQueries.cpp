@@ -20,7 +20,7 @@ constexpr float CastBackoff = 0.02f;
 constexpr float SureOverlap = 0.05f;
 /// A sweep whose layers hold at most this many collision objects asks each of them instead of Bullet's trees.
 constexpr std::size_t FewObjects = 64;
-/// Metres added round a query's box when it picks the objects to ask, for the margins round Bullet's shapes.
+/// Metres added round a query's box when it picks few objects to ask, for the margins round Bullet's shapes.
 constexpr float SweepBoxMargin = 0.1f;
 
 // Query callbacks. Queries look at every layer in their mask whatever the collision matrix says, so they test
@@ -200,15 +200,22 @@ const std::vector<btCollisionObject*>& World::Candidates(LayerMask mask, const b
     candidates.clear();
     if (CountInLayers(mask) <= FewObjects)
     {
+        const btVector3 reach(SweepBoxMargin, SweepBoxMargin, SweepBoxMargin);
+        const btVector3 wideLow = low - reach;
+        const btVector3 wideHigh = high + reach;
         for (btCollisionObject* object : ObjectsInLayers(mask))
         {
             const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-            if (TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+            if (TestAabbAgainstAabb2(wideLow, wideHigh, proxy->m_aabbMin, proxy->m_aabbMax))
                 candidates.push_back(object);
         }
     }
     else
+    {
+        // Bullet's own query asks the objects whose boxes meet the query's box, margins and all, and no others:
+        // its narrow phase finds shapes within their margins of each other inside.
         ObjectsNear(mask, low, high, candidates);
+    }
     return candidates;
 }
 
@@ -270,7 +277,7 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
         // Only the objects of the layers looked at whose boxes meet the sweep's are asked, each as Bullet's own
         // sweep would ask it: few layers (the rider, the lights) are asked one by one, crowded ones (the cars and
         // the buildings) through their own trees rather than the trees of the whole street.
-        const btVector3 reach(radius + SweepBoxMargin, radius + SweepBoxMargin, radius + SweepBoxMargin);
+        const btVector3 reach(radius, radius, radius);
         btVector3 low = from;
         low.setMin(to);
         btVector3 high = from;
@@ -350,9 +357,6 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     btVector3 low;
     btVector3 high;
     shape.getAabb(pose, low, high);
-    const btVector3 reach(SweepBoxMargin, SweepBoxMargin, SweepBoxMargin);
-    low -= reach;
-    high += reach;
     for (btCollisionObject* object : Candidates(mask, low, high))
         if (collector.needsCollision(object->getBroadphaseHandle()))
             dynamics->contactPairTest(&probe, object, collector);
