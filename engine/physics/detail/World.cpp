@@ -581,6 +581,7 @@ void World::RebuildBody(BodyState& state)
 
 void World::SetBodyKind(BodyState& state)
 {
+    state.kinematicContacts = state.body->KinematicContactLayers().value;
     const RigidBody& body = *state.body;
     btRigidBody& rigid = *state.rigid;
     const int flags =

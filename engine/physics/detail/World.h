@@ -70,8 +70,9 @@ struct BodyState
     btEmptyShape emptyShape;
     std::vector<ColliderState*> solids; ///< The compound's children, in the same order.
     std::vector<ColliderState*> triggers;
-    std::uint32_t group = 0; ///< The layers of its colliders.
-    std::uint32_t mask = 0;  ///< The layers that they collide with.
+    std::uint32_t group = 0;               ///< The layers of its colliders.
+    std::uint32_t mask = 0;                ///< The layers that they collide with.
+    std::uint32_t kinematicContacts = ~0u; ///< While kinematic, the layers whose solid contacts it hears of.
     LayerLeaves leaves;
 
     /// From the object's pose to the body's centre of mass, where Bullet keeps the body: the middle of its
@@ -306,9 +307,23 @@ public:
         if (!(first->m_collisionFilterGroup & second->m_collisionFilterMask) ||
             !(second->m_collisionFilterGroup & first->m_collisionFilterMask))
             return false;
-        const BodyState* firstBody = BodyOf(*static_cast<const btCollisionObject*>(first->m_clientObject));
-        const BodyState* secondBody = BodyOf(*static_cast<const btCollisionObject*>(second->m_clientObject));
-        return (firstBody || secondBody) && firstBody != secondBody;
+        const auto& firstObject = *static_cast<const btCollisionObject*>(first->m_clientObject);
+        const auto& secondObject = *static_cast<const btCollisionObject*>(second->m_clientObject);
+        const BodyState* firstBody = BodyOf(firstObject);
+        const BodyState* secondBody = BodyOf(secondObject);
+        if (!(firstBody || secondBody) || firstBody == secondBody)
+            return false;
+        if (!firstObject.hasContactResponse() || !secondObject.hasContactResponse() ||
+            !firstObject.isStaticOrKinematicObject() || !secondObject.isStaticOrKinematicObject())
+            return true;
+        // Two solids that the step does not move: they meet only for a kinematic body that hears of the other.
+        return Hears(firstBody, *second) || Hears(secondBody, *first);
+    }
+
+private:
+    static bool Hears(const BodyState* body, const btBroadphaseProxy& other)
+    {
+        return body && (body->kinematicContacts & static_cast<std::uint32_t>(other.m_collisionFilterGroup)) != 0;
     }
 };
 
