@@ -76,6 +76,14 @@ void RigidBody::SetIsKinematic(bool kinematic)
     SettingsChanged();
 }
 
+void RigidBody::SetKinematicContactLayers(LayerMask layers)
+{
+    if (kinematicContactLayers.value == layers.value)
+        return;
+    kinematicContactLayers = layers;
+    SettingsChanged();
+}
+
 void RigidBody::SetConstraints(RigidBodyConstraints newConstraints)
 {
     constraints = newConstraints;

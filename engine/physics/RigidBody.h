@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Maths.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -88,6 +89,11 @@ public:
     void SetFreezeRotation(bool freeze);
     CollisionDetectionMode CollisionDetection() const { return collisionDetection; }
     void SetCollisionDetection(CollisionDetectionMode mode);
+    /// While kinematic, the body hears only of its solid contacts with the static and kinematic colliders of these
+    /// layers (all, unless set), and the physics step spares itself the others; a collider of another layer that
+    /// hears of the contact itself, a dynamic body or a trigger still meets it.
+    LayerMask KinematicContactLayers() const { return kinematicContactLayers; }
+    void SetKinematicContactLayers(LayerMask layers);
 
     // Motion, while the body is enabled on an active object; zero, and ignored, otherwise.
     Vector3 Velocity() const; ///< Metres per second.
@@ -127,6 +133,7 @@ private:
     bool isKinematic = false;
     RigidBodyConstraints constraints = RigidBodyConstraints::None;
     CollisionDetectionMode collisionDetection = CollisionDetectionMode::Discrete;
+    LayerMask kinematicContactLayers = LayerMask::Everything();
 
     Detail::BodyState* state = nullptr; ///< Owned by the world while the body is enabled.
 };

@@ -62,9 +62,17 @@ void PasserbyBehavior::Initialize()
     {
         // Enabling again must not subscribe twice.
         Unsubscribe();
+        // Walking, the parts listen for the bike alone: the pavements and the pedestrian's own other parts tell
+        // them nothing, so the physics step need not look for those contacts.
+        const Engine::LayerMask bike = Engine::LayerMask::Of(Engine::LayerMask::NameToLayer("Bike"));
         for (const auto& part : ragdoll->BodyParts())
-            if (part)
-                part->OnCollide += {this, &PasserbyBehavior::CheckCollision};
+        {
+            if (!part)
+                continue;
+            part->OnCollide += {this, &PasserbyBehavior::CheckCollision};
+            if (auto* body = part->GetComponent<Engine::RigidBody>())
+                body->SetKinematicContactLayers(bike);
+        }
     }
     navMeshAgent = GetComponent<Engine::NavMeshAgent>();
     if (navMeshAgent)

@@ -22,6 +22,8 @@ namespace
 {
 constexpr int BodyTag = 1;     ///< The user index of a body's collision object.
 constexpr int ColliderTag = 2; ///< The user index of a collider's own collision object.
+/// Metres by which a leaf of a layer's tree is larger than its object's box, so that small moves leave it be.
+constexpr float LeafMargin = 0.3f;
 
 constexpr float StandardGravity = 9.81f; ///< Metres per second squared.
 constexpr int SolverIterations = 20;     ///< Twice Bullet's own, so that a thrown ragdoll's joints stretch less.
@@ -437,7 +439,7 @@ void World::PlaceCollider(ColliderState& state)
     if (!state.body)
     {
         state.object->setWorldTransform(ColliderPose(*state.collider));
-        dynamics->updateSingleAabb(state.object.get());
+        UpdateBox(*state.object);
         return;
     }
     const SceneObject& bodyObject = state.body->body->Owner();
@@ -460,7 +462,7 @@ void World::PlaceCollider(ColliderState& state)
     if (state.body->compound && index < state.body->compound->getNumChildShapes())
         state.body->compound->updateChildTransform(index, state.body->centre.inverse() * offset);
     if (state.body->inWorld)
-        dynamics->updateSingleAabb(state.body->rigid.get());
+        UpdateBox(*state.body->rigid);
 }
 
 // Bodies
@@ -579,6 +581,7 @@ void World::RebuildBody(BodyState& state)
 
 void World::SetBodyKind(BodyState& state)
 {
+    state.kinematicContacts = state.body->KinematicContactLayers().value;
     const RigidBody& body = *state.body;
     btRigidBody& rigid = *state.rigid;
     const int flags =
@@ -642,7 +645,7 @@ void World::FollowBody(BodyState& state)
         if (!trigger->object)
             continue;
         trigger->object->setWorldTransform(state.ObjectPose() * trigger->offset);
-        dynamics->updateSingleAabb(trigger->object.get());
+        UpdateBox(*trigger->object);
     }
 }
 
@@ -798,10 +801,27 @@ void World::BuildJoint(JointState& state)
 
 void World::Index(btCollisionObject& object)
 {
-    const auto group = static_cast<std::uint32_t>(object.getBroadphaseHandle()->m_collisionFilterGroup);
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const auto group = static_cast<std::uint32_t>(proxy.m_collisionFilterGroup);
+    LayerLeaves* leaves = LeavesOf(object);
     for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
-        if (group & LayerBit(layer))
-            layerObjects[static_cast<std::size_t>(layer)].push_back(&object);
+    {
+        if (!(group & LayerBit(layer)))
+            continue;
+        layerObjects[static_cast<std::size_t>(layer)].push_back(&object);
+        if (leaves)
+        {
+            btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+            box.Expand(btVector3(LeafMargin, LeafMargin, LeafMargin));
+            leaves->nodes.emplace_back(layer, layerTrees[static_cast<std::size_t>(layer)].insert(box, &object));
+            int& arrived = leavesSinceBuilt[static_cast<std::size_t>(layer)];
+            if (++arrived * 4 > layerTrees[static_cast<std::size_t>(layer)].m_leaves)
+            {
+                arrived = 0;
+                layersToRebuild |= LayerBit(layer);
+            }
+        }
+    }
     ++layerObjectsRevision;
 }
 
@@ -811,7 +831,106 @@ void World::Unindex(btCollisionObject& object)
     for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
         if (group & LayerBit(layer))
             std::erase(layerObjects[static_cast<std::size_t>(layer)], &object);
+    if (LayerLeaves* leaves = LeavesOf(object))
+    {
+        for (const auto& [layer, node] : leaves->nodes)
+            layerTrees[static_cast<std::size_t>(layer)].remove(node);
+        leaves->nodes.clear();
+        if (leaves->waiting)
+            std::erase(boxesToRefit, &object);
+        leaves->waiting = false;
+    }
     ++layerObjectsRevision;
+}
+
+LayerLeaves* World::LeavesOf(btCollisionObject& object)
+{
+    if (object.getUserIndex() == ColliderTag)
+        return &static_cast<ColliderState*>(object.getUserPointer())->leaves;
+    if (object.getUserIndex() == BodyTag)
+        return &static_cast<BodyState*>(object.getUserPointer())->leaves;
+    return nullptr;
+}
+
+void World::UpdateBox(btCollisionObject& object)
+{
+    dynamics->updateSingleAabb(&object);
+    LayerLeaves* leaves = LeavesOf(object);
+    if (!leaves || leaves->waiting || leaves->nodes.empty())
+        return;
+    leaves->waiting = true;
+    boxesToRefit.push_back(&object);
+}
+
+void World::RefitLayerTrees()
+{
+    if (boxesToRefit.empty() && !layersToRebuild)
+        return;
+    // Each leaf is a little larger than its object's box, so that an object that shifts a little stays put.
+    std::uint32_t refitted = 0;
+    for (btCollisionObject* object : std::exchange(boxesToRefit, {}))
+    {
+        LayerLeaves& leaves = *LeavesOf(*object);
+        leaves.waiting = false;
+        const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+        for (const auto& [layer, node] : leaves.nodes)
+        {
+            btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+            if (layerTrees[static_cast<std::size_t>(layer)].update(node, box, LeafMargin))
+                refitted |= LayerBit(layer);
+        }
+    }
+    // Leaves taken in one by one, as a level's load brings them, make a lopsided tree: it is built again once a
+    // quarter of it came since it last was, and a few of its leaves find better places after each refit.
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+    {
+        btDbvt& tree = layerTrees[static_cast<std::size_t>(layer)];
+        if (!tree.m_root)
+            continue;
+        if (layersToRebuild & LayerBit(layer))
+            tree.optimizeTopDown();
+        else if (refitted & LayerBit(layer))
+            tree.optimizeIncremental(1);
+    }
+    layersToRebuild = 0;
+}
+
+void World::ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& high,
+                        std::vector<btCollisionObject*>& found)
+{
+    RefitLayerTrees();
+    struct Collect final : btDbvt::ICollide
+    {
+        explicit Collect(std::vector<btCollisionObject*>& found) : found(found) {}
+        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<btCollisionObject*>(leaf->data)); }
+        std::vector<btCollisionObject*>& found;
+    };
+    Collect collect(found);
+    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (mask.Contains(layer))
+        {
+            const btDbvt& tree = layerTrees[static_cast<std::size_t>(layer)];
+            tree.collideTVNoStackAlloc(tree.m_root, box, walkStack, collect);
+        }
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        if (mask.Contains(layer))
+            // The leaves are wider than the objects: only those whose own boxes meet stay, in the order of their
+            // colliders.
+            std::erase_if(found,
+                          [&](const btCollisionObject* object)
+                          {
+                              const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+                              return !TestAabbAgainstAabb2(low, high, proxy.m_aabbMin, proxy.m_aabbMax);
+                          });
+    auto serial = [](const btCollisionObject* object)
+    {
+        const ColliderState* state = ColliderOf(*object, 0);
+        return state ? state->serial : 0u;
+    };
+    std::sort(found.begin(), found.end(),
+              [&](const btCollisionObject* a, const btCollisionObject* b) { return serial(a) < serial(b); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 std::size_t World::CountInLayers(LayerMask mask) const
@@ -916,7 +1035,7 @@ void World::PlaceMoved(ObjectRecord& record)
             body->rigid->activate(true);
         }
         if (body->inWorld)
-            dynamics->updateSingleAabb(body->rigid.get());
+            UpdateBox(*body->rigid);
         FollowBody(*body);
     }
     for (ColliderState* collider : record.colliders)
@@ -939,6 +1058,13 @@ void World::Step(float seconds)
     for (const auto& body : bodies)
     {
         body->current = body->rigid->getWorldTransform();
+        // The step moved the boxes of the bodies that it moves.
+        if (body->inWorld && !body->rigid->isStaticOrKinematicObject() && !body->leaves.waiting &&
+            !body->leaves.nodes.empty())
+        {
+            body->leaves.waiting = true;
+            boxesToRefit.push_back(body->rigid.get());
+        }
         FollowBody(*body);
     }
     lastStepEnd = Time::TimeSinceStart() + seconds;
@@ -961,7 +1087,7 @@ void World::ApplyMoves()
         body->moveRotation.reset();
         body->rigid->setWorldTransform(pose * body->centre);
         body->rigid->activate(true);
-        dynamics->updateSingleAabb(body->rigid.get());
+        UpdateBox(*body->rigid);
         body->followMove = body->rigid->isKinematicObject();
     }
 }

@@ -30,6 +30,13 @@ namespace Engine::Detail
 struct BodyState;
 struct ObjectRecord;
 
+/// Where a collision object stands in the world's trees of its layers, one leaf for each layer it belongs to.
+struct LayerLeaves
+{
+    std::vector<std::pair<int, btDbvtNode*>> nodes;
+    bool waiting = false; ///< Its box changed since the trees last took it.
+};
+
 /// What the world keeps of an enabled collider. A solid collider under a body is a child of the body's compound
 /// shape; a static collider, or a trigger, is a collision object of its own (a trigger under a body follows it).
 struct ColliderState
@@ -46,6 +53,7 @@ struct ColliderState
     btTransform offset = btTransform::getIdentity(); ///< From the body's pose, when it has one.
     Vector3 builtScale{1, 1, 1};
     int layer = 0;
+    LayerLeaves leaves; ///< Of its own collision object.
     bool trigger = false;
     bool needsRebuild = true;
 };
@@ -62,8 +70,10 @@ struct BodyState
     btEmptyShape emptyShape;
     std::vector<ColliderState*> solids; ///< The compound's children, in the same order.
     std::vector<ColliderState*> triggers;
-    std::uint32_t group = 0; ///< The layers of its colliders.
-    std::uint32_t mask = 0;  ///< The layers that they collide with.
+    std::uint32_t group = 0;               ///< The layers of its colliders.
+    std::uint32_t mask = 0;                ///< The layers that they collide with.
+    std::uint32_t kinematicContacts = ~0u; ///< While kinematic, the layers whose solid contacts it hears of.
+    LayerLeaves leaves;
 
     /// From the object's pose to the body's centre of mass, where Bullet keeps the body: the middle of its
     /// colliders, each weighed by its volume.
@@ -231,6 +241,16 @@ private:
     std::size_t CountInLayers(LayerMask mask) const;
     /// In the order in which their colliders were enabled; the list lasts until an object comes or goes.
     const std::vector<btCollisionObject*>& ObjectsInLayers(LayerMask mask);
+    /// Bullet's box of the object changed: the layers' trees take it before the next query that walks them.
+    void UpdateBox(btCollisionObject& object);
+    void RefitLayerTrees();
+    /// The collision objects of the layers whose boxes meet the box from `low` to `high`, in the order in which
+    /// their colliders were enabled, each once, into `found`.
+    void ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& high,
+                     std::vector<btCollisionObject*>& found);
+    static LayerLeaves* LeavesOf(btCollisionObject& object);
+    /// What a query of these layers within the box from `low` to `high` asks; valid until the next query.
+    const std::vector<btCollisionObject*>& Candidates(LayerMask mask, const btVector3& low, const btVector3& high);
 
     std::uint32_t CollidingMask(std::uint32_t layers) const;
     bool Accepts(const ColliderState& state, LayerMask mask, QueryTriggers triggers) const;
@@ -261,6 +281,14 @@ private:
     };
     std::unordered_map<std::uint32_t, ObjectsOfLayers> objectsOfLayers; ///< By layer mask.
     std::uint64_t layerObjectsRevision = 1;
+    /// A tree of boxes for each layer, so that a query of a crowded layer walks only what that layer holds, not
+    /// the whole street.
+    std::array<btDbvt, LayerMask::LayerCount> layerTrees;
+    std::array<int, LayerMask::LayerCount> leavesSinceBuilt{};
+    std::uint32_t layersToRebuild = 0; ///< Layers whose trees are built again before the next walk.
+    std::vector<btCollisionObject*> boxesToRefit;
+    std::vector<btCollisionObject*> candidates;
+    btNodeStack walkStack; ///< Kept between the walks of the trees, which would otherwise allocate one each.
 
     std::array<std::uint32_t, LayerMask::LayerCount> layerCollisions{};
     std::uint32_t nextSerial = 1;
@@ -279,9 +307,23 @@ public:
         if (!(first->m_collisionFilterGroup & second->m_collisionFilterMask) ||
             !(second->m_collisionFilterGroup & first->m_collisionFilterMask))
             return false;
-        const BodyState* firstBody = BodyOf(*static_cast<const btCollisionObject*>(first->m_clientObject));
-        const BodyState* secondBody = BodyOf(*static_cast<const btCollisionObject*>(second->m_clientObject));
-        return (firstBody || secondBody) && firstBody != secondBody;
+        const auto& firstObject = *static_cast<const btCollisionObject*>(first->m_clientObject);
+        const auto& secondObject = *static_cast<const btCollisionObject*>(second->m_clientObject);
+        const BodyState* firstBody = BodyOf(firstObject);
+        const BodyState* secondBody = BodyOf(secondObject);
+        if (!(firstBody || secondBody) || firstBody == secondBody)
+            return false;
+        if (!firstObject.hasContactResponse() || !secondObject.hasContactResponse() ||
+            !firstObject.isStaticOrKinematicObject() || !secondObject.isStaticOrKinematicObject())
+            return true;
+        // Two solids that the step does not move: they meet only for a kinematic body that hears of the other.
+        return Hears(firstBody, *second) || Hears(secondBody, *first);
+    }
+
+private:
+    static bool Hears(const BodyState* body, const btBroadphaseProxy& other)
+    {
+        return body && (body->kinematicContacts & static_cast<std::uint32_t>(other.m_collisionFilterGroup)) != 0;
     }
 };
 

@@ -20,7 +20,7 @@ constexpr float CastBackoff = 0.02f;
 constexpr float SureOverlap = 0.05f;
 /// A sweep whose layers hold at most this many collision objects asks each of them instead of Bullet's trees.
 constexpr std::size_t FewObjects = 64;
-/// Metres added round a query's box when it picks the objects to ask, for the margins round Bullet's shapes.
+/// Metres added round a query's box when it picks few objects to ask, for the margins round Bullet's shapes.
 constexpr float SweepBoxMargin = 0.1f;
 
 // Query callbacks. Queries look at every layer in their mask whatever the collision matrix says, so they test
@@ -195,6 +195,30 @@ private:
 
 // Queries
 
+const std::vector<btCollisionObject*>& World::Candidates(LayerMask mask, const btVector3& low, const btVector3& high)
+{
+    candidates.clear();
+    if (CountInLayers(mask) <= FewObjects)
+    {
+        const btVector3 reach(SweepBoxMargin, SweepBoxMargin, SweepBoxMargin);
+        const btVector3 wideLow = low - reach;
+        const btVector3 wideHigh = high + reach;
+        for (btCollisionObject* object : ObjectsInLayers(mask))
+        {
+            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (TestAabbAgainstAabb2(wideLow, wideHigh, proxy->m_aabbMin, proxy->m_aabbMax))
+                candidates.push_back(object);
+        }
+    }
+    else
+    {
+        // Bullet's own query asks the objects whose boxes meet the query's box, margins and all, and no others:
+        // its narrow phase finds shapes within their margins of each other inside.
+        ObjectsNear(mask, low, high, candidates);
+    }
+    return candidates;
+}
+
 bool World::Accepts(const ColliderState& state, LayerMask mask, QueryTriggers triggers) const
 {
     if (!mask.Contains(state.layer))
@@ -250,32 +274,25 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
         SweepCollector collector(mask, filter);
         const btTransform fromPose(btQuaternion::getIdentity(), from);
         const btTransform toPose(btQuaternion::getIdentity(), to);
-        if (CountInLayers(mask) <= FewObjects)
+        // Only the objects of the layers looked at whose boxes meet the sweep's are asked, each as Bullet's own
+        // sweep would ask it: few layers (the rider, the lights) are asked one by one, crowded ones (the cars and
+        // the buildings) through their own trees rather than the trees of the whole street.
+        const btVector3 reach(radius, radius, radius);
+        btVector3 low = from;
+        low.setMin(to);
+        btVector3 high = from;
+        high.setMax(to);
+        low -= reach;
+        high += reach;
+        for (btCollisionObject* object : Candidates(mask, low, high))
         {
-            // Few objects stand in the layers looked at (the rider, the lights): asking each whose box meets the
-            // sweep's is cheaper than walking Bullet's trees, which hold the whole street. Each is asked as
-            // Bullet's own sweep would ask it.
-            const btVector3 reach(radius + SweepBoxMargin, radius + SweepBoxMargin, radius + SweepBoxMargin);
-            btVector3 low = from;
-            low.setMin(to);
-            btVector3 high = from;
-            high.setMax(to);
-            low -= reach;
-            high += reach;
-            for (btCollisionObject* object : ObjectsInLayers(mask))
-            {
-                if (collector.m_closestHitFraction == 0)
-                    break;
-                const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-                if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax) ||
-                    !collector.needsCollision(object->getBroadphaseHandle()))
-                    continue;
-                btCollisionWorld::objectQuerySingle(&sphere, fromPose, toPose, object, object->getCollisionShape(),
-                                                    object->getWorldTransform(), collector, 0);
-            }
+            if (collector.m_closestHitFraction == 0)
+                break;
+            if (!collector.needsCollision(object->getBroadphaseHandle()))
+                continue;
+            btCollisionWorld::objectQuerySingle(&sphere, fromPose, toPose, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), collector, 0);
         }
-        else
-            dynamics->convexSweepTest(&sphere, fromPose, toPose, collector);
         found = std::move(collector.hits);
     }
 
@@ -336,25 +353,13 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     }
     OverlapCollector collector(
         probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); }, judge);
-    if (CountInLayers(mask) <= FewObjects)
-    {
-        // As for a sweep: few objects in the layers looked at are asked one by one, as Bullet's test would ask them.
-        btVector3 low;
-        btVector3 high;
-        shape.getAabb(pose, low, high);
-        const btVector3 reach(SweepBoxMargin, SweepBoxMargin, SweepBoxMargin);
-        low -= reach;
-        high += reach;
-        for (btCollisionObject* object : ObjectsInLayers(mask))
-        {
-            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-            if (TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax) &&
-                collector.needsCollision(object->getBroadphaseHandle()))
-                dynamics->contactPairTest(&probe, object, collector);
-        }
-    }
-    else
-        dynamics->contactTest(&probe, collector);
+    // As for a sweep: only the objects of the layers looked at whose boxes meet the probe's are asked.
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(pose, low, high);
+    for (btCollisionObject* object : Candidates(mask, low, high))
+        if (collector.needsCollision(object->getBroadphaseHandle()))
+            dynamics->contactPairTest(&probe, object, collector);
 
     std::sort(collector.found.begin(), collector.found.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });

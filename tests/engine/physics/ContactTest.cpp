@@ -219,3 +219,36 @@ TEST_F(ContactTest, DisabledColliderEndsItsContacts)
 
     EXPECT_EQ(heard.ends.size(), 1u);
 }
+
+TEST_F(ContactTest, AKinematicBodyHearsOnlyOfTheLayersItListensFor)
+{
+    // A walking pedestrian's part listens for the bike alone: the pavement and its other parts stay silent, the
+    // bike (which hears of everything), triggers and dynamic bodies are still met, and so is all once it falls.
+    const int bikeLayer = LayerMask::NameToLayer("Bike");
+    ASSERT_GE(bikeLayer, 0);
+    RigidBody& part = KinematicBox({0, 0.5f, 0});
+    part.SetKinematicContactLayers(LayerMask::Of(bikeLayer));
+    auto& partHeard = part.Owner().AddComponent<ContactRecorder>();
+    BoxCollider& pavement = StaticBox("Pavement", {0, 0, 0}, {4, 0.4f, 4});
+    auto& pavementHeard = pavement.Owner().AddComponent<ContactRecorder>();
+    RigidBody& otherPart = KinematicBox({0.5f, 0.5f, 0});
+    otherPart.SetKinematicContactLayers(LayerMask::Of(bikeLayer));
+    RigidBody& bike = KinematicBox({-0.5f, 0.5f, 0});
+    bike.Owner().SetLayer(bikeLayer);
+    StaticBox("Zone", {0, 0.5f, 0}, {3, 3, 3}).SetIsTrigger(true);
+    RunFrames(2);
+
+    ASSERT_EQ(partHeard.begins.size(), 1u) << "the bike, and neither the pavement nor the other part";
+    EXPECT_EQ(partHeard.begins[0].rigidBody, Ref<RigidBody>(bike));
+    EXPECT_EQ(partHeard.entered.size(), 1u) << "the trigger";
+    auto pavementMet = [&]
+    {
+        return std::ranges::any_of(pavementHeard.begins,
+                                   [&](const Contact& contact) { return contact.rigidBody == Ref<RigidBody>(part); });
+    };
+    EXPECT_FALSE(pavementMet());
+
+    part.SetIsKinematic(false);
+    RunFrames(2);
+    EXPECT_TRUE(pavementMet()) << "a falling part meets the pavement";
+}

@@ -328,3 +328,43 @@ TEST_F(QueryTest, AQueryOfFewObjectsFindsWhatTheWholeTreeFinds)
     post.SetEnabled(false);
     EXPECT_EQ(compare("the post switched off").size(), 2u);
 }
+
+TEST_F(QueryTest, ACrowdedLayerIsFoundWhereItsObjectsAreNow)
+{
+    // A crowded layer's queries walk that layer's own tree, which must follow what moves: a collider moved far, a
+    // body that the step lets fall, and colliders switched off and on again.
+    const int obstacle = LayerMask::NameToLayer("Obstacle");
+    const LayerMask obstacles = LayerMask::Of(obstacle);
+    for (int i = 0; i < 80; ++i)
+        StaticBox("Crate", {-6, 0.5f, static_cast<float>(i)}, {1, 1, 1}, obstacle);
+    BoxCollider& crate = StaticBox("Moved", {6, 0.5f, 0}, {1, 1, 1}, obstacle);
+    Floor();
+    SceneObject& ball = MakeObject("Ball");
+    ball.SetLayer(obstacle);
+    ball.SetPosition({15, 5, 0});
+    ball.AddComponent<RigidBody>();
+    ball.AddComponent<SphereCollider>().SetRadius(0.5f);
+    RunFrame();
+
+    auto castAt = [&](float x) -> std::string
+    {
+        const auto hits = Physics::SphereCastAll({x, 0.5f, -5}, 0.3f, Vector3Forward, 10, obstacles);
+        return hits.empty() ? "" : hits.front().collider->Owner().Name();
+    };
+    EXPECT_EQ(castAt(6), "Moved");
+    crate.Owner().SetPosition({12, 0.5f, 0});
+    EXPECT_EQ(castAt(6), "") << "not where it was";
+    EXPECT_EQ(castAt(12), "Moved") << "where it went, before any frame";
+
+    RunFrames(120);
+    EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f) << "the ball came to rest on the floor";
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere({15, 0.5f, 0}, 0.6f, obstacles)), Names{"Ball"});
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere({15, 4, 0}, 0.6f, obstacles)), Names{}) << "not where it fell from";
+    EXPECT_EQ(castAt(15), NameOf(Physics::Raycast({15, 0.5f, -5}, Vector3Forward, 10, obstacles)));
+
+    crate.SetEnabled(false);
+    EXPECT_EQ(castAt(12), "");
+    crate.SetEnabled(true);
+    EXPECT_EQ(castAt(12), "Moved");
+    EXPECT_EQ(castAt(-6), "Crate");
+}
