@@ -76,13 +76,13 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
                 std::memcpy(&value, at, sizeof value);
                 break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                value = accessor.normalized ? *at / ByteMax : *at;
+                value = accessor.normalized ? static_cast<float>(*at) / ByteMax : static_cast<float>(*at);
                 break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
             {
                 std::uint16_t raw = 0;
                 std::memcpy(&raw, at, sizeof raw);
-                value = accessor.normalized ? raw / ShortMax : raw;
+                value = accessor.normalized ? static_cast<float>(raw) / ShortMax : static_cast<float>(raw);
                 break;
             }
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
@@ -356,7 +356,7 @@ std::shared_ptr<Mesh> DecodeGlb(std::span<const std::uint8_t> bytes, const std::
                 std::memcpy(&poses[i][0][0], &(*matrices)[i * 16], sizeof(Matrix4));
                 poses[i] = Mirror(poses[i]);
             }
-            mesh->SetBindPoses(std::move(poses));
+            mesh->SetBindPoses(poses);
         }
     }
     return mesh;

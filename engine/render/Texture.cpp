@@ -246,7 +246,7 @@ std::vector<Color> Texture::GetPixels(int mipLevel) const
                 for (int bx = 0; bx < blockWidth; ++bx)
                     sum = sum + image
                                     ->pixels[static_cast<std::size_t>(y * blockHeight + by) * image->width +
-                                             x * blockWidth + bx]
+                                             static_cast<std::size_t>(x * blockWidth + bx)]
                                     .ToColor();
             pixels[static_cast<std::size_t>(y) * width + x] =
                 sum * (1.0f / static_cast<float>(blockWidth * blockHeight));

@@ -56,7 +56,7 @@ public:
     const std::string& SceneName() const { return sceneName; }
 
     /// Runs once when the operation is done; a callback added after that runs at once.
-    void OnCompleted(Callback<AsyncOperation&> callback);
+    void OnCompleted(const Callback<AsyncOperation&>& callback);
 
 private:
     friend class Scenes;

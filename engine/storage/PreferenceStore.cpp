@@ -313,7 +313,11 @@ void Preferences::BeginScratch()
 
 void Preferences::EndScratch()
 {
-    if (sStore->scratchDepth == 0 || --sStore->scratchDepth > 0)
+    if (sStore->scratchDepth == 0)
+        return;
+
+    --sStore->scratchDepth;
+    if (sStore->scratchDepth > 0 || !sStore->beforeScratch)
         return;
 
     BeforeScratch& before = *sStore->beforeScratch;

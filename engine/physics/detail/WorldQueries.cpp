@@ -275,7 +275,9 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
             }
         }
         else
+        {
             dynamics->convexSweepTest(&sphere, fromPose, toPose, collector);
+        }
         found = std::move(collector.hits);
     }
 
@@ -354,7 +356,9 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
         }
     }
     else
+    {
         dynamics->contactTest(&probe, collector);
+    }
 
     std::sort(collector.found.begin(), collector.found.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
