@@ -22,8 +22,9 @@ constexpr const char* Tag = "BaseTilemap";
 /// The whole text is one integer.
 bool ParseInt(std::string_view text, int& value)
 {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* first = text.data();
+    const char* end = first + text.size();
+    const auto [stop, error] = std::from_chars(first, end, value);
     return error == std::errc() && stop == end && !text.empty();
 }
 
