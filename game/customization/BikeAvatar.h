@@ -87,8 +87,13 @@ public:
     std::shared_ptr<T> GetPart() const
     {
         for (const auto& part : bikeParts)
-            if (part && typeid(*part) == typeid(T))
+        {
+            if (!part)
+                continue;
+            const auto& held = *part;
+            if (typeid(held) == typeid(T))
                 return std::static_pointer_cast<T>(part);
+        }
         return nullptr;
     }
 
