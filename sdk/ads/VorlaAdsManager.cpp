@@ -22,7 +22,6 @@ namespace VorlaInternal
 {
 
 using Vorla::EventProperties;
-using Vorla::EventProperty;
 
 namespace
 {
