@@ -161,6 +161,7 @@ AudioObject DefineEffect(std::string_view name, const Settings& settings)
 {
     const Effect& effect = EffectNamed(name);
     std::vector<std::string> clips;
+    clips.reserve(static_cast<std::size_t>(effect.Count()));
     for (int variant = 0; variant < effect.Count(); ++variant)
         clips.push_back(effect.PathOf(variant));
     return Define(clips, settings);

@@ -537,6 +537,7 @@ void CopyUnlockOrder()
 std::vector<std::string> FirstOfEach(const std::vector<std::string>& folders, const std::vector<std::string>& names)
 {
     std::vector<std::string> paths;
+    paths.reserve(folders.size());
     for (std::size_t i = 0; i < folders.size(); ++i)
         paths.push_back(folders[i] + "/" + names[i]);
     return paths;

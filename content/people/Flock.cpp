@@ -478,7 +478,9 @@ void PlaceFlock(int riders, Engine::Vector3 offset)
     {
         const Boid& original = *templates[static_cast<std::size_t>(rider) % templates.size()];
         const float side = rider % 2 == 0 ? -1.0f : 1.0f;
-        const Vector3 at = target.Position() + Vector3(side * RidersApart / 2, 0, -RidersApart * (rider / 2) - runway);
+        const int row = rider / 2; // two abreast
+        const Vector3 at =
+            target.Position() + Vector3(side * RidersApart / 2, 0, -RidersApart * static_cast<float>(row) - runway);
         Engine::SceneObject& made = Engine::Instantiate(original.Owner(), at, Engine::QuaternionIdentity, &flock);
         made.SetName(fmt::format("Flock Rider {}", rider + 1));
         made.GetComponent<BoidFollowBehavior>()->followTarget = follow;

@@ -232,7 +232,8 @@ Engine::AnimatorTransition On(const char* trigger, const char* destination, floa
 }
 } // namespace
 
-void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string& name, std::vector<BoneKey> keys)
+void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string& name,
+                  const std::vector<BoneKey>& keys)
 {
     const int bone = BoneNamed(rig, name);
     if (bone == Rig::NoBone)

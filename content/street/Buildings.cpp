@@ -126,7 +126,8 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
                  {firstX + spacing * static_cast<float>(window), y - Window.y / 2 - FrameBorder - 0.06f, -0.11f});
         if (style.balconies)
         {
-            const float middle = firstX + spacing * static_cast<float>(style.windowsPerFloor / 2);
+            const int middleWindow = style.windowsPerFloor / 2;
+            const float middle = firstX + spacing * static_cast<float>(middleWindow);
             building.Paint(Palette::Shaded(style.wall, 0.3f))
                 .Slab({Window.x + 0.8f, 0.12f, 0.7f})
                 .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
@@ -263,7 +264,8 @@ Engine::Mesh BuildingCaster(const BuildingStyle& style)
     if (style.balconies)
     {
         const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
-        const float middle = -style.width / 2 + spacing / 2 + spacing * static_cast<float>(style.windowsPerFloor / 2);
+        const int middleWindow = style.windowsPerFloor / 2;
+        const float middle = -style.width / 2 + spacing / 2 + spacing * static_cast<float>(middleWindow);
         for (int floor = 0; floor < style.floors; ++floor)
         {
             const float y = ShopHeight + FloorHeight * (static_cast<float>(floor) + 0.5f);

@@ -264,9 +264,10 @@ Engine::Mesh FinishGate(float roadWidth)
         for (int column = 0; column < checksAcross; ++column)
         {
             const Engine::Color color = (row + column) % 2 == 0 ? Palette::Ink : Palette::Cream;
-            const float x = -roadWidth / 2 + (static_cast<float>(column) + 0.5f) * roadWidth / checksAcross;
+            const float x =
+                -roadWidth / 2 + (static_cast<float>(column) + 0.5f) * roadWidth / static_cast<float>(checksAcross);
             gate.Paint(color)
-                .Slab({roadWidth / checksAcross, Hair, checkSize})
+                .Slab({roadWidth / static_cast<float>(checksAcross), Hair, checkSize})
                 .At({x, 0, (static_cast<float>(row) - 0.5f) * checkSize});
         }
     return gate.Build("FinishGate");

@@ -65,7 +65,6 @@ constexpr float FarPole = 45;
 /// these leave out (balusters, the lips under an awning, a pole's braces and insulators) about half a pixel across.
 constexpr float DistantBuilding = 70;
 constexpr float DistantPole = 90;
-constexpr float GraffitiPixelsPerMetre = 100;
 
 std::shared_ptr<Engine::Material> Load(const char* path)
 {
@@ -665,6 +664,7 @@ void MakeBackdrop()
 std::vector<std::string> BuildingTemplates()
 {
     std::vector<std::string> paths;
+    paths.reserve(BuildingStyles().size());
     for (std::size_t index = 0; index < BuildingStyles().size(); ++index)
         paths.push_back(BuildingPath(index));
     return paths;
@@ -685,6 +685,7 @@ std::vector<std::string> TrashTemplates()
 std::vector<std::string> GraffitiSprites()
 {
     std::vector<std::string> paths;
+    paths.reserve(GraffitiCount);
     for (int index = 0; index < GraffitiCount; ++index)
         paths.push_back(fmt::format("textures/street/Graffiti{}", index));
     return paths;
@@ -693,6 +694,7 @@ std::vector<std::string> GraffitiSprites()
 std::vector<std::string> FarSceneryTemplates()
 {
     std::vector<std::string> paths;
+    paths.reserve(FarBlocks.size());
     for (std::size_t index = 0; index < FarBlocks.size(); ++index)
         paths.push_back(fmt::format("templates/street/FarBlock{}", index));
     return paths;

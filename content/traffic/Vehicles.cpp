@@ -549,7 +549,7 @@ struct Axle
 };
 
 /// The root of a vehicle: its collider on the vehicles' layer, its body and its wheels.
-Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Mesh> body,
+Engine::SceneObject& Vehicle(const std::string& name, const std::shared_ptr<Engine::Mesh>& body,
                              std::shared_ptr<Engine::Mesh> farBody, MaterialList bodyMaterials,
                              std::shared_ptr<Engine::Mesh> caster, Vector3 size, float far = FarVehicle)
 {
@@ -594,8 +594,8 @@ float WheelTurnSpeed(float radius)
     return 360 / (2 * Engine::Pi * radius) * framesPerSecond / perThousand;
 }
 
-void AddWheels(Engine::SceneObject& root, std::shared_ptr<Engine::Mesh> wheel, const Materials& materials, float radius,
-               float x, std::span<const Axle> axles)
+void AddWheels(Engine::SceneObject& root, const std::shared_ptr<Engine::Mesh>& wheel, const Materials& materials,
+               float radius, float x, std::span<const Axle> axles)
 {
     for (const Axle& axle : axles)
     {
