@@ -105,6 +105,7 @@ std::vector<float> LaneLines(const Glimpse& seen)
 std::vector<float> LaneCentres(const Glimpse& seen)
 {
     std::vector<float> centres;
+    centres.reserve(static_cast<std::size_t>(seen.laneCount));
     const float width = (seen.roadRight - seen.roadLeft) / static_cast<float>(seen.laneCount);
     for (int lane = 0; lane < seen.laneCount; ++lane)
         centres.push_back(seen.roadLeft + width * (static_cast<float>(lane) + 0.5f));
