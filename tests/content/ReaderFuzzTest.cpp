@@ -420,7 +420,7 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
              const auto loaded = Engine::Assets::Load<Engine::Template>("fuzz/Template");
              return loaded != nullptr;
          }},
-        {"level design", [&levelDesign] { return levelDesign; },
+        {"level design", [&levelDesign]() -> const std::string& { return levelDesign; },
          [this](const std::string& bytes, std::string&)
          {
              // A bake writes the scene that the design names: the linked shipped file goes first, so that the

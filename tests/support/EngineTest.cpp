@@ -2,6 +2,8 @@
 
 #include "engine/core/PerRun.h"
 
+#include <cmath>
+
 namespace
 {
 /// Long runs are made of many frames; a time step this small keeps the float clocks exact enough.
@@ -54,7 +56,7 @@ void EngineTest::RunFrames(int count, double seconds)
 
 void EngineTest::RunSeconds(double seconds, double frameSeconds)
 {
-    const auto frames = static_cast<int>(seconds / frameSeconds + 0.5);
+    const auto frames = static_cast<int>(std::lround(seconds / frameSeconds));
     RunFrames(std::max(frames, 1), std::max(frameSeconds, SmallestStep));
 }
 

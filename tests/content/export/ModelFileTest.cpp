@@ -190,7 +190,7 @@ TEST_F(ModelFileTest, OtherToolsSeeOurForwardAsTheirsAndOurRightAsTheirMinusX)
     const std::vector<float> positions = Floats(opened.model, positionAccessor);
     const std::vector<float> normals = Floats(opened.model, primitives.front().attributes.at("NORMAL"));
     auto at = [](const std::vector<float>& values, std::uint32_t i)
-    { return glm::vec3(values[i * 3], values[i * 3 + 1], values[i * 3 + 2]); };
+    { return glm::vec3(values[std::size_t{i} * 3], values[std::size_t{i} * 3 + 1], values[std::size_t{i} * 3 + 2]); };
     float volume = 0;
     for (const auto& primitive : primitives)
     {

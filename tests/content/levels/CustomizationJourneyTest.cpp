@@ -222,8 +222,9 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     ASSERT_TRUE(RunUntil([&] { return gauge.unlockAnimOngoing; }, 10)) << "the unlock animation plays";
     RunSeconds(2.5); // the card's pop, under the win's slow motion
     Shoot("journey-unlock.png");
+    const int wholeUnlocks = total / 100;
     ASSERT_TRUE(RunUntil([&] { return !gauge.unlockAnimOngoing && gauge.slider->Value() == total % 100; },
-                         25.0f * static_cast<float>(total / 100)));
+                         25.0f * static_cast<float>(wholeUnlocks)));
 
     // On to the next level, past an interstitial if the pacing shows one.
     const Level* won = CurrentLevel();

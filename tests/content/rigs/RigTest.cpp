@@ -38,6 +38,7 @@ Engine::Mesh Arm(const Rig& rig)
 std::vector<Engine::Matrix4> Bent(const Rig& rig, float degrees)
 {
     std::vector<Engine::Matrix4> bones;
+    bones.reserve(static_cast<std::size_t>(rig.BoneCount()));
     for (int bone = 0; bone < rig.BoneCount(); ++bone)
         bones.push_back(Engine::TRS(rig.Position(bone), rig.Rotation(bone), Engine::Vector3One));
     const int elbow = rig.Find(HumanBone::RightLowerArm);

@@ -126,8 +126,8 @@ TEST_F(ToolboxTest, TheBoardsToolsDoTheirJobs)
         RunFrame();
         const Vector3 at = walker.Owner().Position();
         for (const Vector2Int wall : walls)
-            throughWall =
-                throughWall || (std::abs(at.x - (wall.x + 0.5f)) < 0.3f && std::abs(at.y - (wall.y + 0.5f)) < 0.3f);
+            throughWall = throughWall || (std::abs(at.x - (static_cast<float>(wall.x) + 0.5f)) < 0.3f &&
+                                          std::abs(at.y - (static_cast<float>(wall.y) + 0.5f)) < 0.3f);
         farthestStroll = std::max(farthestStroll, stroller.Position().x - laneStart);
     }
     App().AddSystem(*renderer);

@@ -48,6 +48,7 @@ protected:
     static std::vector<Vector2> PointsOf(const AreaGrid2D& grid, const std::vector<Vector2Int>& cells)
     {
         std::vector<Vector2> points;
+        points.reserve(cells.size());
         for (const Vector2Int cell : cells)
             points.push_back(grid.GetGridPoint(cell).position);
         return points;
