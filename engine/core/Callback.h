@@ -59,7 +59,7 @@ public:
         {
             void (T::*stored)(Args...) = nullptr;
             std::memcpy(&stored, self.method.data(), sizeof(stored));
-            (const_cast<T*>(static_cast<const T*>(self.identity))->*stored)(args...);
+            (const_cast<T*>(static_cast<const T*>(self.identity))->*stored)(std::forward<Args>(args)...);
         };
         targets = std::make_shared<const std::vector<Target>>(1, std::move(target));
     }
@@ -177,9 +177,11 @@ public:
     {
         std::vector<PersistentEntry> entries;
         if (targets)
+        {
             for (const Target& target : *targets)
                 if (!target.methodName.empty())
                     entries.push_back({target.handle, target.methodName});
+        }
         return entries;
     }
 

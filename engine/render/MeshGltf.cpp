@@ -66,6 +66,7 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
 
     std::vector<float> values(count * static_cast<std::size_t>(components));
     for (std::size_t i = 0; i < count; ++i)
+    {
         for (int c = 0; c < components; ++c)
         {
             const std::uint8_t* at = buffer.data() + start + i * stride + static_cast<std::size_t>(c) * componentSize;
@@ -97,6 +98,7 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
             }
             values[i * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)] = value;
         }
+    }
     return values;
 }
 
@@ -199,8 +201,10 @@ private:
             indices = *values;
         }
         else
+        {
             for (std::uint32_t i = 0; i < count; ++i)
                 indices.push_back(i);
+        }
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             std::swap(indices[i + 1], indices[i + 2]);
         for (std::uint32_t& index : indices)

@@ -124,9 +124,11 @@ public:
     {
         std::vector<T*> found;
         for (Scene* scene : LiveScenes())
+        {
             for (SceneObject* root : scene->Roots())
                 for (T* component : root->GetComponentsInChildren<T>(includeInactive))
                     found.push_back(component);
+        }
         return found;
     }
 
@@ -134,9 +136,11 @@ public:
     static T* FindObjectOfType(bool includeInactive = false)
     {
         for (Scene* scene : LiveScenes())
+        {
             for (SceneObject* root : scene->Roots())
                 if (T* component = root->GetComponentInChildren<T>(includeInactive))
                     return component;
+        }
         return nullptr;
     }
 

@@ -317,10 +317,11 @@ void Preferences::EndScratch()
         return;
 
     --sStore->scratchDepth;
-    if (sStore->scratchDepth > 0 || !sStore->beforeScratch)
+    std::optional<BeforeScratch>& saved = sStore->beforeScratch;
+    if (sStore->scratchDepth > 0 || !saved)
         return;
 
-    BeforeScratch& before = *sStore->beforeScratch;
+    BeforeScratch& before = *saved;
     sStore->folder = std::move(before.folder);
     sStore->values = std::move(before.values);
     sStore->dirty = before.dirty;

@@ -147,7 +147,9 @@ void InputField::ReadTyping()
         Unfocus();
     }
     else if (Input::GetKeyDown(Key::Escape))
+    {
         Unfocus();
+    }
 }
 
 void InputField::UpdateLook()

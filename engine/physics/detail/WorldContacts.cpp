@@ -96,8 +96,10 @@ void Tell(const Side& side, bool trigger, bool begin)
                         [&] { begin ? listener->OnTriggerEnter(*other) : listener->OnTriggerExit(*other); });
         }
         else
+        {
             TellGuarded(*component, begin ? "OnContactBegin" : "OnContactEnd",
                         [&] { begin ? listener->OnContactBegin(side.contact) : listener->OnContactEnd(side.contact); });
+        }
     }
 }
 
