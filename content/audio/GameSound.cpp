@@ -207,11 +207,13 @@ void ReadMarkers(AudioObject& base, const char* path)
 {
     const Maldrek::Audio::WaveFileMeta file(Engine::Assets::DataFolder() / (std::string(path) + ".wav"));
     for (int index = 0; index < file.MarkerCount(); ++index)
+    {
         if (auto marker = file.GetMarker(index))
         {
             marker->Initialize();
             base.markers.push_back(*marker);
         }
+    }
     base.useMarkers = !base.markers.empty();
 }
 

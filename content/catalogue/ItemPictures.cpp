@@ -136,7 +136,9 @@ Canvas ItemPhotographer::Take(const Picture& picture)
                 canvas.Set(x, y, pixels[static_cast<std::size_t>(y) * Pixels + static_cast<std::size_t>(x)].ToColor());
     }
     else
+    {
         canvas = Plain(picture);
+    }
 
     Engine::DestroyImmediately(root);
     Engine::Schedule::SetAuthoring(authoring);

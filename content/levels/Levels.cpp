@@ -187,9 +187,11 @@ std::vector<std::string> LoopLevelSceneNames()
 {
     std::vector<std::string> names;
     for (const auto& design : LevelDesigns())
+    {
         if (const auto data = ReadDesign(design))
             if (const Engine::Data* loop = data->Find("loop"); loop && loop->AsBool())
                 names.push_back((*data)["scene"].AsString());
+    }
     return names;
 }
 

@@ -61,9 +61,11 @@ void AddShop(MeshBuilder& building, const BuildingStyle& style, Detail detail)
         .Quad({pane - 2 * Mullion, ShopGlassTop - Mullion / 2})
         .At({-shopWidth / 2 + pane / 2, (ShopGlassTop - Mullion / 2) / 2, front - Proud});
     if (detail == Detail::Near)
+    {
         building.Paint(Palette::Cream)
             .Box({0.06f, 0.3f, 0.06f})
             .At({-shopWidth / 2 + pane - Mullion - 0.2f, 1.1f, front - 0.05f});
+    }
 }
 
 void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
@@ -136,11 +138,13 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
             // From below and aside the balusters show as a row of dark bars even from afar, though not from where
             // they are half a pixel wide.
             if (detail != Detail::Distant)
+            {
                 building.Paint(Palette::Ink)
                     .Box({0.05f, 0.75f, 0.05f})
                     .At({middle, floorY + 0.375f, -0.68f})
                     .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
                     .At({-(Window.x + 0.7f) / 2, 0, 0});
+            }
         }
     }
     // A band between the shop and the first floor.

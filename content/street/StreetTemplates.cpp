@@ -531,9 +531,11 @@ void MakeJunctionRoad()
     Engine::SceneObject& walks = Node(&root, "Sidewalks");
     LayStretches(walks, "models/street/SideRoadSidewalks", SideRoadSidewalks);
     for (const auto& [name, side] : {std::pair{"Top Sidewalk", 1.0f}, {"Bottom Sidewalk", -1.0f}})
+    {
         Solid(Node(&walks, name),
               {-JunctionRoadLength / 2, SidewalkHeight / 2, side * (JunctionWidth - JunctionSidewalk) / 2},
               {JunctionRoadLength, SidewalkHeight, JunctionSidewalk}, "Sidewalk");
+    }
 
     // The walls: rows of fronts facing the side road, from the main road's sidewalk outward (toward -x).
     Engine::SceneObject& top = Node(&root, "Top Wall", {0, 0, JunctionWidth / 2});
