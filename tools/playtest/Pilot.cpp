@@ -83,12 +83,14 @@ float PassingDistance(const Glimpse& seen, float x, float halfWidth, float reach
 {
     float closest = reach;
     for (const SeenObstacle& obstacle : seen.obstacles)
+    {
         if (obstacle.nearZ - seen.riderZ < reach && obstacle.farZ > seen.riderZ)
         {
             const float aside = std::max(obstacle.left - (x + halfWidth), (x - halfWidth) - obstacle.right);
             if (aside >= 0)
                 closest = std::min(closest, aside);
         }
+    }
     return closest;
 }
 
