@@ -246,10 +246,14 @@ TEST_F(ModelFileTest, ASkinnedModelCarriesItsNamedBonesAtTheBindPose)
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->BindPoses().size(), 3u);
     for (std::size_t bone = 0; bone < 3; ++bone)
+    {
         for (int column = 0; column < 4; ++column)
+        {
             EXPECT_NEAR(
                 Engine::Distance(Vector3(read->BindPoses()[bone][column]), Vector3(arm.BindPoses()[bone][column])), 0,
                 1e-5f);
+        }
+    }
     ASSERT_EQ(read->BoneWeights().size(), arm.BoneWeights().size());
     for (std::size_t i = 0; i < arm.BoneWeights().size(); ++i)
     {

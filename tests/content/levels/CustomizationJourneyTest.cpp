@@ -146,9 +146,11 @@ protected:
     static CustomizationObjectButton* AnotherFreeItem()
     {
         for (CustomizationObjectButton* item : Scenes::FindObjectsOfType<CustomizationObjectButton>())
+        {
             if (UnlockManager::GetLockType(item->customizationObject.get()) == UnlockManager::ELockType::eNone &&
                 !item->customizationObject->IsEquipped())
                 return item;
+        }
         return nullptr;
     }
 

@@ -117,6 +117,7 @@ TEST_F(RiderPreviewTest, InTheRideViewTheRiderStandsAFifthOfTheFrameHighAndIsThe
     int inside = 0;
     int outside = 0;
     for (int y = 0; y < Height; ++y)
+    {
         for (int x = 0; x < Width; ++x)
         {
             const float saturation =
@@ -129,6 +130,7 @@ TEST_F(RiderPreviewTest, InTheRideViewTheRiderStandsAFifthOfTheFrameHighAndIsThe
                 px >= rider.x && px <= rider.x + rider.width && py >= rider.y && py <= rider.y + rider.height;
             ++(onRider ? inside : outside);
         }
+    }
     EXPECT_GT(inside, 500);
     EXPECT_GT(inside, outside);
 }

@@ -96,9 +96,11 @@ protected:
     static SceneObject* FindNamed(std::string_view name)
     {
         for (Scene* scene : Scenes::LiveScenes())
+        {
             for (SceneObject* root : scene->Roots())
                 if (SceneObject* found = FindIn(*root, name))
                     return found;
+        }
         return nullptr;
     }
 
@@ -183,9 +185,11 @@ protected:
     {
         std::vector<Block> blocks;
         if (const SceneObject* environment = Find("Environment"))
+        {
             for (const SceneObject* child : environment->Children())
                 if (child->Name().starts_with("Building_"))
                     blocks.push_back({child->Position().x, child->Position().z});
+        }
         return blocks;
     }
 

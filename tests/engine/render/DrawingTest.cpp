@@ -283,6 +283,7 @@ TEST_F(RenderTest, ManyRenderersOfOneMeshAndMaterialDrawInOneBatch)
     std::vector<MeshRenderer*> cubes;
     auto shared = std::make_shared<Material>("Unlit");
     for (int x = 0; x < 20; ++x)
+    {
         for (int y = 0; y < 20; ++y)
         {
             MeshRenderer& cube =
@@ -290,6 +291,7 @@ TEST_F(RenderTest, ManyRenderersOfOneMeshAndMaterialDrawInOneBatch)
             cube.sharedMaterials = {shared};
             cubes.push_back(&cube);
         }
+    }
     RunFrame();
     EXPECT_EQ(Graphics::LastFrame().visibleRenderers, 400);
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);

@@ -153,10 +153,12 @@ TEST_F(AreaPath2DTest, AWallWithoutAGapBlocksAndOneWithAGapIsWalkedRound)
     EXPECT_EQ(path.front(), Vector2(-4.5f, -4.5f));
     EXPECT_EQ(path.back(), Vector2(4.5f, -4.5f));
     for (const Vector2 point : path)
+    {
         if (point.x == 0.5f)
         {
             EXPECT_EQ(point.y, 4.5f) << "the wall is crossed only through the gap over it";
         }
+    }
 
     wall.SetIsTrigger(true);
     area.ComputeReachablePoints();
