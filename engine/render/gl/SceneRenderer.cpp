@@ -479,7 +479,9 @@ void SceneRenderer::EnsureFrameTargets()
         sceneTarget = MakeTarget(width, height, std::min(settings.multisampleSamples, static_cast<int>(most)));
     }
     else if (settings.antiAliasing == AntiAliasing::EdgeFilter && !edgeFilterProgram.failed)
+    {
         sceneTarget = MakeTarget(width, height, 0);
+    }
 }
 
 void SceneRenderer::RenderFrame()
@@ -510,7 +512,9 @@ void SceneRenderer::RenderFrame()
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     else if (sceneTarget.framebuffer)
+    {
         FilterEdges();
+    }
     // The UI draws over the frame next.
     glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
     glViewport(0, 0, frameTarget.width, frameTarget.height);
