@@ -544,10 +544,12 @@ Sound CarEngine(int variant)
                                 { return Render(length, [&](float) { return dark.LowPass(saw.Next(hum)) * 0.5f; }); });
     Dice dice(Seed(variant, 1601));
     for (int i = 0; i < firings; ++i)
+    {
         engine.MixLooped(NoiseSweep(0.04f, 180, 120, 0.4f,
                                     {.attack = 0.002f, .decay = 0.015f, .sustain = 0, .release = 0.02f},
                                     Seed(variant, 1609) + static_cast<std::uint32_t>(i)),
                          static_cast<float>(i) / firings, dice.Between(0.8f, 1.2f));
+    }
     return Finish(engine, 0.3f, true);
 }
 

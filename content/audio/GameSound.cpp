@@ -161,6 +161,7 @@ AudioObject DefineEffect(std::string_view name, const Settings& settings)
 {
     const Effect& effect = EffectNamed(name);
     std::vector<std::string> clips;
+    clips.reserve(static_cast<std::size_t>(effect.Count()));
     for (int variant = 0; variant < effect.Count(); ++variant)
         clips.push_back(effect.PathOf(variant));
     return Define(clips, settings);
@@ -206,11 +207,13 @@ void ReadMarkers(AudioObject& base, const char* path)
 {
     const Maldrek::Audio::WaveFileMeta file(Engine::Assets::DataFolder() / (std::string(path) + ".wav"));
     for (int index = 0; index < file.MarkerCount(); ++index)
+    {
         if (auto marker = file.GetMarker(index))
         {
             marker->Initialize();
             base.markers.push_back(*marker);
         }
+    }
     base.useMarkers = !base.markers.empty();
 }
 

@@ -18,7 +18,6 @@ namespace Content
 
 namespace
 {
-constexpr int StepsPerBar = 16;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
 // ---- The music's own instruments, beside the shared ones
@@ -369,6 +368,7 @@ std::vector<SoundCue> MusicCues()
 {
     const float beat = 60 / MusicLayers::Tempo;
     std::vector<SoundCue> cues;
+    cues.reserve(std::size_t{MusicLayers::Bars} * Sequencer::BeatsPerBar);
     for (int index = 0; index < MusicLayers::Bars * Sequencer::BeatsPerBar; ++index)
         cues.push_back({index % Sequencer::BeatsPerBar == 0 ? "Beat;Bar" : "Beat", beat * static_cast<float>(index)});
     return cues;

@@ -29,7 +29,6 @@ using Engine::Vector3;
 namespace
 {
 constexpr Vector3 Right{1, 0, 0};
-constexpr Vector3 Left{-1, 0, 0};
 
 // Tubes of the frame, by radius in metres.
 constexpr float HeadTubeRadius = 0.03f;
@@ -382,12 +381,16 @@ Engine::Mesh BicyclePegs(PegsShape shape)
     const float radius = shape == PegsShape::Short ? 0.02f : 0.024f;
     MeshBuilder pegs;
     if (shape == PegsShape::Knurled)
+    {
         for (int ring = 1; ring <= 4; ++ring)
+        {
             pegs.Paint(DarkMetal)
                 .Ring(radius + 0.003f, radius - 0.002f, 0.008f, 10)
                 .Rotated(AboutTheAxle)
                 .At({DropoutOut + 0.02f + length * static_cast<float>(ring) / 5, 0, 0})
                 .MirroredInX();
+        }
+    }
     pegs.Paint(Metal)
         .Cylinder(radius, length, 10)
         .Rotated(AboutTheAxle)

@@ -537,6 +537,7 @@ void CopyUnlockOrder()
 std::vector<std::string> FirstOfEach(const std::vector<std::string>& folders, const std::vector<std::string>& names)
 {
     std::vector<std::string> paths;
+    paths.reserve(folders.size());
     for (std::size_t i = 0; i < folders.size(); ++i)
         paths.push_back(folders[i] + "/" + names[i]);
     return paths;
@@ -602,10 +603,12 @@ void Catalogue::DressAvatars(Engine::SceneObject* bicycle, Engine::SceneObject* 
         avatar.framePivot = find(*bicycle, "FramePivot");
         avatar.frontWheelPivot = find(*bicycle, "FrontWheelPivot");
         for (const std::string& path : DefaultBikeParts())
+        {
             if (auto part = Engine::Assets::Load<BikePart>(path))
                 avatar.defaultParts.push_back(part);
             else
                 Engine::Console::Error("bake: the default part " + path + " does not load");
+        }
     }
     if (rider)
     {
@@ -625,16 +628,20 @@ void Catalogue::DressAvatars(Engine::SceneObject* bicycle, Engine::SceneObject* 
         {
             CharacterAvatar::ClothesList& defaults = avatar.defaultClothesList.emplace_back();
             for (const std::string& path : list)
+            {
                 if (auto clothes = Engine::Assets::Load<Clothes>(path))
                     defaults.clothes.push_back(clothes);
                 else
                     Engine::Console::Error("bake: the default garment " + path + " does not load");
+            }
         }
         for (const std::string& path : DefaultModifiers())
+        {
             if (auto modifier = Engine::Assets::Load<BodyModifier>(path))
                 avatar.defaultModifiers.push_back(modifier);
             else
                 Engine::Console::Error("bake: the default modifier " + path + " does not load");
+        }
     }
 }
 

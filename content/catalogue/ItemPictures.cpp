@@ -130,11 +130,15 @@ Canvas ItemPhotographer::Take(const Picture& picture)
     std::vector<Engine::Color32> pixels;
     Canvas canvas(Pixels, Pixels);
     if (Engine::Graphics::ReadPixels(camera.targetTexture.get(), Engine::Rect{0, 0, Pixels, Pixels}, pixels))
+    {
         for (int y = 0; y < Pixels; ++y)
             for (int x = 0; x < Pixels; ++x)
-                canvas.Set(x, y, pixels[static_cast<std::size_t>(y * Pixels + x)].ToColor());
+                canvas.Set(x, y, pixels[static_cast<std::size_t>(y) * Pixels + static_cast<std::size_t>(x)].ToColor());
+    }
     else
+    {
         canvas = Plain(picture);
+    }
 
     Engine::DestroyImmediately(root);
     Engine::Schedule::SetAuthoring(authoring);
@@ -156,6 +160,7 @@ void ItemPhotographer::WriteOnCard(const Picture& picture, const std::string& te
     // The item over the card, a little smaller, so that the rim shows round it, and cut to the card.
     constexpr float scale = 0.82f;
     for (int y = 0; y < Pixels; ++y)
+    {
         for (int x = 0; x < Pixels; ++x)
         {
             const Color over = item.Pixel(static_cast<int>((static_cast<float>(x) - half) / scale + half),
@@ -170,6 +175,7 @@ void ItemPhotographer::WriteOnCard(const Picture& picture, const std::string& te
                      {over.r * a + under.r * (1 - a), over.g * a + under.g * (1 - a), over.b * a + under.b * (1 - a),
                       std::max(under.a, a)});
         }
+    }
     WriteImage(texture, card);
 }
 

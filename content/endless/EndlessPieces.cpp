@@ -256,12 +256,14 @@ Engine::Mesh FriendDrone()
     drone.Paint(Palette::Coral).Sphere(0.22f, 2).At({0, 0.14f, 0.04f});
     drone.Paint(Palette::Ink).Box({0.3f, 0.1f, 0.05f}).At({0, 0.02f, 0.32f});
     for (const float x : {-armReach, armReach})
+    {
         for (const float z : {-armReach, armReach})
         {
             drone.Paint(Palette::Ink).Rod({0, 0, 0}, {x, rotorHeight, z}, 0.035f);
             drone.Paint(Palette::Ink).Cylinder(0.05f, 0.08f).At({x, rotorHeight - 0.04f, z});
             drone.Paint(Palette::Cream).Cylinder(0.22f, 0.02f, 12).At({x, rotorHeight + 0.04f, z});
         }
+    }
     for (const float x : {-0.2f, 0.2f})
         drone.Paint(Palette::Ink).Rod({x, -0.28f, -0.25f}, {x, -0.28f, 0.25f}, 0.025f);
     return drone.Build();

@@ -378,11 +378,13 @@ void AddInterfaceSounds(RectTransform& safe)
         AddClickSound(button->Owner());
     auto& sounds = safe.Owner().AddComponent<AudioUiEvent>();
     for (const char* name : {"End Panel", "Lose Panel", "Settings Menu", "Credits Panel", "Customization Panel"})
+    {
         if (auto* panel = safe.Owner().Find(name) ? safe.Owner().Find(name)->GetComponent<Maldrek::Panel>() : nullptr)
         {
             panel->OnPanelStartOpen.AddPersistent(sounds, "Play_UI_PanelEnter");
             panel->OnPanelStartClose.AddPersistent(sounds, "Play_UI_PanelExit");
         }
+    }
 }
 } // namespace
 

@@ -153,7 +153,7 @@ void AddDesignExtras(const Engine::Data& design)
         if (offset && offset->IsArray() && offset->Size() == 3)
             at = {(*offset)[std::size_t{0}].AsFloat(), (*offset)[std::size_t{1}].AsFloat(),
                   (*offset)[std::size_t{2}].AsFloat()};
-        People::PlaceFlock(riders ? riders->AsInt() : 0, at);
+        People::PlaceFlock(riders ? static_cast<int>(riders->AsInt()) : 0, at);
     }
 }
 } // namespace
@@ -187,9 +187,11 @@ std::vector<std::string> LoopLevelSceneNames()
 {
     std::vector<std::string> names;
     for (const auto& design : LevelDesigns())
+    {
         if (const auto data = ReadDesign(design))
             if (const Engine::Data* loop = data->Find("loop"); loop && loop->AsBool())
                 names.push_back((*data)["scene"].AsString());
+    }
     return names;
 }
 

@@ -104,6 +104,7 @@ void Repaint(Engine::SceneObject& root, const Kit& kit)
     const auto frameMaterial = Written(fmt::format("materials/people/FlockFrame{}", kit.name), frame);
 
     for (Engine::Renderer* renderer : root.GetComponentsInChildren<Engine::Renderer>(true))
+    {
         for (auto& material : renderer->sharedMaterials)
         {
             if (material && material->AssetPath() == "materials/rider/Rider")
@@ -111,6 +112,7 @@ void Repaint(Engine::SceneObject& root, const Kit& kit)
             else if (material && material->AssetPath() == "materials/bicycle/TealFrame")
                 material = frameMaterial;
         }
+    }
 }
 
 // ---- The flock's lighter parts: a flock rider is seen from a few metres on, and there are several of them.
@@ -252,11 +254,13 @@ void Lighten(Engine::SceneObject& bicycle, Engine::SceneObject& rider, const Lig
     caster.shadowCastingMode = Engine::ShadowCastingMode::ShadowsOnly;
     // The pedals are a pixel or two from afar, and too small for the shadow map.
     for (const auto& [pedal, light] : {std::pair{"RightPedal", parts.rightPedal}, {"LeftPedal", parts.leftPedal}})
+    {
         if (auto* renderer = Expect(bicycle, pedal).GetComponent<Engine::MeshRenderer>())
         {
             renderer->mesh = light;
             renderer->lods = {LodFrom(nullptr, *renderer->mesh, FarParts)};
         }
+    }
 }
 
 /// The crank turns as the flock rider travels, the pedals stay level, and the legs reach for them.
@@ -386,9 +390,11 @@ Engine::Mesh BicycleCaster()
         caster.Rod(from, Bike::RearAxle, 0.012f, sides);
     caster.Rod(Bike::HeadBottom, Bike::FrontAxle, 0.016f, sides);
     for (const Vector3& axle : {Bike::RearAxle, Bike::FrontAxle})
+    {
         caster.Ring(Bike::WheelRadius, Bike::WheelRadius - Bike::TyreThickness, 0.05f, 6)
             .Rotated(AboutTheAxle)
             .At(axle);
+    }
     return caster.Build("FlockBicycleCaster");
 }
 
@@ -409,9 +415,11 @@ Engine::Mesh LightCrank()
         .Rotated(AboutTheAxle)
         .At({0.06f, 0, 0});
     for (const float side : {1.0f, -1.0f})
+    {
         crank.Paint(Engine::Palette::Ink)
             .Box({0.02f, 0.02f, Bike::CrankLength + 0.02f})
             .At({side * 0.085f, 0, side * Bike::CrankLength / 2});
+    }
     return crank.Build("FlockCrank");
 }
 
@@ -478,7 +486,9 @@ void PlaceFlock(int riders, Engine::Vector3 offset)
     {
         const Boid& original = *templates[static_cast<std::size_t>(rider) % templates.size()];
         const float side = rider % 2 == 0 ? -1.0f : 1.0f;
-        const Vector3 at = target.Position() + Vector3(side * RidersApart / 2, 0, -RidersApart * (rider / 2) - runway);
+        const int row = rider / 2; // two abreast
+        const Vector3 at =
+            target.Position() + Vector3(side * RidersApart / 2, 0, -RidersApart * static_cast<float>(row) - runway);
         Engine::SceneObject& made = Engine::Instantiate(original.Owner(), at, Engine::QuaternionIdentity, &flock);
         made.SetName(fmt::format("Flock Rider {}", rider + 1));
         made.GetComponent<BoidFollowBehavior>()->followTarget = follow;

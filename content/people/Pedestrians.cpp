@@ -232,10 +232,12 @@ void DressHead(MeshBuilder& mesh, const Joints& joints, const Look& look)
             .At(middle + Vector3{0, 0.05f, -0.01f});
         mesh.Shade(MeshBuilder::Shading::Flat);
         if (!joints.Shadow())
+        {
             mesh.Paint(Engine::Palette::Ink)
                 .Box({0.2f, 0.015f, 0.06f})
                 .Rotated({-15, 0, 0})
                 .At(middle + Vector3{0, 0.06f, 0.16f});
+        }
         return;
     }
     mesh.Paint(hair)
@@ -276,14 +278,18 @@ void Torso(MeshBuilder& mesh, const Joints& joints, const Look& look)
     const int chest = joints.Bone(HumanBone::Chest);
     mesh.OnBone(chest);
     if (look.top == TopStyle::Hoodie)
+    {
         mesh.Paint(InSlot(Slot::Top, Palette::Shaded(Color::White, 0.15f)))
             .Box({0.24f, 0.12f, 0.1f})
             .At(joints.At(HumanBone::Neck) + Vector3{0, -0.02f, -0.12f * joints.body.girth});
+    }
     if (look.top == TopStyle::Coat)
+    {
         mesh.Paint(Engine::Palette::Cream)
             .Box({0.012f, 0.07f, 0.012f})
             .At({0, 1.18f * h, 0.112f * joints.body.girth})
             .Repeated(3, {0, -0.09f * h, 0.004f});
+    }
 
     // Below the waist: the skirt of a coat or a dress, the pelvis of trousers or shorts.
     const int hips = joints.Bone(HumanBone::Hips);
@@ -326,10 +332,12 @@ void Limbs(MeshBuilder& mesh, const Joints& joints, const Look& look)
             mesh.OnBone(upperArm).Paint(InSlot(Slot::Top)).Tube(sleeve, 0.05f * joints.body.girth, joints.LimbSides());
         }
         if (!joints.Shadow())
+        {
             mesh.OnBone(hand)
                 .Paint(InSlot(Slot::Skin))
                 .Box({0.06f, 0.1f, 0.035f})
                 .At(joints.rig.Position(hand) + Vector3{0, -0.045f, 0.005f});
+        }
 
         const int upperLeg = joints.Bone(Pick(side, HumanBone::RightUpperLeg, HumanBone::LeftUpperLeg));
         const int lowerLeg = joints.Bone(Pick(side, HumanBone::RightLowerLeg, HumanBone::LeftLowerLeg));

@@ -172,19 +172,23 @@ std::shared_ptr<Engine::AnimationClip> DodgingBack(const Rig& rig)
     for (const char* elbow : {"LeftLowerArm", "RightLowerArm"})
         AddBoneTrack(clip, rig, elbow, {{0, {0, 0, 0}}, {landed, {60, 0, 0}}, {end, {15, 0, 0}}});
     for (const auto& [leg, lift] : {std::pair{"LeftUpperLeg", -35.0f}, {"RightUpperLeg", -10.0f}})
+    {
         AddBoneTrack(clip, rig, leg,
                      {{0, {0, 0, 0}},
                       {landed * 0.45f, {lift, 0, 0}},
                       {landed, {0, 0, 0}},
                       {(stepHome + end) / 2, {-20, 0, 0}},
                       {end, {0, 0, 0}}});
+    }
     for (const char* knee : {"LeftLowerLeg", "RightLowerLeg"})
+    {
         AddBoneTrack(clip, rig, knee,
                      {{0, {0, 0, 0}},
                       {landed * 0.45f, {55, 0, 0}},
                       {landed, {20, 0, 0}},
                       {(stepHome + end) / 2, {30, 0, 0}},
                       {end, {0, 0, 0}}});
+    }
     clip.AddEvent(end, DodgeEndEvent);
     return made;
 }
@@ -232,7 +236,8 @@ Engine::AnimatorTransition On(const char* trigger, const char* destination, floa
 }
 } // namespace
 
-void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string& name, std::vector<BoneKey> keys)
+void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string& name,
+                  const std::vector<BoneKey>& keys)
 {
     const int bone = BoneNamed(rig, name);
     if (bone == Rig::NoBone)

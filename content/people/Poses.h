@@ -20,7 +20,8 @@ struct BoneKey
 
 /// Adds the curves that turn `bone` (named as the rig names it) through the keys: rotations from its bind pose,
 /// smooth through each key, on the animated object's "Armature/..." path.
-void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string& bone, std::vector<BoneKey> keys);
+void AddBoneTrack(Engine::AnimationClip& clip, const Rig& rig, const std::string& bone,
+                  const std::vector<BoneKey>& keys);
 
 /// Adds a curve of one position component of the object at `path`, smooth through the (time, value) keys.
 void AddMoveTrack(Engine::AnimationClip& clip, const std::string& path, Engine::ClipProperty property,

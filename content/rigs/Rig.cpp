@@ -55,13 +55,14 @@ std::string Rig::PathOf(int bone) const
 {
     std::string path = Name(bone);
     for (int parent = Parent(bone); parent != NoBone; parent = Parent(parent))
-        path = Name(parent) + "/" + path;
+        path.insert(0, "/").insert(0, Name(parent));
     return path;
 }
 
 std::vector<Engine::Matrix4> Rig::BindPoses() const
 {
     std::vector<Engine::Matrix4> poses;
+    poses.reserve(static_cast<std::size_t>(BoneCount()));
     for (int bone = 0; bone < BoneCount(); ++bone)
         poses.push_back(Engine::Inverse(ModelPose(bone)));
     return poses;

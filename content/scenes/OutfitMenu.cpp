@@ -83,7 +83,7 @@ std::shared_ptr<Engine::Mesh> SaveMesh(const std::string& path, const MeshBuilde
     return Engine::Assets::Load<Engine::Mesh>(path);
 }
 
-std::shared_ptr<Engine::Material> SaveMaterial(const std::string& path, Engine::Material material)
+std::shared_ptr<Engine::Material> SaveMaterial(const std::string& path, const Engine::Material& material)
 {
     WriteJson(path, material.Save());
     return Engine::Assets::Load<Engine::Material>(path);

@@ -118,11 +118,13 @@ void Furnish(Engine::SceneObject& street)
             Place(props[(kind + 1) % 3], street, {-treeX, SidewalkHeight, z + treeSpacing / 2});
     }
     for (float z = 0; z < StreetEnd; z += poleSpacing)
+    {
         if (!InJunction(z) && !InJunction(z + poleSpacing))
         {
             Engine::SceneObject& pole = Place(StreetKit::PoleTemplate, street, {-RoadWidth / 2 - 1, SidewalkHeight, z});
             pole.Child(0)->SetLocalScale({1, 1, poleSpacing / 20});
         }
+    }
 }
 
 void OpenSideRoad(Engine::SceneObject& street)
@@ -234,9 +236,11 @@ void Ride(Engine::SceneObject& street)
     Engine::SceneObject& rider = Engine::Instantiate(*riderTemplate->Root(), &mount);
     rider.SetPositionAndRotation(mount.Position(), mount.Rotation());
     for (Engine::Renderer* renderer : rider.GetComponentsInChildren<Engine::Renderer>())
+    {
         for (auto& material : renderer->sharedMaterials)
             if (material && material->AssetPath() == "materials/rider/Rider")
                 material = Engine::Assets::Load<Engine::Material>("materials/rider/RiderPreview");
+    }
     PoseOnBicycle(rider, bicycle);
 
     const auto flock = People::FlockTemplates();

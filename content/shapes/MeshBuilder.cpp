@@ -62,6 +62,7 @@ std::vector<Face> BoxSides(Vector3 half, Vector3 inner)
     std::vector<Face> faces;
     const std::array<Vector2, 4> round{Vector2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (int axis = 0; axis < 3; ++axis)
+    {
         for (const float side : {-1.0f, 1.0f})
         {
             Face face{{}, Engine::Vector3Zero};
@@ -76,6 +77,7 @@ std::vector<Face> BoxSides(Vector3 half, Vector3 inner)
             }
             faces.push_back(std::move(face));
         }
+    }
     return faces;
 }
 
@@ -88,6 +90,7 @@ std::vector<Face> BevelStrips(Vector3 half, Vector3 inner)
         const int a = (along + 1) % 3;
         const int b = (along + 2) % 3;
         for (const float signA : {-1.0f, 1.0f})
+        {
             for (const float signB : {-1.0f, 1.0f})
             {
                 Face face{{}, Engine::Vector3Zero};
@@ -113,6 +116,7 @@ std::vector<Face> BevelStrips(Vector3 half, Vector3 inner)
                 }
                 faces.push_back(std::move(face));
             }
+        }
     }
     return faces;
 }
@@ -122,7 +126,9 @@ std::vector<Face> BevelCorners(Vector3 half, Vector3 inner)
 {
     std::vector<Face> faces;
     for (const float x : {-1.0f, 1.0f})
+    {
         for (const float y : {-1.0f, 1.0f})
+        {
             for (const float z : {-1.0f, 1.0f})
             {
                 const Vector3 sign{x, y, z};
@@ -135,6 +141,8 @@ std::vector<Face> BevelCorners(Vector3 half, Vector3 inner)
                 }
                 faces.push_back(std::move(face));
             }
+        }
+    }
     return faces;
 }
 
@@ -174,6 +182,7 @@ std::vector<std::array<Vector3, 3>> Icosphere(int detail)
         faces = std::move(finer);
     }
     std::vector<std::array<Vector3, 3>> triangles;
+    triangles.reserve(faces.size());
     for (const auto& [a, b, c] : faces)
         triangles.push_back(
             {Engine::Normalized(points[a]), Engine::Normalized(points[b]), Engine::Normalized(points[c])});
@@ -226,6 +235,7 @@ template <typename Item, typename Value>
 std::vector<Value> Each(const std::vector<Item>& items, Value Item::* member)
 {
     std::vector<Value> values;
+    values.reserve(items.size());
     for (const Item& item : items)
         values.push_back(item.*member);
     return values;
@@ -353,6 +363,7 @@ void MeshBuilder::AddPlanarFace(std::span<const Vector3> positions, Vector3 norm
 {
     const std::vector<Vector2> uvs = PlanarUVs(positions, normal);
     std::vector<Corner> corners;
+    corners.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
         corners.push_back({positions[i], normal, uvs[i]});
     AddFace(corners, normal);
@@ -430,6 +441,7 @@ Part MeshBuilder::Tube(std::span<const Vector3> pathPoints, float radius, int si
     const std::vector<float> along = ShareAlong<Vector3>(path, false);
 
     for (std::size_t length = 0; length < directions.size(); ++length)
+    {
         for (int k = 0; k < sides; ++k)
         {
             // Each corner's smooth normal points straight out from this length of the tube.
@@ -443,6 +455,7 @@ Part MeshBuilder::Tube(std::span<const Vector3> pathPoints, float radius, int si
                                                 corner(length + 1, k)};
             AddFace(corners, corners[0].smoothNormal + corners[2].smoothNormal);
         }
+    }
     AddPlanarFace(rings.front(), -directions.front());
     AddPlanarFace(rings.back(), directions.back());
     return part;
@@ -512,11 +525,13 @@ Part MeshBuilder::Extrusion(std::span<const Vector2> outlinePoints, float depth)
     for (const float side : {-1.0f, 1.0f})
     {
         std::vector<Vector3> positions;
+        positions.reserve(outline.size());
         for (const Vector2 point : outline)
             positions.push_back({point.x, point.y, side * depth / 2});
         const Vector3 normal{0, 0, side};
         const std::vector<Vector2> uvs = PlanarUVs(positions, normal);
         std::vector<Corner> corners;
+        corners.reserve(count);
         for (std::size_t i = 0; i < count; ++i)
             corners.push_back({positions[i], normal, uvs[i]});
         AddFace(corners, cut, normal);

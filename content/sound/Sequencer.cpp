@@ -71,11 +71,13 @@ Sound Sequencer::Render() const
 {
     Sound loop(LengthSeconds());
     for (const Line& line : lines)
+    {
         for (const Struck& note : line.notes)
         {
             const Hit hit{note.frequency, StepSeconds() * static_cast<float>(note.steps), 1};
             loop.MixLooped(line.instrument(hit), StepSeconds() * static_cast<float>(note.step), line.gain);
         }
+    }
     return loop.SoftLimit();
 }
 

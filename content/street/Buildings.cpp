@@ -61,9 +61,11 @@ void AddShop(MeshBuilder& building, const BuildingStyle& style, Detail detail)
         .Quad({pane - 2 * Mullion, ShopGlassTop - Mullion / 2})
         .At({-shopWidth / 2 + pane / 2, (ShopGlassTop - Mullion / 2) / 2, front - Proud});
     if (detail == Detail::Near)
+    {
         building.Paint(Palette::Cream)
             .Box({0.06f, 0.3f, 0.06f})
             .At({-shopWidth / 2 + pane - Mullion - 0.2f, 1.1f, front - 0.05f});
+    }
 }
 
 void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
@@ -126,7 +128,8 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
                  {firstX + spacing * static_cast<float>(window), y - Window.y / 2 - FrameBorder - 0.06f, -0.11f});
         if (style.balconies)
         {
-            const float middle = firstX + spacing * static_cast<float>(style.windowsPerFloor / 2);
+            const int middleWindow = style.windowsPerFloor / 2;
+            const float middle = firstX + spacing * static_cast<float>(middleWindow);
             building.Paint(Palette::Shaded(style.wall, 0.3f))
                 .Slab({Window.x + 0.8f, 0.12f, 0.7f})
                 .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
@@ -135,11 +138,13 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
             // From below and aside the balusters show as a row of dark bars even from afar, though not from where
             // they are half a pixel wide.
             if (detail != Detail::Distant)
+            {
                 building.Paint(Palette::Ink)
                     .Box({0.05f, 0.75f, 0.05f})
                     .At({middle, floorY + 0.375f, -0.68f})
                     .Repeated(5, {(Window.x + 0.7f) / 4, 0, 0})
                     .At({-(Window.x + 0.7f) / 2, 0, 0});
+            }
         }
     }
     // A band between the shop and the first floor.
@@ -263,7 +268,8 @@ Engine::Mesh BuildingCaster(const BuildingStyle& style)
     if (style.balconies)
     {
         const float spacing = style.width / static_cast<float>(style.windowsPerFloor);
-        const float middle = -style.width / 2 + spacing / 2 + spacing * static_cast<float>(style.windowsPerFloor / 2);
+        const int middleWindow = style.windowsPerFloor / 2;
+        const float middle = -style.width / 2 + spacing / 2 + spacing * static_cast<float>(middleWindow);
         for (int floor = 0; floor < style.floors; ++floor)
         {
             const float y = ShopHeight + FloorHeight * (static_cast<float>(floor) + 0.5f);

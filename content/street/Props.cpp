@@ -251,6 +251,7 @@ Engine::Mesh FinishGate(float roadWidth)
     // The chequered band across the banner's face, both ways, and the line on the road.
     const float bannerChecks = std::floor((span - 1.6f) / (checkSize * 0.5f));
     for (int row = 0; row < checks; ++row)
+    {
         for (int column = 0; column < static_cast<int>(bannerChecks); ++column)
         {
             if ((row + column) % 2 != 0)
@@ -260,15 +261,19 @@ Engine::Mesh FinishGate(float roadWidth)
             gate.Paint(Palette::Ink).Quad({checkSize * 0.5f, checkSize * 0.5f}).At({x, y, -0.13f});
             gate.Paint(Palette::Ink).Quad({checkSize * 0.5f, checkSize * 0.5f}).Rotated({0, 180, 0}).At({x, y, 0.13f});
         }
+    }
     for (int row = 0; row < checks; ++row)
+    {
         for (int column = 0; column < checksAcross; ++column)
         {
             const Engine::Color color = (row + column) % 2 == 0 ? Palette::Ink : Palette::Cream;
-            const float x = -roadWidth / 2 + (static_cast<float>(column) + 0.5f) * roadWidth / checksAcross;
+            const float x =
+                -roadWidth / 2 + (static_cast<float>(column) + 0.5f) * roadWidth / static_cast<float>(checksAcross);
             gate.Paint(color)
-                .Slab({roadWidth / checksAcross, Hair, checkSize})
+                .Slab({roadWidth / static_cast<float>(checksAcross), Hair, checkSize})
                 .At({x, 0, (static_cast<float>(row) - 0.5f) * checkSize});
         }
+    }
     return gate.Build("FinishGate");
 }
 

@@ -65,7 +65,6 @@ constexpr float FarPole = 45;
 /// these leave out (balusters, the lips under an awning, a pole's braces and insulators) about half a pixel across.
 constexpr float DistantBuilding = 70;
 constexpr float DistantPole = 90;
-constexpr float GraffitiPixelsPerMetre = 100;
 
 std::shared_ptr<Engine::Material> Load(const char* path)
 {
@@ -532,9 +531,11 @@ void MakeJunctionRoad()
     Engine::SceneObject& walks = Node(&root, "Sidewalks");
     LayStretches(walks, "models/street/SideRoadSidewalks", SideRoadSidewalks);
     for (const auto& [name, side] : {std::pair{"Top Sidewalk", 1.0f}, {"Bottom Sidewalk", -1.0f}})
+    {
         Solid(Node(&walks, name),
               {-JunctionRoadLength / 2, SidewalkHeight / 2, side * (JunctionWidth - JunctionSidewalk) / 2},
               {JunctionRoadLength, SidewalkHeight, JunctionSidewalk}, "Sidewalk");
+    }
 
     // The walls: rows of fronts facing the side road, from the main road's sidewalk outward (toward -x).
     Engine::SceneObject& top = Node(&root, "Top Wall", {0, 0, JunctionWidth / 2});
@@ -665,6 +666,7 @@ void MakeBackdrop()
 std::vector<std::string> BuildingTemplates()
 {
     std::vector<std::string> paths;
+    paths.reserve(BuildingStyles().size());
     for (std::size_t index = 0; index < BuildingStyles().size(); ++index)
         paths.push_back(BuildingPath(index));
     return paths;
@@ -685,6 +687,7 @@ std::vector<std::string> TrashTemplates()
 std::vector<std::string> GraffitiSprites()
 {
     std::vector<std::string> paths;
+    paths.reserve(GraffitiCount);
     for (int index = 0; index < GraffitiCount; ++index)
         paths.push_back(fmt::format("textures/street/Graffiti{}", index));
     return paths;
@@ -693,6 +696,7 @@ std::vector<std::string> GraffitiSprites()
 std::vector<std::string> FarSceneryTemplates()
 {
     std::vector<std::string> paths;
+    paths.reserve(FarBlocks.size());
     for (std::size_t index = 0; index < FarBlocks.size(); ++index)
         paths.push_back(fmt::format("templates/street/FarBlock{}", index));
     return paths;

@@ -94,12 +94,14 @@ void Canvas::Cover(const Engine::Rect& bounds, const Color& color, Coverage cove
     const int xMax = std::min(width, Engine::CeilToInt(bounds.XMax() + EdgeWidth));
     const int yMax = std::min(height, Engine::CeilToInt(bounds.YMax() + EdgeWidth));
     for (int y = yMin; y < yMax; ++y)
+    {
         for (int x = xMin; x < xMax; ++x)
         {
             const float amount = coverage(Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             if (amount > 0)
                 Blend(x, y, color, amount);
         }
+    }
 }
 
 Canvas& Canvas::Fill(const Color& color)
@@ -130,12 +132,14 @@ Canvas& Canvas::VerticalGradient(const Color& bottom, const Color& top)
 Canvas& Canvas::RadialGradient(Vector2 center, float radius, const Color& inner, const Color& outer)
 {
     for (int y = 0; y < height; ++y)
+    {
         for (int x = 0; x < width; ++x)
         {
             const Vector2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float t = radius > 0 ? Engine::Distance(at, center) / radius : 1;
             Blend(x, y, Engine::Lerp(inner, outer, t), 1);
         }
+    }
     return *this;
 }
 
@@ -266,6 +270,7 @@ Canvas& Canvas::SoftNoise(float strength, float cellSize, std::uint32_t seed)
     const Vector2 scale{static_cast<float>(cellsX) / static_cast<float>(width),
                         static_cast<float>(cellsY) / static_cast<float>(height)};
     for (int y = 0; y < height; ++y)
+    {
         for (int x = 0; x < width; ++x)
         {
             const Vector2 at = Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} * scale;
@@ -278,6 +283,7 @@ Canvas& Canvas::SoftNoise(float strength, float cellSize, std::uint32_t seed)
             pixel = noise > 0 ? Palette::Lit(pixel, noise * strength) : Palette::Shaded(pixel, -noise * strength);
             pixel.a = alpha;
         }
+    }
     return *this;
 }
 

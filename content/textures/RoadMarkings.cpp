@@ -136,6 +136,7 @@ Canvas NormalsOf(const std::vector<float>& height, int width, int rows)
     };
     Canvas normals(width, rows);
     for (int y = 0; y < rows; ++y)
+    {
         for (int x = 0; x < width; ++x)
         {
             const float dx = (at(x + 1, y) - at(x - 1, y)) / 2;
@@ -143,6 +144,7 @@ Canvas NormalsOf(const std::vector<float>& height, int width, int rows)
             const Engine::Vector3 normal = Engine::Normalized(Engine::Vector3{-dx, -dy, 1});
             normals.Set(x, y, {normal.x * 0.5f + 0.5f, normal.y * 0.5f + 0.5f, normal.z * 0.5f + 0.5f, 1});
         }
+    }
     return normals;
 }
 } // namespace
@@ -221,9 +223,11 @@ Canvas RoadLinesNormal(LaneLayout layout)
 
     std::vector<float> height(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     for (int y = 0; y < size; ++y)
+    {
         for (int x = 0; x < size; ++x)
             height[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
                 paint.Pixel(x, y).a * PaintRaise + (Luma(grain.Pixel(x, y)) - 0.5f) * GrainRaise;
+    }
     return NormalsOf(height, size, size);
 }
 

@@ -167,12 +167,16 @@ void MakeTrafficLights()
     light.smallVersionMeshes = small;
     light.bigVersionMeshes = big;
     for (Engine::SceneObject* version : {&legacy, &small, &big})
+    {
         for (Engine::SceneObject* head : version->Children())
+        {
             for (const auto& [name, lamps] :
                  {std::pair{RedLamp, &light.redLights}, std::pair{OrangeLamp, &light.orangeLights},
                   std::pair{GreenLamp, &light.greenLights}})
                 if (Engine::SceneObject* lamp = head->Find(name))
                     lamps->push_back(lamp);
+        }
+    }
     // The probe counts the cars once they are past the light, in the crossing, not while they wait for it.
     auto& crossing = probe.AddComponent<CarProbeCollider>();
     crossing.entryOffset = ProbeDepth + ProbeGap;

@@ -341,16 +341,20 @@ Engine::Mesh BusBody(Detail detail = Detail::Near)
         .Box({width + 0.02f, BusWindowTop - BusWindowFoot, BusLength - 1.6f})
         .At({0, (BusWindowTop + BusWindowFoot) / 2, -0.5f});
     for (int pillar = 0; pillar < 6; ++pillar)
+    {
         bus.InSlot(PaintSlot)
             .Paint(White)
             .Box({width + 0.05f, BusWindowTop - BusWindowFoot, 0.16f})
             .At({0, (BusWindowTop + BusWindowFoot) / 2, -half + 0.8f + 1.6f * static_cast<float>(pillar)});
+    }
     // The doors on the kerb side (+x), the windscreen and the lit destination sign over it.
     for (const float z : {half - 1.4f, -0.6f})
+    {
         bus.InSlot(TrimSlot)
             .Paint(Palette::Shaded(Glass, 0.25f))
             .Box({0.04f, BusWindowTop - BusClearance - 0.25f, 1.15f})
             .At({width / 2 + 0.01f, (BusWindowTop + BusClearance + 0.25f) / 2, z});
+    }
     bus.InSlot(TrimSlot).Paint(Glass).Box({width - 0.3f, 1.45f, 0.05f}).At({0, 2.05f, half + 0.01f});
     bus.InSlot(LampSlot).Paint(Indicator).Box({width - 0.7f, 0.28f, 0.05f}).At({0, 3.0f, half + 0.01f});
     bus.InSlot(TrimSlot).Paint(Glass).Box({width - 0.6f, 0.8f, 0.05f}).At({0, 2.2f, -half - 0.01f});
@@ -549,7 +553,7 @@ struct Axle
 };
 
 /// The root of a vehicle: its collider on the vehicles' layer, its body and its wheels.
-Engine::SceneObject& Vehicle(const std::string& name, std::shared_ptr<Engine::Mesh> body,
+Engine::SceneObject& Vehicle(const std::string& name, const std::shared_ptr<Engine::Mesh>& body,
                              std::shared_ptr<Engine::Mesh> farBody, MaterialList bodyMaterials,
                              std::shared_ptr<Engine::Mesh> caster, Vector3 size, float far = FarVehicle)
 {
@@ -594,8 +598,8 @@ float WheelTurnSpeed(float radius)
     return 360 / (2 * Engine::Pi * radius) * framesPerSecond / perThousand;
 }
 
-void AddWheels(Engine::SceneObject& root, std::shared_ptr<Engine::Mesh> wheel, const Materials& materials, float radius,
-               float x, std::span<const Axle> axles)
+void AddWheels(Engine::SceneObject& root, const std::shared_ptr<Engine::Mesh>& wheel, const Materials& materials,
+               float radius, float x, std::span<const Axle> axles)
 {
     for (const Axle& axle : axles)
     {

@@ -277,9 +277,11 @@ Canvas DrawSelectionRing(bool selected)
                                                            {Vector2{low, low}, 180.0f},
                                                            {Vector2{high, low}, 270.0f}};
     for (const auto& [center, from] : corners)
+    {
         for (float at = from; at < from + 90; at += step)
             canvas.Stroke(OnCircle(center, corner, at), OnCircle(center, corner, std::min(at + step, from + 90)),
                           thickness, paint);
+    }
     return canvas;
 }
 

@@ -80,9 +80,11 @@ void CollectEvents(const AnimatorState& state, float from, float to, bool inclus
     const float firstPass = std::floor(from / length);
     const float lastPass = std::min(std::floor(to / length), firstPass + MaximumPassesPerStep - 1);
     for (float pass = firstPass; pass <= lastPass; ++pass)
+    {
         for (std::size_t i = 0; i < clip.events.size(); ++i)
             if (Within(pass * length + eventTime(clip.events[i]), from, to, inclusive))
                 passed.push_back(i);
+    }
 }
 
 /// Whether a state has played as far as an exit time: on a looping state below 1, at each pass.
@@ -530,17 +532,21 @@ void Animator::CheckTransitions(std::size_t layer, float normalizedBefore, bool 
     const AnimatorPlan::Layer& planned = plan->layers[layer];
     const int current = layers[layer].current.state;
     for (const AnimatorPlan::Transition& transition : planned.anyState)
+    {
         if (transition.destination != current && Ready(layer, transition, normalizedBefore, wasFresh))
         {
             StartTransition(layer, transition);
             return;
         }
+    }
     for (const AnimatorPlan::Transition& transition : planned.states[static_cast<std::size_t>(current)].transitions)
+    {
         if (Ready(layer, transition, normalizedBefore, wasFresh))
         {
             StartTransition(layer, transition);
             return;
         }
+    }
 }
 
 bool Animator::Ready(std::size_t layer, const AnimatorPlan::Transition& transition, float normalizedBefore,
@@ -605,7 +611,9 @@ void Animator::StartTransition(std::size_t layer, const AnimatorPlan::Transition
         play.fadeDuration = transition.source->duration;
     }
     else
+    {
         play.current = entered;
+    }
 }
 
 // Posing

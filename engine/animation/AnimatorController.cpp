@@ -55,9 +55,11 @@ int SlotOf(AnimatorPlan& plan, const ClipCurve& curve)
     const Channel channel = ChannelOf(curve.property);
     const bool named = channel.kind == BindingKind::ComponentFloat;
     for (const AnimatorPlan::Binding& binding : plan.bindings)
+    {
         if (binding.kind == channel.kind && binding.path == curve.path &&
             (!named || (binding.component == curve.component && binding.propertyName == curve.propertyName)))
             return binding.firstSlot + channel.index;
+    }
 
     AnimatorPlan::Binding& added = plan.bindings.emplace_back();
     added.path = curve.path;
@@ -114,9 +116,11 @@ std::vector<std::shared_ptr<AnimationClip>> AnimatorController::AnimationClips()
 {
     std::vector<std::shared_ptr<AnimationClip>> clips;
     for (const AnimatorLayer& layer : layers)
+    {
         for (const AnimatorState& state : layer.states)
             if (state.clip && std::find(clips.begin(), clips.end(), state.clip) == clips.end())
                 clips.push_back(state.clip);
+    }
     return clips;
 }
 

@@ -93,8 +93,8 @@ fs::path Assets::DefaultDataFolder()
 
 fs::path Assets::DataFolderOf(const fs::path& program)
 {
-    const fs::path beside = program.parent_path() / "data";
-    const fs::path installed = program.parent_path().parent_path() / "share" / "kerbside" / "data";
+    fs::path beside = program.parent_path() / "data";
+    fs::path installed = program.parent_path().parent_path() / "share" / "kerbside" / "data";
     std::error_code error;
     if (!fs::is_directory(beside, error) && fs::is_directory(installed, error))
         return installed;
@@ -114,7 +114,7 @@ const fs::path& Assets::DataFolder()
 
 std::optional<fs::path> Assets::Resolve(std::string_view path)
 {
-    const fs::path file = sAssets->dataFolder / fs::path(std::string(path));
+    fs::path file = sAssets->dataFolder / fs::path(std::string(path));
     if (!IsSafe(path) || !StaysInside(sAssets->dataFolder, file))
     {
         Console::Error(fmt::format("The asset path \"{}\" is refused: it must stay inside the data folder", path));

@@ -59,7 +59,7 @@ public:
         {
             void (T::*stored)(Args...) = nullptr;
             std::memcpy(&stored, self.method.data(), sizeof(stored));
-            (static_cast<T*>(const_cast<void*>(self.identity))->*stored)(args...);
+            (const_cast<T*>(static_cast<const T*>(self.identity))->*stored)(std::forward<Args>(args)...);
         };
         targets = std::make_shared<const std::vector<Target>>(1, std::move(target));
     }
@@ -90,12 +90,12 @@ public:
         target.function = std::move(stored);
         if (owner)
             target.handle = owner->Handle();
-        target.thunk = [](const Target& self, Args... args) { (*self.function)(args...); };
+        target.thunk = [](const Target& self, Args... args) { (*self.function)(std::forward<Args>(args)...); };
         targets = std::make_shared<const std::vector<Target>>(1, std::move(target));
     }
 
     /// Runs every target, in order, as the list stood when the call began.
-    void operator()(Args... args) const
+    void operator()(const Args&... args) const
     {
         const auto snapshot = targets;
         if (!snapshot)
@@ -177,9 +177,11 @@ public:
     {
         std::vector<PersistentEntry> entries;
         if (targets)
+        {
             for (const Target& target : *targets)
                 if (!target.methodName.empty())
                     entries.push_back({target.handle, target.methodName});
+        }
         return entries;
     }
 
@@ -221,7 +223,7 @@ private:
         }
     };
 
-    static void CallPersistent(const Target& target, Args... args)
+    static void CallPersistent(const Target& target, const Args&... args)
     {
         Object* object = Object::Find(target.handle);
         if (!object)

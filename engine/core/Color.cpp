@@ -46,8 +46,9 @@ Color Color::FromHex(std::string_view hex)
         return Black;
 
     std::uint32_t bits = 0;
-    const char* end = hex.data() + hex.size();
-    const auto [parsed, error] = std::from_chars(hex.data(), end, bits, 16);
+    const char* first = hex.data();
+    const char* end = first + hex.size();
+    const auto [parsed, error] = std::from_chars(first, end, bits, 16);
     if (error != std::errc{} || parsed != end)
         return Black;
 

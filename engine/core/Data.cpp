@@ -490,7 +490,9 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
             column = 1;
         }
         else
+        {
             ++column;
+        }
     }
     return {line, column};
 }

@@ -361,7 +361,9 @@ private:
             }
         }
         else
+        {
             return value[static_cast<typename std::remove_const_t<Value>::length_type>(i)];
+        }
     }
 };
 
@@ -435,7 +437,9 @@ struct ValueTraits<std::vector<V>>
                 values[i] = item;
             }
             else
+            {
                 Detail::LoadValue(saved[i], values[i], context);
+            }
             context.fieldPath.pop_back();
         }
     }

@@ -90,7 +90,9 @@ private:
                     value = static_cast<Value>(*number);
             }
             else if (const auto* given = std::get_if<Value>(&arguments[0]))
+            {
                 value = *given;
+            }
         }
         (target.*method)(value);
     }

@@ -24,7 +24,7 @@ Application* sCurrent = nullptr;
 constexpr int MaximumPhysicsSteps = 4;
 } // namespace
 
-Application::Application(Device& device, ApplicationSettings settings) : device(device)
+Application::Application(Device& device, const ApplicationSettings& settings) : device(device)
 {
     ResetPerRunState();
     sCurrent = this;

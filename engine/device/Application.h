@@ -45,7 +45,7 @@ struct ApplicationSettings
 class Application
 {
 public:
-    Application(Device& device, ApplicationSettings settings);
+    Application(Device& device, const ApplicationSettings& settings);
     ~Application();
 
     Application(const Application&) = delete;

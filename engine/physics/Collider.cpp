@@ -58,9 +58,11 @@ Bounds BoxCollider::WorldBounds() const
     const Vector3 half = size * 0.5f;
     Bounds bounds(Owner().TransformPoint(center - half), {0, 0, 0});
     for (const float x : {-half.x, half.x})
+    {
         for (const float y : {-half.y, half.y})
             for (const float z : {-half.z, half.z})
                 bounds.Encapsulate(Owner().TransformPoint(center + Vector3{x, y, z}));
+    }
     return bounds;
 }
 

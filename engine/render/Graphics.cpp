@@ -31,9 +31,10 @@ void Graphics::CopyTexture(const RenderTexture& source, const Rect& block, Textu
         return;
     const int width = static_cast<int>(block.width);
     const int height = static_cast<int>(block.height);
+    std::size_t next = 0; // the pixels come row by row
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            destination.SetPixel(destX + x, destY + y, pixels[static_cast<std::size_t>(y * width + x)].ToColor());
+            destination.SetPixel(destX + x, destY + y, pixels[next++].ToColor());
     destination.Apply(false);
 }
 

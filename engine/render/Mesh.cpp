@@ -131,6 +131,7 @@ void Mesh::RecalculateNormals()
 {
     std::vector<Vector3> sums(positions.size(), Vector3Zero);
     for (const auto& indices : subMeshes)
+    {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         {
             const Vector3& a = positions[indices[i]];
@@ -141,6 +142,7 @@ void Mesh::RecalculateNormals()
             for (std::size_t k = 0; k < 3; ++k)
                 sums[indices[i + k]] += face;
         }
+    }
     for (Vector3& normal : sums)
         normal = Normalized(normal);
     normals = std::move(sums);

@@ -67,6 +67,7 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
 
     std::vector<float> values(count * static_cast<std::size_t>(components));
     for (std::size_t i = 0; i < count; ++i)
+    {
         for (int c = 0; c < components; ++c)
         {
             const std::uint8_t* at = buffer.data() + start + i * stride + static_cast<std::size_t>(c) * componentSize;
@@ -83,13 +84,13 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
                 break;
             }
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                value = accessor.normalized ? *at / ByteMax : *at;
+                value = accessor.normalized ? static_cast<float>(*at) / ByteMax : static_cast<float>(*at);
                 break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
             {
                 std::uint16_t raw = 0;
                 std::memcpy(&raw, at, sizeof raw);
-                value = accessor.normalized ? raw / ShortMax : raw;
+                value = accessor.normalized ? static_cast<float>(raw) / ShortMax : static_cast<float>(raw);
                 break;
             }
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
@@ -104,6 +105,7 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
             }
             values[i * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)] = value;
         }
+    }
     return values;
 }
 
@@ -211,8 +213,10 @@ private:
             indices = *values;
         }
         else
+        {
             for (std::uint32_t i = 0; i < count; ++i)
                 indices.push_back(i);
+        }
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             std::swap(indices[i + 1], indices[i + 2]);
         for (std::uint32_t& index : indices)
@@ -373,7 +377,7 @@ std::shared_ptr<Mesh> DecodeGlb(std::span<const std::uint8_t> bytes, const std::
                 std::memcpy(&poses[i][0][0], &(*matrices)[i * 16], sizeof(Matrix4));
                 poses[i] = Mirror(poses[i]);
             }
-            mesh->SetBindPoses(std::move(poses));
+            mesh->SetBindPoses(poses);
         }
     }
     return mesh;

@@ -126,7 +126,9 @@ void ParticleSystem::Simulate(float seconds)
                 nextBurst = 0;
             }
             else
+            {
                 playing = false;
+            }
         }
     }
     UpdateBounds();

@@ -101,12 +101,14 @@ std::shared_ptr<Mesh> MakeSphere()
     }
     constexpr auto row = static_cast<std::uint32_t>(SphereSegments + 1);
     for (std::uint32_t ring = 0; ring < SphereRings; ++ring)
+    {
         for (std::uint32_t segment = 0; segment < SphereSegments; ++segment)
         {
             const std::uint32_t a = ring * row + segment;
             const std::uint32_t b = a + row;
             indices.insert(indices.end(), {a, b + 1, b, a, a + 1, b + 1});
         }
+    }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Sphere";
     mesh->SetAssetPath(std::string(Primitives::Folder) + "Sphere");

@@ -6,8 +6,7 @@ namespace Engine
 {
 
 RenderSystem::RenderSystem(GraphicsContext& context, RenderSettings settings)
-    : context(context)
-    , settings(settings)
+    : settings(settings)
     , renderer(std::make_unique<Gl::SceneRenderer>(context, settings))
 {
     Graphics::SetBackend(renderer.get());

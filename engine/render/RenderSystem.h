@@ -58,7 +58,6 @@ public:
     const RenderSettings& Settings() const { return settings; }
 
 private:
-    GraphicsContext& context;
     RenderSettings settings;
     std::unique_ptr<Gl::SceneRenderer> renderer;
 };

@@ -89,9 +89,11 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Texture::Image& image, std:
     image.height = height;
     image.pixels.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
+    {
         std::copy_n(decoded + static_cast<std::size_t>(height - 1 - y) * width * BytesPerPixel,
                     static_cast<std::size_t>(width) * BytesPerPixel,
                     reinterpret_cast<std::uint8_t*>(&image.pixels[static_cast<std::size_t>(y) * width]));
+    }
     stbi_image_free(decoded);
     image.readable = true;
     ++image.revision;
@@ -239,18 +241,24 @@ std::vector<Color> Texture::GetPixels(int mipLevel) const
     const int blockHeight = image->height / height;
     std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
+    {
         for (int x = 0; x < width; ++x)
         {
             Color sum{0, 0, 0, 0};
             for (int by = 0; by < blockHeight; ++by)
+            {
                 for (int bx = 0; bx < blockWidth; ++bx)
+                {
                     sum = sum + image
                                     ->pixels[static_cast<std::size_t>(y * blockHeight + by) * image->width +
-                                             x * blockWidth + bx]
+                                             static_cast<std::size_t>(x * blockWidth + bx)]
                                     .ToColor();
+                }
+            }
             pixels[static_cast<std::size_t>(y) * width + x] =
                 sum * (1.0f / static_cast<float>(blockWidth * blockHeight));
         }
+    }
     return pixels;
 }
 

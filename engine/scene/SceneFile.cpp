@@ -186,11 +186,12 @@ Data SaveTrees(const std::vector<SceneObject*>& roots)
         Data components = Data::MakeArray();
         for (const auto& component : sceneObject->Components())
         {
-            const TypeInfo* type = TypeRegistry::Find(typeid(*component));
+            const Component& held = *component;
+            const TypeInfo* type = TypeRegistry::Find(typeid(held));
             if (!type)
             {
                 Console::Error(fmt::format("{} on {} is not saved: its type is not registered",
-                                           ShortTypeName(typeid(*component)), sceneObject->Name()));
+                                           ShortTypeName(typeid(held)), sceneObject->Name()));
                 continue;
             }
             Data savedComponent = Data::MakeObject();

@@ -77,6 +77,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive)
 
     const ObjectHandle self = Handle();
     std::vector<ObjectHandle> componentHandles;
+    componentHandles.reserve(components.size());
     for (const auto& component : components)
         componentHandles.push_back(component->Handle());
     for (const ObjectHandle handle : componentHandles)
@@ -96,6 +97,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive)
     if (!Object::Find(self))
         return;
     std::vector<ObjectHandle> childHandles;
+    childHandles.reserve(children.size());
     for (const SceneObject* child : children)
         childHandles.push_back(child->Handle());
     for (const ObjectHandle handle : childHandles)

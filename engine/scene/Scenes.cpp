@@ -233,7 +233,7 @@ int SceneHandle::BuildIndex() const
     return scene ? scene->BuildIndex() : -1;
 }
 
-void AsyncOperation::OnCompleted(Callback<AsyncOperation&> callback)
+void AsyncOperation::OnCompleted(const Callback<AsyncOperation&>& callback)
 {
     if (done)
         callback(*this);

@@ -56,7 +56,7 @@ public:
     const std::string& SceneName() const { return sceneName; }
 
     /// Runs once when the operation is done; a callback added after that runs at once.
-    void OnCompleted(Callback<AsyncOperation&> callback);
+    void OnCompleted(const Callback<AsyncOperation&>& callback);
 
 private:
     friend class Scenes;
@@ -123,9 +123,11 @@ public:
     {
         std::vector<T*> found;
         for (Scene* scene : LiveScenes())
+        {
             for (SceneObject* root : scene->Roots())
                 for (T* component : root->GetComponentsInChildren<T>(includeInactive))
                     found.push_back(component);
+        }
         return found;
     }
 
@@ -133,9 +135,11 @@ public:
     static T* FindObjectOfType(bool includeInactive = false)
     {
         for (Scene* scene : LiveScenes())
+        {
             for (SceneObject* root : scene->Roots())
                 if (T* component = root->GetComponentInChildren<T>(includeInactive))
                     return component;
+        }
         return nullptr;
     }
 

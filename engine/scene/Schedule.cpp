@@ -48,7 +48,9 @@ public:
             holes = true;
         }
         else
+        {
             entries.erase(found);
+        }
     }
 
     template <typename Run>
@@ -339,6 +341,7 @@ void Schedule::ActivateTree(SceneObject& root)
     if (!stillThere)
         return;
     std::vector<ObjectHandle> children;
+    children.reserve(stillThere->children.size());
     for (const SceneObject* child : stillThere->children)
         children.push_back(child->Handle());
     for (const ObjectHandle handle : children)
@@ -496,10 +499,14 @@ void ForEachCreatedComponent(Visit&& visit)
 {
     std::vector<ObjectHandle> handles;
     for (Scene* scene : Detail::LiveScenes())
+    {
         for (SceneObject* object : scene->AllObjects())
+        {
             for (const auto& component : object->Components())
                 if (component->WasCreated())
                     handles.push_back(component->Handle());
+        }
+    }
     for (const ObjectHandle handle : handles)
         if (auto* component = static_cast<Component*>(Object::Find(handle)))
             visit(*component);

@@ -55,11 +55,12 @@ SceneObject& CopyObjects(const SceneObject& original, const Place& place, CopyMa
 
     for (const auto& component : original.Components())
     {
-        const TypeInfo* type = TypeRegistry::Find(typeid(*component));
+        const Component& held = *component;
+        const TypeInfo* type = TypeRegistry::Find(typeid(held));
         if (!type || !type->create)
         {
             Console::Error(fmt::format("{} on {} cannot be copied: its type is not registered",
-                                       ShortTypeName(typeid(*component)), original.Name()));
+                                       ShortTypeName(typeid(held)), original.Name()));
             continue;
         }
         auto instance = type->create();

@@ -313,10 +313,15 @@ void Preferences::BeginScratch()
 
 void Preferences::EndScratch()
 {
-    if (sStore->scratchDepth == 0 || --sStore->scratchDepth > 0)
+    if (sStore->scratchDepth == 0)
         return;
 
-    BeforeScratch& before = *sStore->beforeScratch;
+    --sStore->scratchDepth;
+    std::optional<BeforeScratch>& saved = sStore->beforeScratch;
+    if (sStore->scratchDepth > 0 || !saved)
+        return;
+
+    BeforeScratch& before = *saved;
     sStore->folder = std::move(before.folder);
     sStore->values = std::move(before.values);
     sStore->dirty = before.dirty;

@@ -141,7 +141,9 @@ void InputField::ReadTyping()
         Unfocus();
     }
     else if (Input::GetKeyDown(Key::Escape))
+    {
         Unfocus();
+    }
 }
 
 void InputField::UpdateLook()

@@ -54,11 +54,13 @@ void AudioPlayerBike::OnFrame()
 {
     Engine::AudioSource* back = nullptr;
     for (const auto& source : spinningWheelBack.sources)
+    {
         if (source)
         {
             back = source.Get();
             break;
         }
+    }
     if (!back || !bikeController)
         return;
 

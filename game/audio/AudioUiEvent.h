@@ -20,13 +20,13 @@ public:
         fields.Method("Play_UI_PanelExit", &AudioUiEvent::Play_UI_PanelExit);
     }
 
-    void Play_UI_Click();
-    void Play_UI_PanelEnter();
-    void Play_UI_PanelExit();
+    void Play_UI_Click();      // NOLINT(readability-identifier-naming)
+    void Play_UI_PanelEnter(); // NOLINT(readability-identifier-naming)
+    void Play_UI_PanelExit();  // NOLINT(readability-identifier-naming)
 };
 
 /// The click of the button on its object, which can be switched off (for an item that cannot be chosen yet).
-class AudioUiEvent_Click : public Engine::Behaviour
+class AudioUiEvent_Click : public Engine::Behaviour // NOLINT(readability-identifier-naming)
 {
 public:
     static void Describe(auto& fields)

@@ -160,9 +160,11 @@ Routine CameraFollow::LoseCameraMovement()
         elapsed += Engine::Time::DeltaTime();
         const float t = elapsed / loseTransitionTime;
         if (followLoseTarget_CharacterPelvis)
+        {
             Owner().SetPositionAndRotation(followLoseTarget_CharacterPelvis->Position() +
                                                Engine::Lerp(followOffset, loseOffset, t),
                                            Engine::Lerp(startRotation, endRotation, t));
+        }
         co_yield Engine::NextFrame();
     }
 

@@ -54,9 +54,11 @@ void ObjectCullFeeder::RetrieveStaticMeshes()
             continue;
         }
         for (const Engine::SceneObject* child : root->Children())
+        {
             if (std::ranges::any_of(hierarchy.rootFilters, [child](const ObjectHierarchy::Flilter& filter)
                                     { return filter.IsValid(child->Name()); }))
                 AddObjectsToCulling(*child);
+        }
     }
 }
 

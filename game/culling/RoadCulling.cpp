@@ -32,9 +32,11 @@ void RoadCulling::RetrieveRoadMeshRenderers()
 {
     std::vector<Engine::MeshRenderer*> renderers;
     for (const char* name : roadGroupNames)
+    {
         for (const Engine::SceneObject* group : FindActiveObjectsNamed(name))
             for (Engine::MeshRenderer* renderer : group->GetComponentsInChildren<Engine::MeshRenderer>())
                 renderers.push_back(renderer);
+    }
     std::ranges::stable_sort(renderers, {},
                              [](const Engine::MeshRenderer* renderer) { return renderer->Owner().Position().z; });
     Engine::Console::Log(fmt::format("Road Meshes retrieved : {}", renderers.size()));

@@ -66,11 +66,13 @@ void WheelPart::Apply(BikeAvatar& bike)
 void TirePart::Apply(BikeAvatar& bike)
 {
     for (const Slot slot : {Slot::eFrontWheel, Slot::eBackWheel})
+    {
         if (Engine::MeshRenderer* renderer = bike.RetrievePartRenderer(slot))
         {
             ApplyMaterial(renderer, 0);
             renderer->mesh = partMesh;
         }
+    }
 }
 
 void SaddlePart::Apply(BikeAvatar& bike)
@@ -99,11 +101,13 @@ void CranksetPart::Apply(BikeAvatar& bike)
     const std::pair<Slot, const std::shared_ptr<Engine::Mesh>*> pieces[] = {
         {Slot::eCrankset, &partMesh}, {Slot::eLeftPedal, &leftPedalMesh}, {Slot::eRightPedal, &rightPedalMesh}};
     for (const auto& [slot, mesh] : pieces)
+    {
         if (Engine::MeshRenderer* renderer = bike.RetrievePartRenderer(slot))
         {
             ApplyMaterial(renderer, 0);
             renderer->mesh = *mesh;
         }
+    }
 }
 
 void HandlebarPart::Apply(BikeAvatar& bike)

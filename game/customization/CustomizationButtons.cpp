@@ -117,7 +117,9 @@ void CustomizationObjectButton::Initialize(std::shared_ptr<CustomizationObject> 
             color->color = swatch;
     }
     else if (icon)
+    {
         icon->sprite = customizationObject->ObjectIcon().iconSprite;
+    }
     if (icon)
         icon->Owner().SetActive(!colored);
     if (outline)

@@ -47,7 +47,7 @@ class IColorObject
 {
 public:
     virtual ~IColorObject() = default;
-    virtual Engine::Color color() const = 0;
+    virtual Engine::Color color() const = 0; // NOLINT(readability-identifier-naming)
 };
 
 class CustomizationObjectHelper

@@ -104,6 +104,7 @@ bool Database::CategoryExist(std::string_view name) const
 std::vector<std::string> Database::RetrieveCategoriesName() const
 {
     std::vector<std::string> names;
+    names.reserve(categories.size());
     for (const Category* category : categories)
         names.push_back(category->name);
     return names;

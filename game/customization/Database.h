@@ -140,7 +140,7 @@ private:
     static void ReportWrongKind(const CustomizationObject& obj, const std::type_info& type);
 
     template <typename T>
-    static std::shared_ptr<T> As(std::shared_ptr<CustomizationObject> obj)
+    static std::shared_ptr<T> As(const std::shared_ptr<CustomizationObject>& obj)
     {
         if (!obj)
             return nullptr;
@@ -350,5 +350,5 @@ public:
     static std::shared_ptr<Engine::Sprite> RetrieveCategoryOfObject(const CustomizationObject* obj);
 
     /// The loaded icons asset, loaded on first use and again while it stays missing.
-    static std::shared_ptr<CategoryIconsDatabase>& database();
+    static std::shared_ptr<CategoryIconsDatabase>& database(); // NOLINT(readability-identifier-naming)
 };

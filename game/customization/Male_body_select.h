@@ -12,7 +12,7 @@ class SceneObject;
 }
 
 /// Shows one of five bodies and one of five heads, by number from 1; two buttons step through them.
-class Male_body_select : public Engine::Behaviour
+class Male_body_select : public Engine::Behaviour // NOLINT(readability-identifier-naming)
 {
 public:
     static constexpr std::int32_t choiceCount = 5;

@@ -12,12 +12,22 @@
 /// unlocked item is worn in place of the one of its class, and a locked one is only tried on.
 namespace WornItems
 {
+/// Whether `held` is an item of exactly that class.
+template <typename Item>
+bool IsOfKind(const std::shared_ptr<Item>& held, const std::type_info& kind)
+{
+    if (!held)
+        return false;
+    const Item& object = *held;
+    return typeid(object) == kind;
+}
+
 /// The first entry of exactly the class of `item`, or none.
 template <typename Item>
 std::shared_ptr<Item> FindSameKind(const std::vector<std::shared_ptr<Item>>& list, const Item& item)
 {
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&item](const auto& held) { return held && typeid(*held) == typeid(item); });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&item](const auto& held) { return IsOfKind(held, typeid(item)); });
     return found == list.end() ? nullptr : *found;
 }
 
@@ -25,8 +35,8 @@ std::shared_ptr<Item> FindSameKind(const std::vector<std::shared_ptr<Item>>& lis
 template <typename Item>
 void RemoveSameKind(std::vector<std::shared_ptr<Item>>& list, const Item& item)
 {
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&item](const auto& held) { return held && typeid(*held) == typeid(item); });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&item](const auto& held) { return IsOfKind(held, typeid(item)); });
     if (found != list.end())
         list.erase(found);
 }
@@ -59,7 +69,7 @@ template <typename T, typename Item>
 std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<Item>>& list)
 {
     for (const auto& item : list)
-        if (item && typeid(*item) == typeid(T))
+        if (IsOfKind(item, typeid(T)))
             return std::static_pointer_cast<T>(item);
     return nullptr;
 }

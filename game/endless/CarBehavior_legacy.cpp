@@ -50,6 +50,7 @@ void CarBehavior_legacy::CheckObstacles()
     Engine::SceneObject* obstacle = nullptr;
     Engine::SceneObject* light = nullptr;
     for (const CheckRay ray : {CheckRay{from, reach}, CheckRay{from + reach, -reach}})
+    {
         for (const Engine::RaycastHit& hit :
              Engine::Physics::RaycastAll(ray.origin, ray.direction, checkingDistance, obstaclesLayerMask))
         {
@@ -59,6 +60,7 @@ void CarBehavior_legacy::CheckObstacles()
             if (object && object->Layer() == lightsLayer)
                 light = object;
         }
+    }
 
     const Engine::Color colour = light ? Engine::Color::Yellow : obstacle ? Engine::Color::Red : Engine::Color::Green;
     Maldrek::SceneDebug::DrawRay(Engine::Ray{from, reach}, checkingDistance, colour);

@@ -13,7 +13,7 @@ class SceneObject;
 /// The endless road's older traffic car: it drives along its own forward axis at a speed per frame drawn at
 /// creation, and looks ahead from its probe for traffic lights. A red light, or an orange one still more than
 /// 10 m ahead, stops it over a second; nothing starts it again.
-class CarBehavior_legacy : public Engine::Behaviour
+class CarBehavior_legacy : public Engine::Behaviour // NOLINT(readability-identifier-naming)
 {
 public:
     static void Describe(auto& fields)

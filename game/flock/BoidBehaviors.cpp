@@ -33,11 +33,13 @@ void BoidAlignementBehavior::OnFrame()
 
     Engine::Vector3 headings = Engine::Vector3Zero;
     for (const Engine::SceneObject* neighbour : *neighbours)
+    {
         if (neighbour != &Owner())
         {
             headings += neighbour->Forward();
             ++neighboorNumber;
         }
+    }
     if (neighboorNumber > 0)
         boid->steeringForce += Flat(headings / static_cast<float>(neighboorNumber)) * alignmentWeight;
     neighboorNumber = 0;
@@ -59,11 +61,13 @@ void BoidCohesionBehavior::OnFrame()
     const Engine::Vector3 own = Owner().Position();
     Engine::Vector3 offsets = Engine::Vector3Zero;
     for (const Engine::SceneObject* neighbour : *neighbours)
+    {
         if (neighbour != &Owner())
         {
             offsets += neighbour->Position() - own;
             ++neighbourNumber;
         }
+    }
     if (neighbourNumber > 0)
         boid->steeringForce += Flat(offsets / static_cast<float>(neighbourNumber)) * cohesionWheight;
     neighbourNumber = 0;

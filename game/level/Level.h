@@ -31,7 +31,7 @@ class PlayerInput;
 class Level : public Engine::Behaviour
 {
 public:
-    enum class e_levelState : std::int32_t
+    enum class e_levelState : std::int32_t // NOLINT(readability-identifier-naming)
     {
         Waiting = 0,
         Playing = 1,

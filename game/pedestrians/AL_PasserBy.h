@@ -6,7 +6,7 @@
 class PasserbyBehavior;
 
 /// On a pedestrian's animated body: where its animation events land.
-class AL_PasserBy : public Engine::Behaviour
+class AL_PasserBy : public Engine::Behaviour // NOLINT(readability-identifier-naming)
 {
 public:
     static void Describe(auto& fields)

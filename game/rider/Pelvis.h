@@ -14,7 +14,7 @@ class SceneObject;
 class Pelvis : public Engine::Behaviour
 {
 public:
-    enum class e_position : std::int32_t
+    enum class e_position : std::int32_t // NOLINT(readability-identifier-naming)
     {
         standing = 0,
         sitting = 1,

@@ -113,7 +113,9 @@ void PlayerCollision::PlayerCollided(const Engine::Contact& collision)
         }
     }
     else if (!(Playing() && otherLayer == passerByLayer))
+    {
         return;
+    }
 
     Lose(collision);
 }

@@ -18,7 +18,7 @@ class TutorialController;
 class PlayerInput : public Engine::Behaviour
 {
 public:
-    enum class e_inputMode : std::int32_t
+    enum class e_inputMode : std::int32_t // NOLINT(readability-identifier-naming)
     {
         keyboard = 0,
         joystick = 1,

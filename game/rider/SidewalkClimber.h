@@ -13,7 +13,7 @@
 class SidewalkClimber : public Engine::Behaviour
 {
 public:
-    enum class onSurface : std::int32_t
+    enum class onSurface : std::int32_t // NOLINT(readability-identifier-naming)
     {
         road = 0,
         sidewalk = 1,

@@ -16,7 +16,7 @@ class ScoreKeeper;
 class ScoreInterLanes : public Engine::Behaviour
 {
 public:
-    enum class interLaneState : std::int32_t
+    enum class interLaneState : std::int32_t // NOLINT(readability-identifier-naming)
     {
         interlane = 0,
         interlaneTolerance = 1,

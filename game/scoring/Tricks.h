@@ -4,7 +4,7 @@
 #include <string>
 
 /// The kinds of trick that the ride can score.
-enum class trickType : std::int32_t
+enum class trickType : std::int32_t // NOLINT(readability-identifier-naming)
 {
     dodgeSmall = 0,
     dodgeBig = 1,
@@ -22,10 +22,10 @@ class ITrick
 public:
     virtual ~ITrick() = default;
 
-    virtual trickType type() const = 0;
-    virtual float score() const = 0;
-    virtual const std::string& label() const = 0;
-    virtual bool isInstant() const = 0;
+    virtual trickType type() const = 0;           // NOLINT(readability-identifier-naming)
+    virtual float score() const = 0;              // NOLINT(readability-identifier-naming)
+    virtual const std::string& label() const = 0; // NOLINT(readability-identifier-naming)
+    virtual bool isInstant() const = 0;           // NOLINT(readability-identifier-naming)
 };
 
 /// The common body of the seven tricks: the points and label that its detector gives it, with a fixed type and kind.

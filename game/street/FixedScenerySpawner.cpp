@@ -37,6 +37,7 @@ void FixedScenerySpawner::SpawnAreas()
     Engine::Console::Log(fmt::format("FixedScenerySpawner: {} objects to place", remaining));
 
     std::vector<std::pair<float, Engine::Ref<FixedSceneryArea>>> shuffled;
+    shuffled.reserve(areas.size());
     for (const auto& area : areas)
         shuffled.emplace_back(Engine::Random::Value(), area);
     std::stable_sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -254,13 +254,17 @@ bool WorldCreator::BuildJunctionPart(const RoadPart& part, SceneObject& partObje
 
     const float middle = z0 + length / 2 - FirstUnitZ;
     if (!part.openOnTheLeft)
+    {
         MakeCollider("Left_Sidewalk_Collider", partObject,
                      {xLeftEdge - leftSidewalkSize / 2, sidewalksHeight / 2, middle},
                      {leftSidewalkSize, sidewalksHeight, length}, "Sidewalk");
+    }
     if (!part.openOnTheRight)
+    {
         MakeCollider("Right_Sidewalk_Collider", partObject,
                      {xRightEdge + rightSidewalkSize / 2, sidewalksHeight / 2, middle},
                      {rightSidewalkSize, sidewalksHeight, length}, "Sidewalk");
+    }
 
     if (part.openOnTheLeft && !OpenSideRoad(part, partObject, z0, true))
         return false;

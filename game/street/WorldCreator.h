@@ -159,13 +159,13 @@ public:
     bool endingAdded = false;
 
     // Editor commands
-    void Create_Roads();
-    void Clear_Roads();
+    void Create_Roads(); // NOLINT(readability-identifier-naming)
+    void Clear_Roads();  // NOLINT(readability-identifier-naming)
     void ClearAll();
-    void Create_Buildings();
-    void Clear_Buildings();
-    void Create_Obstacles();
-    void Clear_Obstacles();
+    void Create_Buildings(); // NOLINT(readability-identifier-naming)
+    void Clear_Buildings();  // NOLINT(readability-identifier-naming)
+    void Create_Obstacles(); // NOLINT(readability-identifier-naming)
+    void Clear_Obstacles();  // NOLINT(readability-identifier-naming)
 
     // Steps of the commands
     void ClearRoads();

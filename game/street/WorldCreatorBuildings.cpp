@@ -272,11 +272,15 @@ const Building& WorldCreator::PlaceBuilding(const std::vector<Building>& buildin
 
     const float cornerX = left ? roadBottomLeftCorner.x : roadBottomRightCorner.x;
     if (left)
+    {
         PlaceTemplate(*drawn->buildingTemplate, segment, {cornerX, sidewalksHeight, end - remaining}, 0);
+    }
     else
+    {
         PlaceTemplate(*drawn->buildingTemplate, segment,
                       {cornerX, sidewalksHeight, end - remaining + 2 * drawn->bounds.extents.z},
                       flipBuildingOnRightEdge ? 180 : 0);
+    }
     return *drawn;
 }
 

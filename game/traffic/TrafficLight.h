@@ -22,7 +22,7 @@ class CarProbeCollider;
 class TrafficLight : public Engine::Behaviour
 {
 public:
-    enum class E_Lights : int
+    enum class E_Lights : int // NOLINT(readability-identifier-naming)
     {
         green = 0,
         orange = 1,

@@ -74,6 +74,7 @@ Engine::Bounds VehicleSpawner::CalculateBoundsOfVehicle(const SceneObject& vehic
     Engine::Bounds bounds;
     bool found = false;
     for (const SceneObject* child : vehicle.Children())
+    {
         for (const Engine::Renderer* renderer : child->GetComponentsInChildren<Engine::Renderer>(true))
         {
             if (!found)
@@ -82,6 +83,7 @@ Engine::Bounds VehicleSpawner::CalculateBoundsOfVehicle(const SceneObject& vehic
                 bounds.Encapsulate(renderer->WorldBounds());
             found = true;
         }
+    }
     return bounds;
 }
 

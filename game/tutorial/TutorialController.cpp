@@ -83,10 +83,14 @@ void TutorialController::StartTutorial(const Engine::RaycastHit&)
 {
     onTheRoad = true;
     if (timeScaleController)
+    {
         StartRoutine(timeScaleController->TimeScaleVariation(timeStopIntroDuration, timeStopIntroCurve, {},
                                                              {this, &TutorialController::FirstTutorialStep}));
+    }
     else
+    {
         FirstTutorialStep();
+    }
 }
 
 void TutorialController::FirstTutorialStep()

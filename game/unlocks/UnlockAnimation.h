@@ -19,7 +19,7 @@ public:
 };
 
 /// Plays the unlocking sound when the unlock animation's event calls `PlaySound`.
-class AnimListener_UnlockAnimationSFX : public Engine::Behaviour
+class AnimListener_UnlockAnimationSFX : public Engine::Behaviour // NOLINT(readability-identifier-naming)
 {
 public:
     static void Describe(auto& fields) { fields.Method("PlaySound", &AnimListener_UnlockAnimationSFX::PlaySound); }

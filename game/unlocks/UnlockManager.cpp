@@ -109,9 +109,11 @@ void UnlockManager::Initialize()
 
     const std::vector<std::string> unlocked = LoadList(unlockedObjectData);
     if (database)
+    {
         for (const auto& entry : database->UnlockableObjectProgression())
             if (!entry.ObjectPath().empty() && !Holds(unlocked, entry.ObjectPath()))
                 AddProgressionObject(entry.ObjectPath());
+    }
 
     // Saved counters are taken as they stand, but a cell that is not "path~count" locks nothing, and neither
     // does a counter of an item that is unlocked already.
@@ -126,6 +128,7 @@ void UnlockManager::Initialize()
     }
 
     if (database)
+    {
         for (const auto& entry : database->UnlockableObjectsRewarded())
         {
             if (entry.ObjectPath().empty() || Holds(unlocked, entry.ObjectPath()) ||
@@ -133,6 +136,7 @@ void UnlockManager::Initialize()
                 continue;
             AddLockedObject({entry.ObjectPath(), entry.rewardedCount});
         }
+    }
 
     state.recentlyUnlockedObjects = LoadList(recentlyUnlockedObjectData);
     state.isInitialized = true;

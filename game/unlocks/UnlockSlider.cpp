@@ -94,7 +94,9 @@ Routine UnlockSlider::Fill(int amount)
                 StartRoutine(PlayUnlockAnimation((before + step) % fullGauge));
             }
             else if (slider)
+            {
                 slider->SetValue(static_cast<float>(before + step));
+            }
             incremented += step;
         }
         co_yield Engine::NextFrame();

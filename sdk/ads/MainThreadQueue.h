@@ -20,15 +20,15 @@ public:
 
     /// Makes the queue's object when none exists; `visible` is kept for the editor's hierarchy, which a build
     /// does not have.
-    static void initMainThreadQueue(bool visible);
+    static void initMainThreadQueue(bool visible); // NOLINT(readability-identifier-naming)
 
     /// Queues an action for the next per-frame step; safe from any thread. An empty action is the caller's
     /// fault and throws `std::invalid_argument` naming "action".
-    static void executeInUpdate(Action action);
-    static void executeInLateStep(Action action);
-    static void executeInPhysicsStep(Action action);
+    static void executeInUpdate(Action action);      // NOLINT(readability-identifier-naming)
+    static void executeInLateStep(Action action);    // NOLINT(readability-identifier-naming)
+    static void executeInPhysicsStep(Action action); // NOLINT(readability-identifier-naming)
     /// Queues the start of a routine on the queue's component; nothing without a queue.
-    static void executeRoutine(Engine::Routine routine);
+    static void executeRoutine(Engine::Routine routine); // NOLINT(readability-identifier-naming)
 
     static MainThreadQueue* Instance();
 

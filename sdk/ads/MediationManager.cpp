@@ -277,7 +277,9 @@ void MediationManager::OnRewardedHidden()
         RefetchRewarded();
     }
     else
+    {
         StartWaitToReceiveReward();
+    }
 }
 
 void MediationManager::OnRewardedReceivedReward()

@@ -27,7 +27,7 @@ public:
     static constexpr float refetchPeriodAfterError = 3;     ///< Real seconds before a failed load is tried again.
     static constexpr float waitToReceiveRewardDuration = 5; ///< Real seconds that a closed ad waits for its reward.
     /// The mediation service's key: the SDK settings' `mediationSdkKey`. Never logged.
-    static std::string mediationSdkKey();
+    static std::string mediationSdkKey(); // NOLINT(readability-identifier-naming)
 
     bool BannerAvailable() override;
     bool InterstitialAvailable() override;

@@ -22,7 +22,6 @@ namespace VorlaInternal
 {
 
 using Vorla::EventProperties;
-using Vorla::EventProperty;
 
 namespace
 {
@@ -230,7 +229,9 @@ void VorlaAdsManager::ShowRewarded(const std::string& id, const Engine::Callback
         adsManager->ShowRewarded();
     }
     else
+    {
         VorlaSDKLog::Verbose("VorlaAdsManager : ShowRewarded : No rewarded ad available");
+    }
 
     TrackMonetization(VorlaMonetizationEventType::RewardedTrigger,
                       {{"available", isRewardedAvailable}, {"caller_id", id}});

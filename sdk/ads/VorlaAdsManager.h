@@ -42,7 +42,7 @@ public:
     void HideBanner();
 
     /// The pacing decision; true when an interstitial is shown.
-    bool NotifyInterstitialOpportunity_Maldrek();
+    bool NotifyInterstitialOpportunity_Maldrek(); // NOLINT(readability-identifier-naming)
     void NotifyInterstitialOpportunity();
     void ShowInterstitial();
 
@@ -52,7 +52,7 @@ public:
     void NotifyRewardedOpportunityEnd(const std::string& id);
     void ShowMediationTestSuite();
 
-    bool isInterstitialAvailable() const;
+    bool isInterstitialAvailable() const; // NOLINT(readability-identifier-naming)
     bool IsRewardedAvailable() const { return isRewardedAvailable; }
     AdsManagerBase* Backend() const { return adsManager.Get(); }
     /// Puts another back-end (the emulation of the sample scene) in place of the mediation adapter that

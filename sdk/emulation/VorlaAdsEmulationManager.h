@@ -19,8 +19,8 @@ public:
     static void Describe(auto&) {}
 
     /// Whole seconds before the next interstitial or rewarded load: 3 or 4, drawn each time.
-    static float interstitialFetchTime();
-    static float rewardedFetchTime();
+    static float interstitialFetchTime(); // NOLINT(readability-identifier-naming)
+    static float rewardedFetchTime();     // NOLINT(readability-identifier-naming)
 
     bool BannerAvailable() override;
     bool InterstitialAvailable() override;

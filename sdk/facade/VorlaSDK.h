@@ -19,7 +19,7 @@ class VorlaSDKSettings;
 namespace Vorla
 {
 
-struct EventProperty;
+class EventProperty;
 
 /// The one door through which the game and the framework use the SDK: banners, interstitials and rewarded
 /// ads, level and user analytics, the A/B cohort, the best score and the privacy settings. Every call
@@ -47,7 +47,7 @@ public:
     static void ShowBanner();
     static void HideBanner();
     /// Gives true when an interstitial was shown.
-    static bool NotifyInterstitialOpportunity_Maldrek();
+    static bool NotifyInterstitialOpportunity_Maldrek(); // NOLINT(readability-identifier-naming)
     static void NotifyInterstitialOpportunity();
 
     static void AddRewardedAvailableListener(const Engine::Callback<bool>& listener);
@@ -70,8 +70,10 @@ public:
     /// The level of the game in progress, as the last `NotifyGameStart` gave it.
     static int CurrentLevel();
 
+    // NOLINTBEGIN(readability-identifier-naming)
     static Engine::Callback<int>& onGameStart();          ///< With the level.
     static Engine::Callback<int, bool, int>& onGameEnd(); ///< With score, success and level.
+    // NOLINTEND(readability-identifier-naming)
 };
 
 } // namespace Vorla

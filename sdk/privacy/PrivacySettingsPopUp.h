@@ -17,7 +17,7 @@ namespace VorlaInternal
 {
 
 /// Shows one page of a pop-up at a time.
-class PrivacySettingsPopUp_ScreenController : public Engine::Component
+class PrivacySettingsPopUp_ScreenController : public Engine::Component // NOLINT(readability-identifier-naming)
 {
 public:
     static void Describe(auto& fields)

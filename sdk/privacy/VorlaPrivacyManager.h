@@ -55,7 +55,7 @@ public:
     static std::string GetAdIdentifiant();
 
     /// The publisher's data-protection mailbox: the SDK settings' `privacyMailAddress`.
-    static std::string PRIVACY_MAIL_ADDRESS();
+    static std::string PRIVACY_MAIL_ADDRESS(); // NOLINT(readability-identifier-naming)
 
     void ShowPrivacySettings();
     void OnWelcomePopUpCompleted(bool ads, bool analytics, bool age);

@@ -125,7 +125,7 @@ void VorlaRatingManager::ShowRatingPrompt()
         });
 }
 
-void VorlaRatingManager::OnPopUpCallBack(std::string message)
+void VorlaRatingManager::OnPopUpCallBack(const std::string& message)
 {
     switch (VorlaAndroidPlugin::GetPopUpResponse(message))
     {

@@ -53,7 +53,7 @@ public:
     void ShowRatingPrompt();
 
     /// The native dialog's answer: "0" dismissed, "1" rate, "2" later.
-    void OnPopUpCallBack(std::string message);
+    void OnPopUpCallBack(const std::string& message);
 
 protected:
     void OnComponentCreated() override;

@@ -102,6 +102,7 @@ public:
         AddFront(Glass, 0.1f, 2.2f, 0.35f, 0.45f);            // the door
         AddBox(Trim, {0.5f, 0, 0.33f}, {0.53f, 0.1f, 0.47f}); // its step
         for (int floor = 1; floor < floors; ++floor)
+        {
             for (int bay = 0; bay < WindowsPerFloor; ++bay)
             {
                 const float middle = -0.5f + (static_cast<float>(bay) + 0.5f) / WindowsPerFloor;
@@ -111,6 +112,7 @@ public:
                 AddBox(Trim, {0.5f, bottom + 1.5f, middle - 0.11f},
                        {0.505f, bottom + 1.65f, middle + 0.11f}); // the lintel
             }
+        }
 
         auto mesh = std::make_shared<Mesh>();
         mesh->name = fmt::format("Building{}", floors);
@@ -431,7 +433,9 @@ bool ReadOptions(int argc, char** argv, RenderSettings& settings, std::string& f
                 return false;
         }
         else
+        {
             return false;
+        }
     }
     return true;
 }

@@ -20,12 +20,14 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
         if (entry.is_regular_file())
         {
             std::ifstream file(entry.path(), std::ios::binary);
             files[std::filesystem::relative(entry.path(), folder).generic_string()] =
                 std::string(std::istreambuf_iterator<char>(file), {});
         }
+    }
     return files;
 }
 } // namespace

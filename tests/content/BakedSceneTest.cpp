@@ -60,7 +60,7 @@ Color32 BakedSceneTest::PixelAt(const std::vector<Color32>& frame, int x, int y)
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {};
-    return frame[static_cast<std::size_t>(y * width + x)];
+    return frame[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
 }
 
 void BakedSceneTest::Keep(const std::vector<Color32>& frame, const std::string& name) const

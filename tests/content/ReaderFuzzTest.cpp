@@ -183,12 +183,14 @@ std::vector<Case> CasesOf(const std::string& original, int mutations, std::mt199
         cases.push_back({fmt::format("mutation {}", mutation), Mutate(original, random)});
     // A JSON file is also given well-formed text with odd values in it, which reaches past the parser.
     if (const auto json = Engine::ParseJson(original); json && (json->IsObject() || json->IsArray()))
+    {
         for (int mutation = 0; mutation < mutations / 4; ++mutation)
         {
             const float share = mutation % 2 == 0 ? 0.02f : 0.2f;
             cases.push_back(
                 {fmt::format("odd values {}", mutation), Engine::ToJson(WithOddValues(*json, share, random))});
         }
+    }
     return cases;
 }
 
@@ -420,7 +422,7 @@ TEST_F(ReaderFuzzTest, DamagedFilesGiveAClearErrorOrADefaultAndLeaveTheSaveAlone
              const auto loaded = Engine::Assets::Load<Engine::Template>("fuzz/Template");
              return loaded != nullptr;
          }},
-        {"level design", [&levelDesign] { return levelDesign; },
+        {"level design", [&levelDesign]() -> const std::string& { return levelDesign; },
          [this](const std::string& bytes, std::string&)
          {
              // A bake writes the scene that the design names: the linked shipped file goes first, so that the

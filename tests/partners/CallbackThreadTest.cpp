@@ -16,6 +16,7 @@ TEST(CallbackThreadTest, RunsTasksInOrderOnItsOwnThreadAndDrainWaitsForTasksPost
     const auto caller = std::this_thread::get_id();
 
     for (int i = 0; i < 50; ++i)
+    {
         thread.Post(
             [&, i]
             {
@@ -24,6 +25,7 @@ TEST(CallbackThreadTest, RunsTasksInOrderOnItsOwnThreadAndDrainWaitsForTasksPost
                 if (i == 49)
                     thread.Post([&] { order.push_back(50); });
             });
+    }
     thread.Drain();
 
     ASSERT_EQ(order.size(), 51U);

@@ -100,7 +100,7 @@ TEST_F(VorlaSDKConfigTest, TheLaunchLogIsPrintedInPiecesWithoutCuttingLines)
         ClearLog();
         std::string text;
         for (int i = 0; i < lines; ++i)
-            text += std::string(length, 'a' + static_cast<char>(i)) + (i + 1 < lines ? "\n" : "");
+            text += std::string(length, static_cast<char>('a' + i)) + (i + 1 < lines ? "\n" : "");
         VorlaSDKLaunchLog::PrintInPieces(text);
 
         const auto printed = Infos();

@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -56,7 +57,7 @@ void EngineTest::RunFrames(int count, double seconds)
 
 void EngineTest::RunSeconds(double seconds, double frameSeconds)
 {
-    const auto frames = static_cast<int>(seconds / frameSeconds + 0.5);
+    const auto frames = static_cast<int>(std::lround(seconds / frameSeconds));
     RunFrames(std::max(frames, 1), std::max(frameSeconds, SmallestStep));
 }
 

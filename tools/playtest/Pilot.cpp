@@ -83,12 +83,14 @@ float PassingDistance(const Glimpse& seen, float x, float halfWidth, float reach
 {
     float closest = reach;
     for (const SeenObstacle& obstacle : seen.obstacles)
+    {
         if (obstacle.nearZ - seen.riderZ < reach && obstacle.farZ > seen.riderZ)
         {
             const float aside = std::max(obstacle.left - (x + halfWidth), (x - halfWidth) - obstacle.right);
             if (aside >= 0)
                 closest = std::min(closest, aside);
         }
+    }
     return closest;
 }
 
@@ -105,6 +107,7 @@ std::vector<float> LaneLines(const Glimpse& seen)
 std::vector<float> LaneCentres(const Glimpse& seen)
 {
     std::vector<float> centres;
+    centres.reserve(static_cast<std::size_t>(seen.laneCount));
     const float width = (seen.roadRight - seen.roadLeft) / static_cast<float>(seen.laneCount);
     for (int lane = 0; lane < seen.laneCount; ++lane)
         centres.push_back(seen.roadLeft + width * (static_cast<float>(lane) + 0.5f));

@@ -332,12 +332,14 @@ void Session::ListenToTheFlow()
                                         }));
     // Leaving a level asks for the next scene or the same one again; the load is timed from there.
     for (const auto& leave : {GameEvent::Game::GoToNextLevel, GameEvent::Game::LevelRestart})
+    {
         GlobalGameEvents::RegisterEvent(leave, Engine::Callback<>(
                                                    [this]
                                                    {
                                                        loadRequestedAt = Clock::now();
                                                        current.loadFrames = 0;
                                                    }));
+    }
     GlobalGameEvents::RegisterEvent(GameEvent::Game::StartLevel,
                                     Engine::Callback<>([this] { flow.startedAt = device->Now(); }));
     GlobalGameEvents::RegisterEvent(GameEvent::Game::LevelWin, Engine::Callback<>(
@@ -566,15 +568,19 @@ void Session::FollowThePath()
     {
         constexpr std::uint64_t prime = 0x100000001b3;
         for (const float coordinate : {at.x, at.y, at.z})
+        {
             for (int byte = 0; byte < 4; ++byte)
                 current.pathDigest =
                     (current.pathDigest ^ ((std::bit_cast<std::uint32_t>(coordinate) >> (8 * byte)) & 0xff)) * prime;
+        }
     };
     follow(rider->Owner().Position());
     if (const Maldrek::RiggedCharacter* body = rider->riggedCharacter.Get())
+    {
         for (const auto& part : body->BodyParts())
             if (const Maldrek::RiggedBodyPart* limb = part.Get())
                 follow(limb->Owner().Position());
+    }
     ++current.rideFrames;
 }
 
@@ -678,10 +684,12 @@ std::string HeaviestFrameJson(const Attempt& attempt)
                      { return a.Triangles() > b.Triangles(); });
     std::string list;
     for (const Engine::MeshTally& mesh : meshes)
+    {
         list +=
             fmt::format("{}{{\"mesh\":\"{}\",\"view\":{},\"viewInstances\":{},\"shadow\":{},\"shadowInstances\":{}}}",
                         list.empty() ? "" : ",", mesh.mesh, mesh.viewTriangles, mesh.viewInstances,
                         mesh.shadowTriangles, mesh.shadowInstances);
+    }
     const Engine::FrameStats& frame = attempt.heaviestFrame;
     return fmt::format(",\"heaviestFrame\":{{\"triangles\":{},\"shadowTriangles\":{},\"drawCalls\":{},"
                        "\"shadowDrawCalls\":{},\"renderers\":{},\"meshes\":[{}]}}",

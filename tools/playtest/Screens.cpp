@@ -98,9 +98,11 @@ ButtonInSight ScreenReader::OverlayButton() const
             return {Screen::Consent, *at};
     }
     for (const auto& ref : ads)
+    {
         if (const Partners::HouseAdView* ad = ref.Get())
             if (const auto at = PressPoint(ad->closeButton.Get()))
                 return {Screen::Ad, *at};
+    }
     return {};
 }
 

@@ -5,7 +5,8 @@
 #include <link.h>
 
 // The software renderer and the EGL loader keep some memory until the process ends; it is theirs, not ours.
-extern "C" const char* __lsan_default_suppressions()
+extern "C" const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
 {
     return "leak:libEGL\nleak:libGLX\nleak:libGLdispatch\nleak:libglapi\nleak:libgallium\nleak:swrast_dri\n"
            "leak:kms_swrast_dri\nleak:libLLVM\nleak:libdrm\nleak:libgbm\nleak:libwayland\nleak:libxcb\n"

@@ -12,10 +12,10 @@ namespace Engine
 
 namespace
 {
-constexpr std::string_view OffscreenDriver = "offscreen";
+constexpr const char* OffscreenDriver = "offscreen";
 constexpr std::string_view DummyDriver = "dummy";
 /// The drivers to try where no Wayland display is named.
-constexpr std::string_view NoWaylandDrivers = "x11,kmsdrm";
+constexpr const char* NoWaylandDrivers = "x11,kmsdrm";
 
 /// The software renderer allocates and frees large blocks every frame; keeping them mapped took
 /// a software-drawn frame from 20 ms to 9 ms.
@@ -107,9 +107,9 @@ bool Sdl::StartVideo(bool offscreen, std::string& failure)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, OffscreenDriver.data());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, OffscreenDriver);
     else if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, NoWaylandDrivers.data()); // Probing for Wayland prints its own error.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, NoWaylandDrivers); // Probing for Wayland prints its own error.
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -629,11 +629,13 @@ void World::SetBodyKind(BodyState& state)
 
     float sweptRadius = 0;
     if (body.CollisionDetection() == CollisionDetectionMode::Continuous && !body.IsKinematic())
+    {
         for (const ColliderState* solid : state.solids)
         {
             const float radius = ThinnestHalfExtent(solid->geometry) * SweptSphereShare;
             sweptRadius = sweptRadius == 0 ? radius : std::min(sweptRadius, radius);
         }
+    }
     rigid.setCcdMotionThreshold(sweptRadius);
     rigid.setCcdSweptSphereRadius(sweptRadius);
 }
@@ -756,7 +758,7 @@ void World::BuildJoint(JointState& state)
     if (!own || !own->inWorld || (joint.connectedBody && (!connected || !connected->inWorld)))
         return;
 
-    if (!state.frameInOwn)
+    if (!state.frameInOwn || !state.frameInConnected)
     {
         const SceneObject& object = joint.Owner();
         const Vector3 twist = Normalized(joint.axis);
@@ -951,9 +953,11 @@ const std::vector<btCollisionObject*>& World::ObjectsInLayers(LayerMask mask)
     kept.revision = layerObjectsRevision;
     kept.objects.clear();
     for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+    {
         if (mask.Contains(layer))
             kept.objects.insert(kept.objects.end(), layerObjects[static_cast<std::size_t>(layer)].begin(),
                                 layerObjects[static_cast<std::size_t>(layer)].end());
+    }
     // By the order in which their colliders were enabled, so that every run meets them in the same order.
     auto serial = [](const btCollisionObject* object)
     {
@@ -1004,7 +1008,9 @@ void World::SyncOnly(Needed&& needed)
             PlaceMoved(*record);
         }
         else
+        {
             movedRecords[kept++] = record;
+        }
     }
     movedRecords.resize(kept);
     // A placement finds a collider that must be built again when its scale or its body changed.
@@ -1079,10 +1085,10 @@ void World::ApplyMoves()
         if (!body->inWorld || (!body->movePosition && !body->moveRotation))
             continue;
         btTransform pose = body->ObjectPose();
-        if (body->movePosition)
-            pose.setOrigin(ToBullet(*body->movePosition));
-        if (body->moveRotation)
-            pose.setRotation(ToBullet(*body->moveRotation));
+        if (const auto& position = body->movePosition)
+            pose.setOrigin(ToBullet(*position));
+        if (const auto& rotation = body->moveRotation)
+            pose.setRotation(ToBullet(*rotation));
         body->movePosition.reset();
         body->moveRotation.reset();
         body->rigid->setWorldTransform(pose * body->centre);

@@ -91,11 +91,15 @@ void Tell(const Side& side, bool trigger, bool begin)
         if (!listener || !side.contact.collider)
             continue;
         if (trigger)
+        {
             TellGuarded(*component, begin ? "OnTriggerEnter" : "OnTriggerExit",
                         [&] { begin ? listener->OnTriggerEnter(*other) : listener->OnTriggerExit(*other); });
+        }
         else
+        {
             TellGuarded(*component, begin ? "OnContactBegin" : "OnContactEnd",
                         [&] { begin ? listener->OnContactBegin(side.contact) : listener->OnContactEnd(side.contact); });
+        }
     }
 }
 

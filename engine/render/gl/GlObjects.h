@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string>
 
 namespace Engine
@@ -14,6 +15,12 @@ class Texture;
 
 namespace Engine::Gl
 {
+
+/// GL's drawing calls take an offset into the bound buffer where they once took a pointer.
+inline const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
 
 /// Writes a texture's pixels into a card texture, with its mipmaps, filtering and wrapping.
 void WriteTexture(GLuint cardTexture, const Texture& texture);

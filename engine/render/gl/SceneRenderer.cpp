@@ -371,8 +371,7 @@ SceneRenderer::SceneRenderer(GraphicsContext& context, const RenderSettings& set
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, LineFloats * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, LineFloats * sizeof(float),
-                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, LineFloats * sizeof(float), BufferOffset(2 * sizeof(float)));
     glBindVertexArray(0);
 
     if (settings.shadowMapSize > 0)
@@ -487,7 +486,9 @@ void SceneRenderer::EnsureFrameTargets()
         frameTarget = Target{.width = width, .height = height};
     }
     else
+    {
         frameTarget = MakeTarget(width, height, 0);
+    }
 }
 
 void SceneRenderer::RenderFrame()
@@ -518,7 +519,9 @@ void SceneRenderer::RenderFrame()
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     else if (sceneTarget.framebuffer)
+    {
         FilterEdges();
+    }
     // The UI draws over the frame next.
     glBindFramebuffer(GL_FRAMEBUFFER, frameTarget.framebuffer);
     glViewport(0, 0, frameTarget.width, frameTarget.height);
@@ -899,7 +902,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
         const std::size_t offset = first * InstanceStride;
         for (GLuint row = 0; row < ModelRows; ++row)
             glVertexAttribPointer(Model0 + row, 4, GL_FLOAT, GL_FALSE, InstanceStride,
-                                  reinterpret_cast<const void*>(offset + row * 4 * sizeof(float)));
+                                  BufferOffset(offset + std::size_t{row} * 4 * sizeof(float)));
         // Triangles are clockwise seen from the front; a mirrored transform turns them round.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
         if (shadowPass && item.twoSidedShadow)
@@ -909,7 +912,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
         const auto& range = item.mesh->subMeshes[item.subMesh];
         const auto count = static_cast<GLsizei>(end - first);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(std::size_t{range.first} * sizeof(std::uint32_t)), count);
+                                BufferOffset(std::size_t{range.first} * sizeof(std::uint32_t)), count);
         const int triangles = static_cast<int>(item.triangles) * count;
         if (software && !shadowPass)
         {
@@ -1092,8 +1095,7 @@ const GpuMesh* SceneRenderer::Upload(const Mesh& mesh)
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalized, std::size_t offset)
         {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex), BufferOffset(offset));
         };
         attribute(Position, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
         attribute(Normal, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal));

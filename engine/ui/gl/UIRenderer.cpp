@@ -144,7 +144,7 @@ GLuint Link()
 void DeclareAttribute(GLuint location, GLint size, GLenum type, GLboolean normalised, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalised, sizeof(UIVertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, normalised, sizeof(UIVertex), BufferOffset(offset));
 }
 } // namespace
 
@@ -252,7 +252,7 @@ void UIRenderer::Draw(const UIGeometry& geometry, Vector2 screen)
         }
         glBindTexture(GL_TEXTURE_2D, span.texture ? Upload(*span.texture) : whiteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(span.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t{span.firstIndex} * sizeof(std::uint32_t)));
+                       BufferOffset(std::size_t{span.firstIndex} * sizeof(std::uint32_t)));
         ++drawCalls;
     }
 

@@ -41,7 +41,7 @@ HiddenFunctions& Hidden()
 const void* EnclosingFunction(const void* returnAddress)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(returnAddress);
-    return _Unwind_FindEnclosingFunction(reinterpret_cast<void*>(address - 1));
+    return _Unwind_FindEnclosingFunction(reinterpret_cast<void*>(address - 1)); // NOLINT(performance-no-int-to-ptr)
 }
 
 std::string Demangled(const char* symbol)

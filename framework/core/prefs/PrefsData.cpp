@@ -99,8 +99,9 @@ template <typename Number>
 Number ReadNumber(std::string_view text)
 {
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const char* first = text.data();
+    const char* end = first + text.size();
+    const auto [stop, error] = std::from_chars(first, end, number);
     if (error == std::errc() && stop == end)
         return number;
 

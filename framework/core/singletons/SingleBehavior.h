@@ -57,6 +57,10 @@ protected:
     }
 
 private:
+    // Only T itself derives from SingleBehavior<T>.
+    friend T;
+    SingleBehavior() = default;
+
     static constexpr const char* Tag = "SingleBehavior";
 };
 

@@ -57,8 +57,6 @@ public:
     }
 
 protected:
-    SingletonBehavior() = default;
-
     /// Runs once, at creation, on the component that became the instance.
     virtual void SingletonAwake() {}
     /// Runs from `DestroySingleton`.
@@ -81,6 +79,10 @@ protected:
     }
 
 private:
+    // Only T itself derives from SingletonBehavior<T>.
+    friend T;
+    SingletonBehavior() = default;
+
     static constexpr const char* Tag = "SingletonBehavior";
 
     /// The instance, unless it is gone or going with this frame.

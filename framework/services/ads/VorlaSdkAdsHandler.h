@@ -28,10 +28,10 @@ public:
     void HideBanner() override;
 
     /// Installs the relays in the SDK's ads manager, in place of whatever they held.
-    void Vorla_Initialize();
-    void Vorla_OnInterstitialPlayed();
-    void Vorla_InterstitialDisplayed();
-    void Vorla_RewardedDisplayed();
+    void Vorla_Initialize();            // NOLINT(readability-identifier-naming)
+    void Vorla_OnInterstitialPlayed();  // NOLINT(readability-identifier-naming)
+    void Vorla_InterstitialDisplayed(); // NOLINT(readability-identifier-naming)
+    void Vorla_RewardedDisplayed();     // NOLINT(readability-identifier-naming)
 };
 
 } // namespace Maldrek

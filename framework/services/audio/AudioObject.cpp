@@ -77,6 +77,8 @@ Engine::AudioSource* AudioObject::FirstLiveSource() const
 
 void AudioObject::PostEvent(const std::string& id, EEventType eventType, int samplePassed)
 {
+    // A copy: a sound may stop, and leave the list, as it hears the event.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<AudioObject*> snapshot = *sAudioObjectInstances;
     for (AudioObject* sound : snapshot)
     {

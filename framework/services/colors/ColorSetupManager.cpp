@@ -88,6 +88,7 @@ void ColorSetupManager::UpdateColor(const ColorSetup& colorSetup)
 void ColorSetupManager::ApplyColors()
 {
     // A copy, so that a selector that goes away while it is coloured leaves the walk sound.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<Engine::Ref<ColorSelector>> registered = *selectors;
     for (const Engine::Ref<ColorSelector>& selector : registered)
         if (selector)

@@ -6,7 +6,7 @@ namespace Maldrek
 {
 
 /// Pushes its object forward at a fixed step each physics step, to try a scene without the rider's controls.
-class Debug_PlayerMovement : public Engine::Behaviour
+class Debug_PlayerMovement : public Engine::Behaviour // NOLINT(readability-identifier-naming)
 {
 public:
     static void Describe(auto& fields) { fields("speed", &Debug_PlayerMovement::speed); }

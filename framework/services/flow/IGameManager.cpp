@@ -284,7 +284,7 @@ void IGameManager::UnloadScenes(const std::vector<std::string>& scenes, Engine::
 }
 
 void IGameManager::LoadScene(std::string_view sceneName, Engine::LoadSceneMode mode, bool allowSceneActivation,
-                             Engine::Callback<> callback)
+                             const Engine::Callback<>& callback)
 {
     if (!SceneManager::IsValid())
     {

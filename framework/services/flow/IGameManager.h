@@ -120,7 +120,7 @@ public:
     void UnloadScenes(const std::vector<std::string>& scenes, Engine::Callback<> callback);
     /// One scene, asynchronously (the callback runs on completion) or within the call (then the callback).
     void LoadScene(std::string_view sceneName, Engine::LoadSceneMode mode, bool allowSceneActivation,
-                   Engine::Callback<> callback);
+                   const Engine::Callback<>& callback);
 
     /// The first level scene of the run is active: `OnPostStartGame`, then the level starts when asked to.
     void PostStartGame();

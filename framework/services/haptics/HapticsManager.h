@@ -39,6 +39,7 @@ public:
     void EnableHaptics();
     void DisableHaptics();
 
+    // NOLINTNEXTLINE(readability-identifier-naming)
     bool hapticsAvailable() const { return handler && handler->IsHapticsAvailable(); }
     bool HapticsEnabled() const { return hapticsEnabled && hapticsEnabled->value; }
 

@@ -116,9 +116,11 @@ void Panel::DisablePanel(bool executeTransition, bool triggerEvents, bool propag
         OnPanelClose();
     }
     if (executeTransition)
+    {
         for (const Engine::Ref<PanelTransition>& transition : panelTransitions)
             if (transition)
                 transition->OnFinish(ETransitionType::eClose);
+    }
     if (disableWhenClosed)
         Owner().SetActive(false);
     if (propagateToAllPanels)

@@ -34,9 +34,11 @@ void AreaGrid2D::InitializeGridPoints(Engine::Vector2 center, float precision)
     min = start - precision / 2;
     max = GetEndPoint(center, precision) + precision / 2;
     for (int j = 0; j < gridSize.y; ++j)
+    {
         for (int i = 0; i < gridSize.x; ++i)
             grid[static_cast<std::size_t>(GetGridPointIndex({i, j}))] = {
                 start + Engine::Vector2{static_cast<float>(i) * precision, static_cast<float>(j) * precision}, true};
+    }
 }
 
 int AreaGrid2D::GetGridPointIndex(Engine::Vector2Int cell) const
@@ -109,9 +111,11 @@ std::vector<int> AreaGrid2D::GetNeighbours(const PathNode& node, const std::vect
     (void)nodes;
     std::vector<int> neighbours;
     for (int x = node.index.x - 1; x <= node.index.x + 1; ++x)
+    {
         for (int y = node.index.y - 1; y <= node.index.y + 1; ++y)
             if (const int index = GetGridPointIndex({x, y}); index >= 0)
                 neighbours.push_back(index);
+    }
     return neighbours;
 }
 
@@ -196,11 +200,13 @@ bool AreaGrid2D::ConstructPath(Engine::Vector2Int start, Engine::Vector2Int end,
     Search search = BeginSearch(start, end);
     int picked = -1;
     for (Step step = SearchStep(search, picked); step != Step::Exhausted; step = SearchStep(search, picked))
+    {
         if (step == Step::Found)
         {
             path = Retrace(search, picked);
             return true;
         }
+    }
     return false;
 }
 

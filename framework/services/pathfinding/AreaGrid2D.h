@@ -32,7 +32,7 @@ public:
         int hCost = 0;   ///< Estimated to the end.
         int parent = -1; ///< The node it was reached from, by point index; -1 for none.
 
-        int fCost() const { return gCost + hCost; }
+        int fCost() const { return gCost + hCost; } // NOLINT(readability-identifier-naming)
     };
 
     using PathCallback = std::function<void(const std::vector<Engine::Vector2>& path)>;

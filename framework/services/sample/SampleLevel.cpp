@@ -139,6 +139,7 @@ void SampleLevel::MakeBuildings(Engine::SceneObject& environment)
 {
     // One material per wall colour, shared, so that the field draws in a few batches.
     std::vector<std::shared_ptr<Engine::Material>> walls;
+    walls.reserve(Engine::Palette::Walls.size());
     for (const Engine::Color& wall : Engine::Palette::Walls)
         walls.push_back(Painted(wall));
 

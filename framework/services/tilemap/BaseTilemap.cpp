@@ -22,8 +22,9 @@ constexpr const char* Tag = "BaseTilemap";
 /// The whole text is one integer.
 bool ParseInt(std::string_view text, int& value)
 {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* first = text.data();
+    const char* end = first + text.size();
+    const auto [stop, error] = std::from_chars(first, end, value);
     return error == std::errc() && stop == end && !text.empty();
 }
 
@@ -182,9 +183,11 @@ void BaseTilemap::FillWithTile(BaseTile& tile)
 void BaseTilemap::FillEmptyWith(BaseTile& tile)
 {
     for (int x = 0; x < width; ++x)
+    {
         for (int y = 0; y < height; ++y)
             if (!tiles[Cell(x, y)])
                 SetTile(tile, x, y);
+    }
 }
 
 void BaseTilemap::MoveAllTiles(EDirection direction)
@@ -194,6 +197,7 @@ void BaseTilemap::MoveAllTiles(EDirection direction)
     const Engine::Vector2Int step = DirectionToVector(direction);
     Grid moved(tiles.size());
     for (int x = 0; x < width; ++x)
+    {
         for (int y = 0; y < height; ++y)
         {
             Engine::SceneObject* object = tiles[Cell(x, y)].Get();
@@ -208,6 +212,7 @@ void BaseTilemap::MoveAllTiles(EDirection direction)
             moved[Cell(target.x, target.y)] = object;
             ChangeTilePositionName(*object, target.x, target.y);
         }
+    }
     tiles = std::move(moved);
 
     ReplaceTiles();
@@ -260,9 +265,11 @@ void BaseTilemap::RetrieveTiles()
 void BaseTilemap::ReplaceTiles()
 {
     for (int x = 0; x < width; ++x)
+    {
         for (int y = 0; y < height; ++y)
             if (Engine::SceneObject* object = tiles[Cell(x, y)].Get())
                 object->SetLocalPosition(GetLocalPosition3D(x, y));
+    }
 }
 
 Engine::Vector2Int BaseTilemap::ParseTilePositionByName(const Engine::SceneObject& object) const

@@ -20,9 +20,9 @@ public:
     bool IsAvailable() const { return static_cast<bool>(defaultUiText); }
 
     /// The text shown; empty without a text component.
-    std::string text() const;
+    std::string text() const; // NOLINT(readability-identifier-naming)
     /// Ignored without a text component.
-    void text(const std::string& shown);
+    void text(const std::string& shown); // NOLINT(readability-identifier-naming)
 
 private:
     Engine::Ref<Engine::Text> defaultUiText;

@@ -39,9 +39,11 @@ std::vector<Listed> EveryItem(std::vector<std::shared_ptr<Database>>& databases)
         if (!database)
             continue;
         for (int category = 0; category < database->CategoryCount(); ++category)
+        {
             for (int index = 0; index < database->GetCategorySize(category); ++index)
                 items.push_back(
                     {database->GetCategoryName(category), database->RetrieveCustomizationObject(index, category)});
+        }
         databases.push_back(std::move(database));
     }
     return items;

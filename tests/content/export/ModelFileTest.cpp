@@ -214,7 +214,7 @@ TEST_F(ModelFileTest, OtherToolsSeeOurForwardAsTheirsAndOurRightAsTheirMinusX)
     const std::vector<float> positions = Floats(opened.model, positionAccessor);
     const std::vector<float> normals = ByteNormals(opened.model, primitives.front().attributes.at("NORMAL"));
     auto at = [](const std::vector<float>& values, std::uint32_t i)
-    { return glm::vec3(values[i * 3], values[i * 3 + 1], values[i * 3 + 2]); };
+    { return glm::vec3(values[std::size_t{i} * 3], values[std::size_t{i} * 3 + 1], values[std::size_t{i} * 3 + 2]); };
     float volume = 0;
     for (const auto& primitive : primitives)
     {
@@ -270,10 +270,14 @@ TEST_F(ModelFileTest, ASkinnedModelCarriesItsNamedBonesAtTheBindPose)
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->BindPoses().size(), 3u);
     for (std::size_t bone = 0; bone < 3; ++bone)
+    {
         for (int column = 0; column < 4; ++column)
+        {
             EXPECT_NEAR(
                 Engine::Distance(Vector3(read->BindPoses()[bone][column]), Vector3(arm.BindPoses()[bone][column])), 0,
                 1e-5f);
+        }
+    }
     ASSERT_EQ(read->BoneWeights().size(), arm.BoneWeights().size());
     for (std::size_t i = 0; i < arm.BoneWeights().size(); ++i)
     {

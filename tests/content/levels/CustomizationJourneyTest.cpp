@@ -146,9 +146,11 @@ protected:
     static CustomizationObjectButton* AnotherFreeItem()
     {
         for (CustomizationObjectButton* item : Scenes::FindObjectsOfType<CustomizationObjectButton>())
+        {
             if (UnlockManager::GetLockType(item->customizationObject.get()) == UnlockManager::ELockType::eNone &&
                 !item->customizationObject->IsEquipped())
                 return item;
+        }
         return nullptr;
     }
 
@@ -222,8 +224,9 @@ TEST_F(CustomizationJourneyTest, WonPointsUnlockItemsThatThePlayerWearsRidesWith
     ASSERT_TRUE(RunUntil([&] { return gauge.unlockAnimOngoing; }, 10)) << "the unlock animation plays";
     RunSeconds(2.5); // the card's pop, under the win's slow motion
     Shoot("journey-unlock.png");
+    const int wholeUnlocks = total / 100;
     ASSERT_TRUE(RunUntil([&] { return !gauge.unlockAnimOngoing && gauge.slider->Value() == total % 100; },
-                         25.0f * static_cast<float>(total / 100)));
+                         25.0f * static_cast<float>(wholeUnlocks)));
 
     // On to the next level, past an interstitial if the pacing shows one.
     const Level* won = CurrentLevel();

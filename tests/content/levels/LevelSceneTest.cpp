@@ -109,8 +109,10 @@ TEST_F(LevelSceneTest, TheStreetReadsAsAStreetFromTheRideAndFromAbove)
     Draw({0, 6, 60}, {16, 0, 0});
     Keep(pixels, "Level03-ride.png");
     // Low in the middle lies the road; high up, the sky.
-    const Color32 road = pixels[static_cast<std::size_t>(height / 8 * width + width / 2 - width / 6)];
-    const Color32 sky = pixels[static_cast<std::size_t>((height - height / 16) * width + width / 2)];
+    const Color32 road =
+        pixels[static_cast<std::size_t>(height / 8) * width + static_cast<std::size_t>(width / 2 - width / 6)];
+    const Color32 sky =
+        pixels[static_cast<std::size_t>(height - height / 16) * width + static_cast<std::size_t>(width / 2)];
     EXPECT_GT(Difference(road, sky), 60) << "the road and the sky differ";
     EXPECT_GT(road.b, road.r) << "the road is the cool blue-grey of tarmac";
 

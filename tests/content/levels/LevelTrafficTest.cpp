@@ -26,9 +26,11 @@ TEST_F(LevelTrafficTest, TheFirstJunctionShowsItsLightsAndItsTraffic)
     ASSERT_GE(lights.size(), 3u);
     const TrafficLight* front = nullptr;
     for (const TrafficLight* light : lights)
+    {
         if (light->Owner().Name() == "Spawned Front Traffic Light" &&
             (!front || light->Owner().Position().z < front->Owner().Position().z))
             front = light;
+    }
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->currentLight, TrafficLight::E_Lights::green) << "the main street starts green here";
     EXPECT_FALSE(Scenes::FindObjectsOfType<CarBehavior>().empty());

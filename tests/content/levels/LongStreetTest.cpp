@@ -110,8 +110,9 @@ TEST_F(LongStreetTest, AStretchedStreetKeepsTheDensityOfEverythingOnIt)
         for (std::size_t i = 0; i < obstacles.Size(); ++i)
         {
             const Data& source = original[i % original.Size()];
+            const std::size_t repeat = i / original.Size();
             EXPECT_DOUBLE_EQ(obstacles[i]["zPosition"].AsDouble(),
-                             source["zPosition"].AsDouble() + static_cast<double>(i / original.Size()) * length);
+                             source["zPosition"].AsDouble() + static_cast<double>(repeat) * length);
             EXPECT_EQ(obstacles[i]["laneNumber"], source["laneNumber"]);
         }
     }

@@ -153,11 +153,13 @@ protected:
     void MonkeyGone()
     {
         for (int finger = 1; finger < static_cast<int>(fingers.size()); ++finger)
+        {
             if (auto& at = fingers[static_cast<std::size_t>(finger)])
             {
                 Device().TouchUp(finger, *at);
                 at.reset();
             }
+        }
         for (const Key key : heldKeys)
             Device().ReleaseKey(key);
         heldKeys.clear();

@@ -93,11 +93,13 @@ TEST_P(ScreensTest, TheStartPanelLeadsToTheSettingsAndTheCustomisationScreenAndB
         for (const Text* text : credits.Owner().GetComponentsInChildren<Text>())
             texts.push_back(text->text);
         for (const auto& list : {Content::LibraryCredits(), Content::FontCredits()})
+        {
             for (const Content::Credit& credit : list)
             {
                 EXPECT_NE(std::find(texts.begin(), texts.end(), credit.name), texts.end()) << credit.name;
                 EXPECT_NE(std::find(texts.begin(), texts.end(), credit.licence), texts.end()) << credit.licence;
             }
+        }
         ASSERT_TRUE(Tap(*close));
         ASSERT_TRUE(RunUntil([&] { return credits.CurrentState() == State::eClosed; }, 2));
         EXPECT_TRUE(IsOpen(Panel<Maldrek::DefaultSettingsMenuPanel>())) << "the settings stay under the credits";

@@ -144,11 +144,13 @@ TEST_F(WholeGameTest, AFirstLaunchPlaysThroughEveryStreetIntoTheLoopList)
     // Every level was won, in order, each in its own scene: the lesson first, then each street.
     std::vector<std::string> won;
     for (const Attempt& attempt : attempts)
+    {
         if (attempt.won)
         {
             EXPECT_EQ(attempt.level, static_cast<int>(won.size()));
             won.push_back(attempt.scene);
         }
+    }
     EXPECT_EQ(won, levels);
     EXPECT_EQ(attempts.back().level, lastStreet + 1);
     EXPECT_EQ(attempts.back().scene, loop.front()) << "after the last street the loop list begins";

@@ -40,6 +40,7 @@ protected:
     static std::vector<Matrix4> BonePoses(const SkinnedMeshRenderer& skin)
     {
         std::vector<Matrix4> poses;
+        poses.reserve(skin.bones.size());
         for (const Ref<SceneObject>& bone : skin.bones)
             poses.push_back(bone->LocalToWorld());
         return poses;

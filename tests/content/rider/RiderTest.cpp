@@ -297,7 +297,9 @@ TEST_F(RiderRagdollTest, TheRiderThrownOntoTheGroundComesToRestInOnePiece)
     }
     EXPECT_GT(Engine::Distance(hips, {0, 0.4f, 0}), 1.0f) << "the throw carried it along";
     for (const auto& [joint, held] : joints)
+    {
         EXPECT_LT(Engine::Distance(joint->Owner().Position(), joint->connectedBody->Owner().TransformPoint(held)),
                   0.05f)
             << joint->Owner().Name() << " stays in its joint";
+    }
 }

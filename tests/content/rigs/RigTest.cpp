@@ -38,6 +38,7 @@ Engine::Mesh Arm(const Rig& rig)
 std::vector<Engine::Matrix4> Bent(const Rig& rig, float degrees)
 {
     std::vector<Engine::Matrix4> bones;
+    bones.reserve(static_cast<std::size_t>(rig.BoneCount()));
     for (int bone = 0; bone < rig.BoneCount(); ++bone)
         bones.push_back(Engine::TRS(rig.Position(bone), rig.Rotation(bone), Engine::Vector3One));
     const int elbow = rig.Find(HumanBone::RightLowerArm);
@@ -92,12 +93,16 @@ TEST(RigTest, ABentLimbStaysWholeAndItsElbowMovesBetweenTheTwoBones)
     // Corners of neighbouring faces that meet at rest still meet: no gap opens at the elbow.
     int meetings = 0;
     for (std::size_t i = 0; i < arm.Vertices().size(); ++i)
+    {
         for (std::size_t j = i + 1; j < arm.Vertices().size(); ++j)
+        {
             if (arm.Vertices()[i] == arm.Vertices()[j])
             {
                 ++meetings;
                 EXPECT_NEAR(Engine::Distance(posed.Vertices()[i], posed.Vertices()[j]), 0, Tolerance);
             }
+        }
+    }
     EXPECT_GT(meetings, 0);
     EXPECT_GT(MeshChecks::SignedVolume(posed), 0) << "nor does the limb turn inside out";
 

@@ -65,6 +65,7 @@ protected:
     std::vector<std::string> PlayersKeys() const
     {
         std::vector<std::string> now;
+        now.reserve(std::size(savedKeys));
         for (const char* key : savedKeys)
             now.push_back(Preferences::GetString(key));
         return now;
@@ -80,6 +81,7 @@ protected:
     static std::string FirstPart(const BikeAvatar& bicycle)
     {
         std::vector<std::string> paths;
+        paths.reserve(bicycle.bikeParts.size() + bicycle.previewParts.size());
         for (const auto& part : bicycle.bikeParts)
             paths.push_back(part->Path());
         for (const auto& part : bicycle.previewParts)

@@ -89,7 +89,7 @@ protected:
     {
         const int x = std::clamp(static_cast<int>(at.x), 0, Width - 1);
         const int y = std::clamp(static_cast<int>(at.y), 0, Height - 1);
-        return pixels[static_cast<std::size_t>(y * Width + x)];
+        return pixels[static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)];
     }
 
     static Vector2 OnScreen(Vector3 world)
@@ -117,15 +117,20 @@ TEST_F(RiderPreviewTest, InTheRideViewTheRiderStandsAFifthOfTheFrameHighAndIsThe
     int inside = 0;
     int outside = 0;
     for (int y = 0; y < Height; ++y)
+    {
         for (int x = 0; x < Width; ++x)
         {
-            const float saturation = Saturation(pixels[static_cast<std::size_t>(y * Width + x)]);
+            const float saturation =
+                Saturation(pixels[static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)]);
             if (saturation < 0.65f)
                 continue;
+            const float px = static_cast<float>(x);
+            const float py = static_cast<float>(y);
             const bool onRider =
-                x >= rider.x && x <= rider.x + rider.width && y >= rider.y && y <= rider.y + rider.height;
+                px >= rider.x && px <= rider.x + rider.width && py >= rider.y && py <= rider.y + rider.height;
             ++(onRider ? inside : outside);
         }
+    }
     EXPECT_GT(inside, 500);
     EXPECT_GT(inside, outside);
 }

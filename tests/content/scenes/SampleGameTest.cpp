@@ -96,9 +96,11 @@ protected:
     static SceneObject* FindNamed(std::string_view name)
     {
         for (Scene* scene : Scenes::LiveScenes())
+        {
             for (SceneObject* root : scene->Roots())
                 if (SceneObject* found = FindIn(*root, name))
                     return found;
+        }
         return nullptr;
     }
 
@@ -183,9 +185,11 @@ protected:
     {
         std::vector<Block> blocks;
         if (const SceneObject* environment = Find("Environment"))
+        {
             for (const SceneObject* child : environment->Children())
                 if (child->Name().starts_with("Building_"))
                     blocks.push_back({child->Position().x, child->Position().z});
+        }
         return blocks;
     }
 
@@ -196,11 +200,12 @@ protected:
         constexpr float lane = 0.2f;
         constexpr float step = 0.5f;
         constexpr int steps = 30;
-        constexpr int lanes = 161; // 20 metres either side
+        constexpr int lanes = 161;               // 20 metres either side
+        constexpr int lanesEachSide = lanes / 2; // of the middle lane
         // A cube and a block touch within 1 metre each way; the steps are half a metre apart.
         constexpr float roomAcross = 1.1f;
         constexpr float roomAlong = 1.3f;
-        const float left = cube.x - lane * (lanes / 2);
+        const float left = cube.x - lane * lanesEachSide;
         auto free = [&](int k, int i)
         {
             const float x = left + lane * static_cast<float>(i);
@@ -349,8 +354,9 @@ TEST_F(SampleGameTest, EachScreenIsDrawnOverTheLevelsStreet)
     RunSeconds(0.5, StepSeconds);
     const std::vector<Color32> start = Shoot("start");
     // The face toward its left end: its icon and label stand together in the middle.
-    EXPECT_LT(Difference(PixelOf(start, *CentreOf("PlayButton") + Vector2{-115, 0}), Content::Palette::Coral), 60)
-        << "the coral button";
+    const std::optional<Vector2> play = CentreOf("PlayButton");
+    ASSERT_TRUE(play);
+    EXPECT_LT(Difference(PixelOf(start, *play + Vector2{-115, 0}), Content::Palette::Coral), 60) << "the coral button";
     const Vector3 ground = Camera::Main()->WorldToScreenPoint({4, -0.5f, 2});
     EXPECT_LT(Difference(PixelOf(start, {ground.x, ground.y}), Color::FromRgb24(0xA8DDA0)), 120)
         << "the first level's ground, in its colour and light";
@@ -381,8 +387,9 @@ TEST_F(SampleGameTest, EachScreenIsDrawnOverTheLevelsStreet)
     ASSERT_TRUE(TapWhenShown("SettingsButton"));
     RunSeconds(0.5, StepSeconds);
     const std::vector<Color32> settings = Shoot("settings");
-    EXPECT_LT(Difference(PixelOf(settings, *CentreOf("Music/Switch") + Vector2{-20, 0}), Content::Palette::Teal), 90)
-        << "the music is on";
+    const std::optional<Vector2> music = CentreOf("Music/Switch");
+    ASSERT_TRUE(music);
+    EXPECT_LT(Difference(PixelOf(settings, *music + Vector2{-20, 0}), Content::Palette::Teal), 90) << "the music is on";
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 

@@ -70,12 +70,14 @@ protected:
     {
         int count = 0;
         for (int y = fromRow; y < toRow; ++y)
+        {
             for (int x = 0; x < width; ++x)
             {
                 const Color32 pixel = PixelAt(frame, x, y);
                 if (std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b) < 60)
                     ++count;
             }
+        }
         return count;
     }
 
@@ -84,12 +86,14 @@ protected:
     {
         int count = 0;
         for (int y = fromRow; y < toRow; ++y)
+        {
             for (int x = 0; x < width; ++x)
             {
                 const Color32 pixel = PixelAt(frame, x, y);
                 if (pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40)
                     ++count;
             }
+        }
         return count;
     }
 };
@@ -101,12 +105,14 @@ TEST_F(ToolboxTest, TheBoardsToolsDoTheirJobs)
     EXPECT_EQ(map.GetMapSize(), Vector2Int(9, 7)) << "the grid came back from the tiles' names";
     std::vector<Vector2Int> walls;
     for (int x = 0; x < 9; ++x)
+    {
         for (int y = 0; y < 7; ++y)
         {
             ASSERT_NE(map.GetTileObject(x, y), nullptr);
             if (map.GetTileObject(x, y)->Name().starts_with("Wall["))
                 walls.emplace_back(x, y);
         }
+    }
     EXPECT_GT(walls.size(), 6u);
 
     std::vector<Color32> frame = Frame();
@@ -126,8 +132,8 @@ TEST_F(ToolboxTest, TheBoardsToolsDoTheirJobs)
         RunFrame();
         const Vector3 at = walker.Owner().Position();
         for (const Vector2Int wall : walls)
-            throughWall =
-                throughWall || (std::abs(at.x - (wall.x + 0.5f)) < 0.3f && std::abs(at.y - (wall.y + 0.5f)) < 0.3f);
+            throughWall = throughWall || (std::abs(at.x - (static_cast<float>(wall.x) + 0.5f)) < 0.3f &&
+                                          std::abs(at.y - (static_cast<float>(wall.y) + 0.5f)) < 0.3f);
         farthestStroll = std::max(farthestStroll, stroller.Position().x - laneStart);
     }
     App().AddSystem(*renderer);

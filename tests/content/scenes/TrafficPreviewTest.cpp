@@ -227,6 +227,7 @@ TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPeopleAndVehiclesLookAsTheyDoI
         int changed = 0;
         int pixels = 0;
         for (int y = std::max(0, static_cast<int>(bottom)); y <= std::min(height - 1, static_cast<int>(top)); ++y)
+        {
             for (int x = std::max(0, static_cast<int>(left)); x <= std::min(width - 1, static_cast<int>(right)); ++x)
             {
                 const Color32 a = PixelAt(far, x, y);
@@ -234,6 +235,7 @@ TEST_F(TrafficPreviewTest, FromJustPastTheirSwitchPeopleAndVehiclesLookAsTheyDoI
                 ++pixels;
                 changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > Shade ? 1 : 0;
             }
+        }
         EXPECT_GT(pixels, 100) << "it is in view";
         EXPECT_LE(changed, pixels / 50) << "of " << pixels << " pixels";
     }

@@ -176,7 +176,7 @@ protected:
     {
         std::optional<bool> earned;
         Maldrek::GameAdsManager::RewardedCallback done;
-        done += [&earned](bool reward, std::any) { earned = reward; };
+        done += [&earned](bool reward, const std::any&) { earned = reward; };
         Ads().PlayRewarded(done, "Rewarded_multiplier", {});
         RunUntil([&] { return earned || FullScreenAd() != nullptr; }, 3);
         if (!earned && FullScreenAd())
@@ -210,6 +210,7 @@ protected:
     static std::vector<std::string> Names(const std::vector<JournalEntry>& entries)
     {
         std::vector<std::string> names;
+        names.reserve(entries.size());
         for (const JournalEntry& entry : entries)
             names.push_back(entry.name);
         return names;
@@ -480,7 +481,7 @@ TEST_F(FirstSceneSdkTest, NoKeyAppearsInAnyLog)
     {
         lines.push_back(entry.name);
         for (const auto& [key, value] : entry.values)
-            lines.push_back(key + "=" + value);
+            lines.push_back(std::string(key).append("=").append(value));
     }
     ASSERT_GT(lines.size(), 20u);
     for (const std::string& key : {sdk.mediationSdkKey, sdk.attributionApiKey})

@@ -68,9 +68,11 @@ protected:
         const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
         std::vector<std::pair<const Button*, Rect>> shown;
         for (const Button* button : page.GetComponentsInChildren<Button>())
+        {
             if (button->Owner().ActiveInHierarchy())
                 if (const auto rect = PressableRect(*button))
                     shown.emplace_back(button, *rect);
+        }
         for (std::size_t i = 0; i < shown.size(); ++i)
         {
             EXPECT_TRUE(Inside(shown[i].second, window)) << shown[i].first->Owner().Name();

@@ -47,8 +47,8 @@ TEST_F(StreetKitTest, TheRideViewShowsTheStreetUnderTheSkyWithoutAnError)
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width * height));
     Keep(pixels, "street-ride.png");
 
-    const Color32 top = pixels[static_cast<std::size_t>((height - 4) * width + width / 2)];
-    const Color32 road = pixels[static_cast<std::size_t>(height / 10 * width + width / 2)];
+    const Color32 top = pixels[static_cast<std::size_t>(height - 4) * width + static_cast<std::size_t>(width / 2)];
+    const Color32 road = pixels[static_cast<std::size_t>(height / 10) * width + static_cast<std::size_t>(width / 2)];
     EXPECT_GT(top.b, top.r) << "sky at the top";
     EXPECT_LT(road.r + road.g + road.b, top.r + top.g + top.b) << "the road is darker than the sky";
     EXPECT_GT(Variety(pixels), 120) << "buildings, props and markings in many colours";
@@ -78,8 +78,7 @@ TEST_F(StreetKitTest, TheFinishGateRisesOverTheRoadAhead)
     // The gate's coral posts and cream banner stand where the road meets the sky.
     const Vector3 banner = Camera::Main()->WorldToScreenPoint({0, 6.5f, 164 + Content::StreetKit::FinishLineZ});
     ASSERT_GT(banner.z, 0);
-    const Color32 seen =
-        pixels[static_cast<std::size_t>(static_cast<int>(banner.y) * width + static_cast<int>(banner.x))];
+    const Color32 seen = pixels[static_cast<std::size_t>(banner.y) * width + static_cast<std::size_t>(banner.x)];
     EXPECT_GT(seen.r, 200) << "the banner is cream, not sky or road";
     EXPECT_GT(seen.g, 180);
 }

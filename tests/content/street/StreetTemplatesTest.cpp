@@ -37,9 +37,11 @@ protected:
     {
         Bounds box({0, 0, 0}, {0, 0, 0});
         for (SceneObject* object : piece.AllObjects())
+        {
             if (object != piece.Root())
                 if (const auto* renderer = object->GetComponent<MeshRenderer>())
                     box.Encapsulate(renderer->WorldBounds());
+        }
         return box;
     }
 
@@ -292,9 +294,11 @@ TEST_F(StreetTemplatesTest, TheRunwayLiesOnNeitherRoadNorSidewalk)
     EXPECT_EQ(fitted->rightSidewalk.Get(), root.Find("Right Sidewalk"));
     ASSERT_EQ(fitted->roadUnits.size(), 5u);
     for (int unit = 1; unit <= 5; ++unit)
+    {
         EXPECT_EQ(fitted->roadUnits[static_cast<std::size_t>(unit - 1)].Get(),
                   road->Find("Road Unit " + std::to_string(unit)))
             << unit;
+    }
     const Bounds box = MeasuredFromOrigin(*chunk);
     EXPECT_NEAR(box.Min().z, 0, 0.01f);
     EXPECT_NEAR(box.Max().z, Kit::IntroChunkLength, 0.01f);

@@ -76,6 +76,7 @@ TEST(CanvasTest, StripesRepeatByTheirPeriodAtTheirAngle)
     level.Stripes(Palette::Sun, 4, period, 90);
 
     for (int y = 0; y < 32; ++y)
+    {
         for (int x = 0; x + static_cast<int>(period) < 32; ++x)
         {
             EXPECT_LT(Difference(upright.Pixel(x, y), upright.Pixel(x + static_cast<int>(period), y)), 1e-4f);
@@ -83,6 +84,7 @@ TEST(CanvasTest, StripesRepeatByTheirPeriodAtTheirAngle)
             EXPECT_LT(Difference(level.Pixel(y, x), level.Pixel(y, x + static_cast<int>(period))), 1e-4f);
             EXPECT_LT(Difference(level.Pixel(y, x), level.Pixel(0, x)), 1e-4f);
         }
+    }
     EXPECT_EQ(upright.Pixel(0, 0).a, 1) << "a band is centred on each whole period";
     EXPECT_EQ(upright.Pixel(4, 0).a, 0);
 }

@@ -199,6 +199,7 @@ TEST_F(TrafficTemplatesTest, TheTrafficLightHasThreeModelsWithLampsOfEachColourS
         {
             int count = 0;
             for (const SceneObject* head : model->Children())
+            {
                 if (const SceneObject* found = head->Find(lamp))
                 {
                     ++count;
@@ -207,6 +208,7 @@ TEST_F(TrafficTemplatesTest, TheTrafficLightHasThreeModelsWithLampsOfEachColourS
                     ASSERT_NE(renderer, nullptr);
                     EXPECT_EQ(renderer->sharedMaterials.front()->ShaderName(), "Unlit") << "glows by day";
                 }
+            }
             EXPECT_EQ(count, heads) << lamp;
         }
         EXPECT_LT(Triangles(*model), 250 + heads * 300) << "four to a junction";

@@ -195,6 +195,7 @@ TEST(UiIcons, EveryIconIsADrawnShapeOfItsOwnOnAClearGround)
         drawn.push_back(canvas.Pixels());
     }
     for (std::size_t a = 0; a < drawn.size(); ++a)
+    {
         for (std::size_t b = a + 1; b < drawn.size(); ++b)
         {
             int differing = 0;
@@ -202,4 +203,5 @@ TEST(UiIcons, EveryIconIsADrawnShapeOfItsOwnOnAClearGround)
                 differing += (drawn[a][i].a > 0.5f) != (drawn[b][i].a > 0.5f) ? 1 : 0;
             EXPECT_GT(differing, Ui::IconPixels * Ui::IconPixels / 20) << a << " and " << b << " look alike";
         }
+    }
 }

@@ -216,7 +216,9 @@ TEST_F(AudioMixerTest, ASourceSavesItsClipAndGroupByPath)
     source.outputGroup = AudioMixerGroup(Assets::Load<AudioMixer>("Audio/Main"), "Sfx");
     source.spatialBlend = 0.5f;
     const auto copy = Template::CopyOf(source.Owner());
-    const auto loaded = SceneFile::LoadTemplate(*ParseJson(ToJson(SceneFile::Save(*copy))), "templates/Beeper");
+    const auto saved = ParseJson(ToJson(SceneFile::Save(*copy)));
+    ASSERT_TRUE(saved);
+    const auto loaded = SceneFile::LoadTemplate(*saved, "templates/Beeper");
 
     ASSERT_TRUE(loaded && loaded->Root());
     const auto* reloaded = loaded->Root()->GetComponent<AudioSource>();

@@ -31,10 +31,12 @@ public:
     ~EnvironmentGuard()
     {
         for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+        {
             if (it->second)
                 setenv(it->first.c_str(), it->second->c_str(), 1);
             else
                 unsetenv(it->first.c_str());
+        }
     }
 
 private:

@@ -241,7 +241,7 @@ TEST_F(RigidBodyTest, AColliderBelowATurnedScaledBodyFarFromTheOriginStaysInPlac
         SCOPED_TRACE(frame);
         cart.SetPosition({static_cast<float>(frame), 0, 20000});
         RunFrame();
-        const auto hit = Physics::Raycast({frame + 2.0f, 5, 20000}, Vector3Down, 10);
+        const auto hit = Physics::Raycast({static_cast<float>(frame) + 2, 5, 20000}, Vector3Down, 10);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->collider->Owner().Name(), "Load");
         EXPECT_NEAR(hit->point.y, 0.5f, 0.02f) << "the load's radius, doubled by the cart's scale";

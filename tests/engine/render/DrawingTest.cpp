@@ -283,12 +283,15 @@ TEST_F(RenderTest, ManyRenderersOfOneMeshAndMaterialDrawInOneBatch)
     std::vector<MeshRenderer*> cubes;
     auto shared = std::make_shared<Material>("Unlit");
     for (int x = 0; x < 20; ++x)
+    {
         for (int y = 0; y < 20; ++y)
         {
-            MeshRenderer& cube = MakeCube({x - 10.0f, y - 10.0f, 0}, Color::Red, {0.5f, 0.5f, 0.5f});
+            MeshRenderer& cube =
+                MakeCube({static_cast<float>(x) - 10, static_cast<float>(y) - 10, 0}, Color::Red, {0.5f, 0.5f, 0.5f});
             cube.sharedMaterials = {shared};
             cubes.push_back(&cube);
         }
+    }
     RunFrame();
     EXPECT_EQ(Graphics::LastFrame().visibleRenderers, 400);
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
@@ -416,7 +419,8 @@ TEST_F(RenderTest, OverlayLinesAreDrawnOverTheSceneInScreenParts)
 {
     MakeCamera();
     MakeCube({0, 0, 0}, Color::Red, {4, 4, 4});
-    const float row = (Height / 2 + 0.5f) / Height;
+    const int middleRow = Height / 2;
+    const float row = (static_cast<float>(middleRow) + 0.5f) / Height;
     Overlay::Line({0, row}, {1, row}, Color::White);
     EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), Red)) << "A line lasts one frame";

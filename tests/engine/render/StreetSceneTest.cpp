@@ -76,9 +76,14 @@ protected:
             }
         }
         for (int lane = 0; lane < 3; ++lane)
+        {
             for (int car = 0; car < 3; ++car)
-                Box({-6 + lane * 6.0f, 0.8f, 14 + car * 38.0f + lane * 11.0f}, {2.2f, 1.6f, 4.4f},
-                    Paint(car % 2 ? Palette::Teal : Palette::Sun));
+            {
+                Box({-6 + static_cast<float>(lane) * 6, 0.8f,
+                     14 + static_cast<float>(car) * 38 + static_cast<float>(lane) * 11},
+                    {2.2f, 1.6f, 4.4f}, Paint(car % 2 ? Palette::Teal : Palette::Sun));
+            }
+        }
         Box({0, 0.9f, 0}, {0.6f, 1.8f, 1.6f}, Paint(Palette::Coral));
 
         SceneObject& world = MakeObject("World");

@@ -170,6 +170,7 @@ TEST_F(ScenesTest, ADamagedBuildListIsAnErrorThatNamesItAndKeepsOnlyItsNames)
         Relaunch();
         ClearLog();
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(Scenes::BuildSceneCount()));
         for (int i = 0; i < Scenes::BuildSceneCount(); ++i)
             names.push_back(Scenes::BuildSceneName(i));
         EXPECT_EQ(names, test.names);

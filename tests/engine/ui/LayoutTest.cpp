@@ -125,6 +125,7 @@ TEST_F(LayoutTest, AGridPlacesItsActiveChildrenRowByRowInsideItsPadding)
     grid.padding.left = 30;
     grid.padding.top = 40;
     std::vector<RectTransform*> cells;
+    cells.reserve(6);
     for (int i = 0; i < 6; ++i)
         cells.push_back(&MakeRect(area.Owner(), {0.5f, 0.5f}, {0, 0}, {10, 10}, "Cell"));
     cells[2]->Owner().SetActive(false);
@@ -154,6 +155,7 @@ TEST_F(LayoutTest, AGridOfOneRowRunsPastItsRectangleFromAnyCorner)
     grid.constraint = GridConstraint::FixedRowCount;
     grid.constraintCount = 1;
     std::vector<RectTransform*> cells;
+    cells.reserve(5);
     for (int i = 0; i < 5; ++i)
         cells.push_back(&MakeRect(area.Owner(), {0.5f, 0.5f}, {0, 0}, {10, 10}, "Cell"));
     RunFrame();

@@ -3,7 +3,6 @@
 #include "game/rider/BikeController.h"
 #include "tests/game/camera/CameraTest.h"
 
-using Engine::Euler;
 using Engine::Vector3;
 namespace GameEvent = Maldrek::Game::GlobalEvent;
 
@@ -113,7 +112,7 @@ TEST_F(CameraEffectsTest, TheFollowCameraKeepsTheRiderInPlaceAndTurnsWithTheLean
 
     for (int frame = 0; frame < 30; ++frame)
     {
-        Ride(15, -36 + frame);
+        Ride(15, static_cast<float>(frame - 36));
         // The follow step of the next frame puts the camera back behind the rider.
         RideFrames(1);
         EXPECT_NEAR_VECTOR(follow->Owner().Position(), rider->Position() + follow->followOffset);

@@ -370,9 +370,11 @@ TEST_F(CullingTest, TheShadowCasterPassTurnsOffTheChildrenItsFiltersAccept)
     EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Set 6 shadow casters to Off in objects :\nLeft segment (0) Right "
                                                "segment (0) Pole "));
     for (const SceneObject* child : root.Children())
+    {
         for (const auto* renderer : child->GetComponentsInChildren<Engine::MeshRenderer>())
             EXPECT_EQ(renderer->shadowCastingMode == Engine::ShadowCastingMode::Off, child->Name() != "Poles")
                 << child->Name();
+    }
     EXPECT_NE(elsewhere.GetComponentInChildren<Engine::MeshRenderer>()->shadowCastingMode,
               Engine::ShadowCastingMode::Off)
         << "a root without filters is left alone";

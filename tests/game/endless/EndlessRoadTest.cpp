@@ -262,7 +262,7 @@ TEST_F(EndlessRoadTest, EmptyLaneListsAreReportedOnceAndNothingIsLaid)
 {
     ObstaclesGenerator& traffic = MakeTraffic({}, {}, 5);
     StartRoad(4);
-    for (const float z : {40, 80, 120})
+    for (const float z : {40.0f, 80.0f, 120.0f})
     {
         player->SetPosition({0, 0, z});
         RunSeconds(3);

@@ -115,7 +115,8 @@ TEST_F(PedalCrankControllerTest, TheCrankTicksWithItsSpeedOnlyWhileTheLevelIsPla
     // frame that is more than a tick's interval after the last one.
     const float rate = crank->maxHapPerSecond * crank->scalingAccelerationCurve.Evaluate(0);
     const int framesPerTick = static_cast<int>(60 / rate) + 1;
-    EXPECT_NEAR(ticksOver(120), 120 / framesPerTick, 1);
+    const int wholeTicks = 120 / framesPerTick;
+    EXPECT_NEAR(ticksOver(120), wholeTicks, 1);
     rise = 1;
     const int fast = ticksOver(120);
     EXPECT_GT(fast, 120 / framesPerTick) << "speeding up ticks faster";

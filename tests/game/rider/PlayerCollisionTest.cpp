@@ -76,7 +76,7 @@ protected:
         dodge = &MakeObject("Dodge").AddComponent<ScoreDodge>();
         collisions->scoreDodge = dodge;
 
-        const auto heard = [this](std::string name)
+        const auto heard = [this](const std::string& name)
         {
             return PlayerCollision::CollisionEvent([this, name](const Contact&, bool soft)
                                                    { said.push_back(name + (soft ? " (soft)" : "")); });

@@ -8,6 +8,7 @@
 #include "game/scoring/ScoreKeeper.h"
 #include "tests/game/RideTest.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ protected:
 
     void Step1() { RunFrame(Step); }
     void Steps(int count) { RunFrames(count, Step); }
-    void SecondsOf(double seconds) { RunFrames(static_cast<int>(seconds / Step + 0.5), Step); }
+    void SecondsOf(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / Step)), Step); }
 
     /// The streak texts under the column, top first; a copy's name follows its template's.
     std::vector<Engine::Text*> StreakTexts() const

@@ -65,7 +65,7 @@ StreetFixture::StreetFixture()
     builder->templateEnd = Hold(ending);
 }
 
-Engine::Ref<SceneObject> StreetFixture::Hold(std::shared_ptr<Engine::Template> made)
+Engine::Ref<SceneObject> StreetFixture::Hold(const std::shared_ptr<Engine::Template>& made)
 {
     templates.push_back(made);
     return made->Root();

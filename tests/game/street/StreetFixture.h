@@ -39,6 +39,6 @@ protected:
     WorldCreator* builder = nullptr;
 
 private:
-    Engine::Ref<Engine::SceneObject> Hold(std::shared_ptr<Engine::Template> made);
+    Engine::Ref<Engine::SceneObject> Hold(const std::shared_ptr<Engine::Template>& made);
     std::vector<std::shared_ptr<Engine::Template>> templates;
 };

@@ -146,9 +146,11 @@ TEST_F(JunctionTrafficTest, FiveMinutesOfTrafficFlowOnBothRoadsWithoutTwoCarsInO
                     crossedSide[east ? 0 : 1].insert(key);
             }
             for (std::size_t j = i + 1; j < cars.size(); ++j)
+            {
                 ASSERT_FALSE(Body(*cars[i]).Intersects(Body(*cars[j])))
                     << "at " << step * frame << " s: " << position.x << ", " << position.z << " and "
                     << cars[j]->Owner().Position().x << ", " << cars[j]->Owner().Position().z;
+            }
         }
         LetMainCarsIn(cars);
     }

@@ -26,6 +26,7 @@ protected:
         if (withAds)
             ads = &MakeObject("Ads").AddComponent<HeldAdsManager>();
         std::vector<std::shared_ptr<SkinColorModifier>> progression;
+        progression.reserve(5);
         for (int index = 0; index < 5; ++index)
             progression.push_back(MakeItem("Skin" + std::to_string(index)));
         WriteUnlocks(progression);

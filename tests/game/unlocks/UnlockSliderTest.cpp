@@ -16,6 +16,7 @@ protected:
     UnlockSlider& MakeGauge(int count)
     {
         std::vector<std::shared_ptr<SkinColorModifier>> progression;
+        progression.reserve(static_cast<std::size_t>(count));
         for (int index = 0; index < count; ++index)
             progression.push_back(MakeItem("Skin" + std::to_string(index)));
         WriteUnlocks(progression);
@@ -39,7 +40,7 @@ protected:
     }
 
     /// Long enough for a credit's fill and `unlocks` animations.
-    void RunFill(int unlocks) { RunSeconds(1.2 + UnlockSlider::unlockAnimSeconds * unlocks); }
+    void RunFill(int unlocks) { RunSeconds(1.2 + UnlockSlider::unlockAnimSeconds * static_cast<float>(unlocks)); }
 
     int UnlockedCount() const
     {

@@ -33,7 +33,9 @@ TEST_F(MainThreadQueueTest, ActionsFromSeveralThreadsRunInTheNextFrameOnTheMainT
     std::vector<int> queuedOrder;
 
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int thread = 0; thread < 4; ++thread)
+    {
         threads.emplace_back(
             [&, thread]
             {
@@ -51,6 +53,7 @@ TEST_F(MainThreadQueueTest, ActionsFromSeveralThreadsRunInTheNextFrameOnTheMainT
                         });
                 }
             });
+    }
     for (auto& thread : threads)
         thread.join();
 

@@ -70,6 +70,7 @@ public:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
+        names.reserve(events.size());
         for (const SentEvent& event : events)
             names.push_back(event.name);
         return names;

@@ -237,7 +237,7 @@ TEST_F(FunctionHelperTest, ALambdaNeedsNoTypesWhenItsArgumentsGiveThem)
 {
     std::string said;
     host.StartRoutine(FunctionHelper::WaitForFramesAndExecute(
-        1, [&](std::string text, int count) { said = text + std::to_string(count); }, std::string("lap "), 3));
+        1, [&](const std::string& text, int count) { said = text + std::to_string(count); }, std::string("lap "), 3));
     RunFrame();
     EXPECT_EQ(said, "lap 3");
 }

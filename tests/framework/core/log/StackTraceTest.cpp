@@ -49,6 +49,7 @@ Maldrek::TracedException CatchFromVisibleCaller()
 std::vector<const void*> Functions(const std::vector<Maldrek::StackFrame>& frames)
 {
     std::vector<const void*> functions;
+    functions.reserve(frames.size());
     for (const Maldrek::StackFrame& frame : frames)
         functions.push_back(frame.function);
     return functions;

@@ -16,7 +16,8 @@ protected:
     LineRenderer2D& MakeLine(Color color)
     {
         auto& line = MakeObject("Line").AddComponent<LineRenderer2D>();
-        const float row = Height / 2 + 0.5f;
+        const int middleRow = Height / 2;
+        const float row = static_cast<float>(middleRow) + 0.5f;
         line.positions = {{Width * 0.1f, row}, {Width * 0.9f, row}};
         line.color = color;
         return line;

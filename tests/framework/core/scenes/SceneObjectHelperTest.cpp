@@ -56,6 +56,7 @@ protected:
     static std::vector<std::string> OwnerNames(const std::vector<T*>& wheels)
     {
         std::vector<std::string> names;
+        names.reserve(wheels.size());
         for (const T* wheel : wheels)
             names.push_back(wheel->Owner().Name());
         return names;

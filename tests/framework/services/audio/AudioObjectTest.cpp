@@ -53,6 +53,7 @@ TEST_F(AudioObjectTest, SoundsAreListedWhileTheyLiveAndSharedCopiesNever)
 {
     const std::size_t before = AudioObject::sAudioObjectInstances->size();
     std::vector<SoundHolder*> holders;
+    holders.reserve(5);
     for (int i = 0; i < 5; ++i)
         holders.push_back(&MakeObject("Holder").AddComponent<SoundHolder>());
     EXPECT_EQ(AudioObject::sAudioObjectInstances->size(), before + 5);

@@ -90,5 +90,6 @@ float SoundTest::Level(double fromSeconds, double toSeconds) const
 
 double SoundTest::SecondsMixed() const
 {
-    return static_cast<double>(memory->Samples().size() / 2) / Rate;
+    const std::size_t frames = memory->Samples().size() / 2; // two channels
+    return static_cast<double>(frames) / Rate;
 }

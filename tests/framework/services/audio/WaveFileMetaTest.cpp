@@ -101,7 +101,7 @@ protected:
 
 TEST_F(WaveFileMetaTest, CuePointsOfAWrittenSoundComeBackAsMarkersNamedByTheirLabels)
 {
-    const auto clip = Engine::AudioClip::Create("Loop", 2, 44100, std::vector<float>(2 * 44100, 0.25f));
+    const auto clip = Engine::AudioClip::Create("Loop", 2, 44100, std::vector<float>(std::size_t{2} * 44100, 0.25f));
     const std::vector<Engine::WavCuePoint> cues{{3, 22050, "Drop"}, {8, 30000, ""}, {9, 44000, "Bass;Kick"}};
     const WaveFileMeta file(Write("Loop.wav", Engine::EncodeWav(*clip, cues)));
 
@@ -169,9 +169,12 @@ TEST_F(WaveFileMetaTest, OddChunksArePaddedAndOtherListsAndEntriesAreSkipped)
     EXPECT_EQ(file.MarkerCount(), 2);
     ASSERT_EQ(file.cuePointLabels.size(), 2u);
     EXPECT_EQ(file.cuePointLabels.at(5), std::string("Kick\0\0", 6)) << "five text bytes and the pad byte";
-    EXPECT_EQ(file.GetMarker(0)->name, "Kick");
-    EXPECT_EQ(file.GetMarker(0)->soundSamplingRate, 8000);
-    EXPECT_EQ(file.GetMarker(1)->name, "Hat") << "a name ends at the first zero";
+    const auto kick = file.GetMarker(0);
+    const auto hat = file.GetMarker(1);
+    ASSERT_TRUE(kick && hat);
+    EXPECT_EQ(kick->name, "Kick");
+    EXPECT_EQ(kick->soundSamplingRate, 8000);
+    EXPECT_EQ(hat->name, "Hat") << "a name ends at the first zero";
 }
 
 TEST_F(WaveFileMetaTest, AFileThatIsNotWholeOrNotAWaveIsNotValid)

@@ -24,6 +24,7 @@ namespace
 std::vector<Color> Greys()
 {
     std::vector<Color> greys;
+    greys.reserve(10);
     for (int i = 0; i < 10; ++i)
         greys.push_back(
             Color{0.1f * static_cast<float>(i), 0.1f * static_cast<float>(i), 0.1f * static_cast<float>(i), 1});
@@ -36,7 +37,8 @@ protected:
     ColorSetupTest() { StartFrameworkWithLog(); }
 
     /// A scene's setup component with one setup; its creation hook registers it at once.
-    static ColorSettingsComponent& BringSetup(const std::string& name, bool sameForAll, std::vector<Color> colors)
+    static ColorSettingsComponent& BringSetup(const std::string& name, bool sameForAll,
+                                              const std::vector<Color>& colors)
     {
         Engine::SceneObject& object = MakeObject("Colours " + name);
         object.SetActive(false);
@@ -76,6 +78,7 @@ TEST_F(ColorSetupTest, EverySelectorTakesThePickUnlessTheSetupOrTheSelectorDraws
         SCOPED_TRACE(testing::Message() << "same for all " << sameForAll << ", forced " << forceRandom);
         ColorSettingsComponent& settings = BringSetup("Walls", sameForAll, Greys());
         std::vector<Engine::MeshRenderer*> cubes;
+        cubes.reserve(8);
         for (int i = 0; i < 8; ++i)
             cubes.push_back(&PlaceCube("Walls", forceRandom));
         RunFrame();

@@ -112,10 +112,10 @@ protected:
                   R"(["MainScene", "LevelScene", "LevelA", "LevelB", "LevelC", "LevelD", "Extra"])");
         for (const std::string name : Levels)
         {
-            WriteData("scenes/" + name + ".json", R"({"objects": [{"id": 1, "name": ")" + name +
-                                                      R"(", "components": [{"id": 2, "type": "LevelProbe", )"
-                                                      R"("fields": {"label": ")" +
-                                                      name + R"("}}]}]})");
+            std::string scene = R"({"objects": [{"id": 1, "name": ")";
+            scene.append(name).append(R"(", "components": [{"id": 2, "type": "LevelProbe", )");
+            scene.append(R"("fields": {"label": ")").append(name).append(R"("}}]}]})");
+            WriteData("scenes/" + name + ".json", scene);
         }
     }
 

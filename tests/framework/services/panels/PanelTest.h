@@ -55,9 +55,8 @@ protected:
     /// Writes each dispatch of the event into `said`, by its name.
     void Listen(const Maldrek::Game::GlobalEvent::GlobalEventStruct& event)
     {
-        const std::string name = event.Name();
-        Maldrek::Game::GlobalGameEvents::RegisterEvent(event,
-                                                       Engine::Callback<>([this, name] { said.push_back(name); }));
+        Maldrek::Game::GlobalGameEvents::RegisterEvent(
+            event, Engine::Callback<>([this, name = event.Name()] { said.push_back(name); }));
     }
 
     Said Take() { return std::exchange(said, {}); }

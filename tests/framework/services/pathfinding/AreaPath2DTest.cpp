@@ -48,6 +48,7 @@ protected:
     static std::vector<Vector2> PointsOf(const AreaGrid2D& grid, const std::vector<Vector2Int>& cells)
     {
         std::vector<Vector2> points;
+        points.reserve(cells.size());
         for (const Vector2Int cell : cells)
             points.push_back(grid.GetGridPoint(cell).position);
         return points;
@@ -152,10 +153,12 @@ TEST_F(AreaPath2DTest, AWallWithoutAGapBlocksAndOneWithAGapIsWalkedRound)
     EXPECT_EQ(path.front(), Vector2(-4.5f, -4.5f));
     EXPECT_EQ(path.back(), Vector2(4.5f, -4.5f));
     for (const Vector2 point : path)
+    {
         if (point.x == 0.5f)
         {
             EXPECT_EQ(point.y, 4.5f) << "the wall is crossed only through the gap over it";
         }
+    }
 
     wall.SetIsTrigger(true);
     area.ComputeReachablePoints();

@@ -82,9 +82,11 @@ protected:
     static Engine::SceneObject& Named(const std::string& name)
     {
         for (Engine::Scene* scene : Engine::Scenes::LiveScenes())
+        {
             for (Engine::SceneObject* root : scene->Roots())
                 if (root->Name() == name)
                     return *root;
+        }
         throw std::runtime_error("no object " + name);
     }
 
@@ -375,6 +377,7 @@ TEST_F(SampleGameTest, TheLevelNumberIsSavedAtEachNextLevelAndKeptUnlessTheManag
     EXPECT_EQ(Shown(), "Level 2");
     int streets = 0;
     for (Engine::Scene* scene : Engine::Scenes::LiveScenes())
+    {
         for (Engine::SceneObject* root : scene->Roots())
         {
             if (root->Name() == "Environment" || root->Name() == "Player" || root->Name() == "Final")
@@ -383,6 +386,7 @@ TEST_F(SampleGameTest, TheLevelNumberIsSavedAtEachNextLevelAndKeptUnlessTheManag
                 EXPECT_EQ(root->OwningScene()->Name(), "LevelScene") << "made in the level's scene: " << root->Name();
             }
         }
+    }
     EXPECT_EQ(streets, 3) << "the last level's street went with its scene";
 
     Engine::Preferences::SetInt("Other", 5);
