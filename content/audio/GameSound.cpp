@@ -246,11 +246,13 @@ void MakeGameSounds()
     WriteSound(Path::LoseJingle, lose, {}, FittedSampleRate(lose));
 
     for (const Effect& effect : EffectList())
+    {
         for (int variant = 0; variant < effect.Count(); ++variant)
         {
             const Sound made = effect.make(variant);
             WriteSound(effect.PathOf(variant), made, {}, FittedSampleRate(made));
         }
+    }
 }
 
 void PlaceGameSound(Engine::SceneObject& managers)

@@ -79,7 +79,7 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
                 break;
             case TINYGLTF_COMPONENT_TYPE_BYTE:
             {
-                const auto raw = static_cast<std::int8_t>(*at);
+                const auto raw = static_cast<float>(static_cast<std::int8_t>(*at));
                 value = accessor.normalized ? std::max(raw / NormalByteMax, -1.0f) : raw;
                 break;
             }
@@ -182,6 +182,7 @@ private:
 
         if (const auto values = ReadFloats(model, Attribute(primitive, "NORMAL"), 3);
             values && values->size() == count * 3)
+        {
             for (std::size_t i = 0; i < count; ++i)
             {
                 // Normals kept in bytes come back a hair off unit length.
@@ -189,6 +190,7 @@ private:
                 const float length = glm::length(normal);
                 normals.push_back(length > 0 ? normal / length : normal);
             }
+        }
         if (const auto values = ReadFloats(model, Attribute(primitive, "TEXCOORD_0"), 2);
             values && values->size() == count * 2)
             for (std::size_t i = 0; i < count; ++i)
@@ -445,6 +447,7 @@ std::vector<std::uint8_t> EncodeGlb(const Mesh& mesh)
         if (std::all_of(uvs.begin(), uvs.end(), [](float axis) { return axis >= 0 && axis <= 1; }))
         {
             std::vector<std::uint16_t> shorts;
+            shorts.reserve(uvs.size());
             for (const float axis : uvs)
                 shorts.push_back(static_cast<std::uint16_t>(std::lround(axis * ShortMax)));
             attributes["TEXCOORD_0"] = writer.Add(shorts, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
@@ -489,12 +492,16 @@ std::vector<std::uint8_t> EncodeGlb(const Mesh& mesh)
         primitive.material = subMesh;
         // Half the bytes where every corner fits in 16 bits, as nearly every model's do.
         if (mesh.Vertices().size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1})
+        {
             primitive.indices =
                 writer.Add(std::vector<std::uint16_t>(indices.begin(), indices.end()), TINYGLTF_TYPE_SCALAR,
                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, false, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        }
         else
+        {
             primitive.indices = writer.Add(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, false,
                                            TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        }
         written.primitives.push_back(std::move(primitive));
         model.materials.emplace_back();
     }

@@ -910,21 +910,20 @@ void World::ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& h
     Collect collect(found);
     const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
     for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+    {
         if (mask.Contains(layer))
         {
             const btDbvt& tree = layerTrees[static_cast<std::size_t>(layer)];
             tree.collideTVNoStackAlloc(tree.m_root, box, walkStack, collect);
         }
-    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
-        if (mask.Contains(layer))
-            // The leaves are wider than the objects: only those whose own boxes meet stay, in the order of their
-            // colliders.
-            std::erase_if(found,
-                          [&](const btCollisionObject* object)
-                          {
-                              const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
-                              return !TestAabbAgainstAabb2(low, high, proxy.m_aabbMin, proxy.m_aabbMax);
-                          });
+    }
+    // The leaves are wider than the objects: only those whose own boxes meet stay, in the order of their colliders.
+    std::erase_if(found,
+                  [&](const btCollisionObject* object)
+                  {
+                      const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+                      return !TestAabbAgainstAabb2(low, high, proxy.m_aabbMin, proxy.m_aabbMax);
+                  });
     auto serial = [](const btCollisionObject* object)
     {
         const ColliderState* state = ColliderOf(*object, 0);

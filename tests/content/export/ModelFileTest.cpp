@@ -81,9 +81,14 @@ std::vector<float> ByteNormals(const tinygltf::Model& model, int accessorIndex)
               model.extensionsRequired.end());
     std::vector<float> values;
     for (std::size_t i = 0; i < accessor.count; ++i)
+    {
         for (std::size_t axis = 0; axis < 3; ++axis)
-            values.push_back(
-                static_cast<std::int8_t>(buffer.data[view.byteOffset + accessor.byteOffset + 4 * i + axis]) / 127.0f);
+        {
+            const auto raw =
+                static_cast<std::int8_t>(buffer.data[view.byteOffset + accessor.byteOffset + 4 * i + axis]);
+            values.push_back(static_cast<float>(raw) / 127.0f);
+        }
+    }
     return values;
 }
 

@@ -144,8 +144,8 @@ TEST_F(SoundFileTest, TheCuesOfABakedLoopMuteAndUnmuteAnotherSoundAtTheirSamples
     drumLoop.loop = true;
     drumLoop.listenedAudioEvents.push_back(Listen("Break", 1));
     drumLoop.listenedAudioEvents.push_back(Listen("Return", 2));
-    music = groove.audioClips[0]->Samples()[0] * Engine::AudioClip::SampleUnit;
-    drums = drumLoop.audioClips[0]->Samples()[0] * Engine::AudioClip::SampleUnit;
+    music = static_cast<float>(groove.audioClips[0]->Samples()[0]) * Engine::AudioClip::SampleUnit;
+    drums = static_cast<float>(drumLoop.audioClips[0]->Samples()[0]) * Engine::AudioClip::SampleUnit;
 
     start = static_cast<std::int64_t>(memory->Samples().size() / 2);
     manager.PlaySound(drumLoop, 0);

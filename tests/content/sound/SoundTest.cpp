@@ -180,8 +180,9 @@ TEST_F(SoundTest, ASoundKeptAtALowerRateKeepsItsToneLoopAndCuesAndLosesWhatLiesA
         // Read round the loop: the first and last samples are as close to the tone as the middle ones.
         const double t = static_cast<double>(i) / StoredSampleRate;
         const auto expected = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 1000 * t));
-        worst = std::max(
-            worst, std::abs(clip->Samples()[static_cast<std::size_t>(i)] * Engine::AudioClip::SampleUnit - expected));
+        worst = std::max(worst, std::abs(static_cast<float>(clip->Samples()[static_cast<std::size_t>(i)]) *
+                                             Engine::AudioClip::SampleUnit -
+                                         expected));
     }
     EXPECT_LT(worst, 0.003f) << "the low tone is kept and the high one filtered out, without a seam";
 

@@ -146,7 +146,7 @@ TEST_F(AudioSourceTest, LayersLockedToABaseEveryFrameStaySampleExact)
         const auto tone = Tone(310, 0.4f, 2, clipRate);
         std::vector<float> upsideDown;
         for (const std::int16_t sample : tone->Samples())
-            upsideDown.push_back(-sample * AudioClip::SampleUnit);
+            upsideDown.push_back(-static_cast<float>(sample) * AudioClip::SampleUnit);
         const auto inverse = AudioClip::Create("Inverse", 1, clipRate, upsideDown);
 
         AudioSource& base = MakeSource(tone, true, "Base");
