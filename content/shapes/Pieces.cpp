@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/scenes/SceneObjectHelper.h"
 
 namespace Content::Pieces
 {
@@ -61,14 +62,7 @@ Engine::SceneObject& MainCamera(Engine::Vector3 position, float pitch)
 
 Engine::SceneObject* Named(const Engine::SceneObject& root, std::string_view name)
 {
-    for (Engine::SceneObject* child : root.Children())
-    {
-        if (child->Name() == name)
-            return child;
-        if (Engine::SceneObject* found = Named(*child, name))
-            return found;
-    }
-    return nullptr;
+    return Maldrek::Helper::SceneObjectHelper::FindObjectByName(root, name);
 }
 
 } // namespace Content::Pieces
