@@ -8,6 +8,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     target_compile_options(kerbside_warnings INTERFACE -Wno-restrict)
 endif()
 
+# A function or datum to a section of its own, so that the shipped program's link can drop what is never used.
+add_compile_options("$<$<CONFIG:Release>:-ffunction-sections;-fdata-sections>")
+
 if(KERBSIDE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

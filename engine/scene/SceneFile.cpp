@@ -164,6 +164,15 @@ Data SaveTrees(const std::vector<SceneObject*>& roots)
     // the same kerb, lamp and pane hundreds of times.
     std::unordered_map<std::string, std::int64_t> firstWithFields;
     std::unordered_map<const TypeInfo*, Data> freshFields;
+    // Ids run in the order the file lists objects and components; one is written only where it skips ahead (past
+    // a component whose type is not registered).
+    std::int64_t lastId = 0;
+    const auto setId = [&lastId](Data& saved, std::int64_t id)
+    {
+        if (id != lastId + 1)
+            saved.Set("id", id);
+        lastId = id;
+    };
     Data objects = Data::MakeArray();
     for (const Object* object : ids.InOrder())
     {
@@ -171,7 +180,7 @@ Data SaveTrees(const std::vector<SceneObject*>& roots)
         if (!sceneObject)
             continue;
         Data saved = Data::MakeObject();
-        saved.Set("id", ids.IdOf(sceneObject->Handle()));
+        setId(saved, ids.IdOf(sceneObject->Handle()));
         saved.Set("name", sceneObject->Name());
         if (sceneObject->Parent())
             saved.Set("parent", ids.IdOf(sceneObject->Parent()->Handle()));
@@ -195,7 +204,7 @@ Data SaveTrees(const std::vector<SceneObject*>& roots)
                 continue;
             }
             Data savedComponent = Data::MakeObject();
-            savedComponent.Set("id", ids.IdOf(component->Handle()));
+            setId(savedComponent, ids.IdOf(component->Handle()));
             savedComponent.Set("type", type->name);
             if (!component->Enabled())
                 savedComponent.Set("enabled", false);
@@ -289,8 +298,8 @@ private:
 
     void CreateObject(const Data& saved)
     {
-        const std::int64_t id = saved["id"].AsInt();
         object = saved["name"].AsString();
+        const std::int64_t id = IdOf(saved);
         typeName.clear();
         SceneObject* parent = nullptr;
         if (const Data* parentId = saved.Find("parent"))
@@ -356,7 +365,7 @@ private:
         auto instance = type->create();
         auto& component = owner.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(instance.release())));
         component.SetEnabled(saved["enabled"].AsBool(true));
-        const std::int64_t id = saved["id"].AsInt();
+        const std::int64_t id = IdOf(saved);
         Remember(id, component);
         pendingFields.emplace_back(&component, FieldsOf(saved, name));
         if (pendingFields.back().second)
@@ -392,6 +401,16 @@ private:
         typeName.clear();
     }
 
+    /// An object's or component's id: the one it names, or the one after the last.
+    std::int64_t IdOf(const Data& saved)
+    {
+        if (const Data* named = saved.Find("id"))
+            lastId = named->IsInt() ? named->AsInt() : 0;
+        else
+            ++lastId;
+        return lastId;
+    }
+
     void Remember(std::int64_t id, Object& made)
     {
         if (id <= 0 || !byId.emplace(id, &made).second)
@@ -401,6 +420,7 @@ private:
     Place place;
     HoldTemplate hold;
     std::unordered_map<std::int64_t, Object*> byId;
+    std::int64_t lastId = 0;
     /// The fields of each component read so far that has its own, with its type's name.
     std::unordered_map<std::int64_t, std::pair<std::string, const Data*>> fieldsById;
     std::vector<std::pair<Component*, const Data*>> pendingFields;

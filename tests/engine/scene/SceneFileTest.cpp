@@ -217,7 +217,8 @@ TEST_F(SceneFileTest, RepeatedFieldsAreSavedOnceAndSharedOnlyWithinTheirType)
     }
     const Data saved = SceneFile::Save(*Scenes::ActiveScene().Get());
     const std::string text = ToJson(saved, false);
-    EXPECT_EQ(saved["objects"][1]["components"][0]["fieldsOf"], saved["objects"][0]["components"][0]["id"]);
+    EXPECT_EQ(saved["objects"][1]["components"][0]["fieldsOf"].AsInt(), 2) << "the first lamp's component";
+    EXPECT_EQ(text.find("\"id\""), std::string::npos) << "ids that run in order are left out";
     EXPECT_TRUE(saved["objects"][2]["components"][0].Find("fields")) << "different fields are its own";
     EXPECT_EQ(text.find("\"position\""), text.find("\"position\":[1")) << "the origin is left out";
     EXPECT_NE(text.find("\"ratio\":0.1,"), std::string::npos) << "a float in its fewest digits";
@@ -252,6 +253,24 @@ TEST_F(SceneFileTest, RepeatedFieldsAreSavedOnceAndSharedOnlyWithinTheirType)
         EXPECT_TRUE(Logged(LogLevel::Error, error)) << components;
         ASSERT_EQ(broken.Roots().size(), 1u) << "the rest of the file still loads";
     }
+}
+
+TEST_F(SceneFileTest, AnIdLeftOutIsTheOneAfterTheLast)
+{
+    const auto file = ParseJson(R"({"objects": [
+        {"name": "Left", "components": [{"type": "Everything", "fields": {"partner": {"ref": 6}}}]},
+        {"id": 5, "name": "Right", "components": [{"type": "Everything", "fields": {"partner": {"ref": 2}}}]},
+        {"name": "Stray", "components": [{"id": 2, "type": "Everything"}]}]})");
+    Scene& scene = *Scenes::CreateScene("Loaded").Get();
+    SceneFile::Load(scene, *file, "scenes/Loaded.json");
+
+    ASSERT_EQ(scene.Roots().size(), 3u);
+    auto* left = scene.Roots()[0]->GetComponent<Everything>();
+    auto* right = scene.Roots()[1]->GetComponent<Everything>();
+    EXPECT_EQ(left->partner.Get(), right);
+    EXPECT_EQ(right->partner.Get(), left);
+    EXPECT_TRUE(Logged(LogLevel::Error, "has the id 2, which is missing or used twice"))
+        << "an id given again after the count passed it";
 }
 
 TEST_F(SceneFileTest, AReferenceIntoATemplateIsSavedWithTheTemplatesPath)
