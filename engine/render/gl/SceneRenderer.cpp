@@ -942,12 +942,21 @@ Program& SceneRenderer::SceneProgramFor(const DrawItem& item, bool shadowPass)
     const SurfaceKind kind = shadowPass ? SurfaceKind::Standard : item.kind;
     const bool textured = !shadowPass && item.textured;
     const bool shadowed = !shadowPass && item.receiveShadows;
-    const int key = ProgramKey(kind, item.skinned, shadowPass, textured, shadowed);
-    auto found = programs.find(key);
-    if (found == programs.end())
-        found = programs.emplace(key, Link(SceneProgram(kind, item.skinned, shadowPass, textured, shadowed), "scene"))
+    const auto built = [&](bool withShadow)
+    {
+        const int key = ProgramKey(kind, item.skinned, shadowPass, textured, withShadow);
+        auto found = programs.find(key);
+        if (found == programs.end())
+            found =
+                programs.emplace(key, Link(SceneProgram(kind, item.skinned, shadowPass, textured, withShadow), "scene"))
                     .first;
-    return found->second;
+        return found;
+    };
+    // What is drawn with the map's read is soon drawn without it, as it moves past the shadows' reach, and the other
+    // way round: both are built at once, so that the second does not stall a frame of the ride.
+    if (!shadowPass)
+        built(!shadowed);
+    return built(shadowed)->second;
 }
 
 void SceneRenderer::UsePassValues(Program& program, bool shadowPass)
