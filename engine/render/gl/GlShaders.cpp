@@ -81,12 +81,10 @@ in vec3 vShadow;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
-uniform int uReceiveShadows;
 uniform vec2 uShadowFade;
 uniform mediump sampler2DShadow uShadowMap;
-uniform vec3 uExtraDirections[3];
-uniform vec3 uExtraColors[3];
-uniform int uExtraCount;
+uniform vec3 uExtraDirections[EXTRA_LIGHTS];
+uniform vec3 uExtraColors[EXTRA_LIGHTS];
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 #endif
@@ -112,13 +110,15 @@ out vec4 fragColor;
 #ifdef LIT
 float SunVisibility()
 {
-    if (uReceiveShadows == 0)
-        return 1.0;
+#ifdef UNSHADOWED
+    return 1.0;
+#else
     // The map covers the view out to the fade's end, past which the shadow is gone, so a point off the map needs no
     // test of its own: its clamped read is faded out.
     float lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0015));
     float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPosition));
     return mix(1.0 - uShadowStrength, 1.0, max(lit, fade));
+#endif
 }
 #endif
 
@@ -154,8 +154,9 @@ void main()
     float facing = max(dot(normal, uSunDirection), 0.0);
     vec3 light = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     light += uSunColor * facing * SunVisibility();
-    // A loop bounded by the count, not by the array, costs a software renderer nothing for lights that are off.
-    for (int i = 0; i < uExtraCount; ++i)
+    // Every slot is lit, those of lights that are off in black: a loop of fixed length unrolls into plain reads of
+    // the values, where a loop bounded by the count makes a software renderer read them lane by lane.
+    for (int i = 0; i < EXTRA_LIGHTS; ++i)
         light += uExtraColors[i] * max(dot(normal, uExtraDirections[i]), 0.0);
     color *= light;
 #endif
@@ -309,7 +310,7 @@ std::string Defines(SurfaceKind kind, bool skinned)
         defines += "#define SKINNED\n";
     if (kind == SurfaceKind::Standard || kind == SurfaceKind::Road || kind == SurfaceKind::Character ||
         kind == SurfaceKind::BlendedLit)
-        defines += "#define LIT\n";
+        defines += fmt::format("#define LIT\n#define EXTRA_LIGHTS {}\n", MaximumExtraLights);
     if (kind == SurfaceKind::Road)
         defines += "#define ROAD\n";
     if (kind == SurfaceKind::Character)
@@ -318,9 +319,10 @@ std::string Defines(SurfaceKind kind, bool skinned)
 }
 } // namespace
 
-ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
+ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool textured, bool shadowed)
 {
-    const std::string defines = Defines(kind, skinned) + (textured ? "#define TEXTURED\n" : "");
+    const std::string defines =
+        Defines(kind, skinned) + (textured ? "#define TEXTURED\n" : "") + (shadowed ? "" : "#define UNSHADOWED\n");
     if (shadowPass)
         return {fmt::format("{}{}{}", Header, skinned ? "#define SKINNED\n" : "", ShadowVertex),
                 fmt::format("{}{}", Header, ShadowFragment)};

@@ -24,9 +24,9 @@ struct ProgramSource
     std::string fragment;
 };
 
-/// The scene program for a surface, skinned or not, with a main texture or without; `shadowPass` gives the
-/// depth-only variant.
-ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool textured);
+/// The scene program for a surface, skinned or not, with a main texture or without, looking the sun's shadow up or
+/// not (`shadowed`: an unshadowed lit surface is in full sun); `shadowPass` gives the depth-only variant.
+ProgramSource SceneProgram(SurfaceKind kind, bool skinned, bool shadowPass, bool textured, bool shadowed);
 /// The sky's gradient over the whole view.
 ProgramSource SkyProgram();
 /// Coloured lines in normalised device coordinates.

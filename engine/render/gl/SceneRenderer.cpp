@@ -108,12 +108,10 @@ Program Link(const ProgramSource& source, const char* what)
     program.sunDirection = at("uSunDirection");
     program.sunColor = at("uSunColor");
     program.shadowStrength = at("uShadowStrength");
-    program.receiveShadows = at("uReceiveShadows");
     program.shadowFade = at("uShadowFade");
     program.shadowMap = at("uShadowMap");
     program.extraDirections = at("uExtraDirections");
     program.extraColors = at("uExtraColors");
-    program.extraCount = at("uExtraCount");
     program.ambientSky = at("uAmbientSky");
     program.ambientGround = at("uAmbientGround");
     program.lines = at("uLines");
@@ -338,9 +336,10 @@ bool ShadowBatchOrder(const DrawItem& a, const DrawItem& b)
     return a.twoSidedShadow < b.twoSidedShadow;
 }
 
-int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured)
+int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured, bool shadowed)
 {
-    return static_cast<int>(kind) * 8 + (textured ? 4 : 0) + (skinned ? 2 : 0) + (shadowPass ? 1 : 0);
+    return static_cast<int>(kind) * 16 + (shadowed ? 8 : 0) + (textured ? 4 : 0) + (skinned ? 2 : 0) +
+           (shadowPass ? 1 : 0);
 }
 } // namespace
 
@@ -649,6 +648,7 @@ void SceneRenderer::PreparePass(const Camera& camera, int targetHeight)
     pass.shadowStrength = sun ? Clamp01(sun->shadowStrength) : 0;
     pass.shadows = sun && sun->shadows != LightShadows::None && shadowTexture != 0;
     pass.extraCount = 0;
+    pass.extraColors.fill(Vector3Zero);
     for (const Light* light : Light::EnabledLights())
     {
         if (light == sun || pass.extraCount >= MaximumExtraLights)
@@ -768,7 +768,12 @@ void SceneRenderer::AddPassItems(Engine::Renderer& renderer, const Mesh* mesh, b
     item.model = renderer.DrawMatrix();
     item.skinned = renderer.BoneMatrices() != nullptr;
     item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
-    item.receiveShadows = renderer.receiveShadows;
+    // A surface wholly past the shadows' fade, where the map's read is faded out, takes the program that reads
+    // none: its pixels come out the same.
+    item.receiveShadows =
+        renderer.receiveShadows && pass.shadows &&
+        Bent(renderer.WorldBounds(), pass.bendPivot, pass.bendAmount).SqrDistance(pass.cameraPosition) <
+            Squared(pass.shadowFade.y);
     item.twoSidedShadow = renderer.shadowCastingMode == ShadowCastingMode::TwoSided;
     item.distance = Distance(renderer.WorldBounds().center, pass.cameraPosition);
     int triangles = 0;
@@ -867,7 +872,6 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
                          { return items[a.first].distance < items[b.first].distance; });
     const Program* current = nullptr;
     const Material* currentMaterial = nullptr;
-    bool currentReceive = true;
     for (const auto [first, end] : batches)
     {
         const DrawItem& item = items[first];
@@ -881,11 +885,10 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
             current = &program;
             currentMaterial = nullptr;
         }
-        if (!shadowPass && (item.material != currentMaterial || item.receiveShadows != currentReceive))
+        if (!shadowPass && item.material != currentMaterial)
         {
-            UseMaterial(program, *item.material, item.receiveShadows);
+            UseMaterial(program, *item.material);
             currentMaterial = item.material;
-            currentReceive = item.receiveShadows;
         }
         if (item.skinned)
         {
@@ -938,11 +941,22 @@ Program& SceneRenderer::SceneProgramFor(const DrawItem& item, bool shadowPass)
 {
     const SurfaceKind kind = shadowPass ? SurfaceKind::Standard : item.kind;
     const bool textured = !shadowPass && item.textured;
-    const int key = ProgramKey(kind, item.skinned, shadowPass, textured);
-    auto found = programs.find(key);
-    if (found == programs.end())
-        found = programs.emplace(key, Link(SceneProgram(kind, item.skinned, shadowPass, textured), "scene")).first;
-    return found->second;
+    const bool shadowed = !shadowPass && item.receiveShadows;
+    const auto built = [&](bool withShadow)
+    {
+        const int key = ProgramKey(kind, item.skinned, shadowPass, textured, withShadow);
+        auto found = programs.find(key);
+        if (found == programs.end())
+            found =
+                programs.emplace(key, Link(SceneProgram(kind, item.skinned, shadowPass, textured, withShadow), "scene"))
+                    .first;
+        return found;
+    };
+    // What is drawn with the map's read is soon drawn without it, as it moves past the shadows' reach, and the other
+    // way round: both are built at once, so that the second does not stall a frame of the ride.
+    if (!shadowPass)
+        built(!shadowed);
+    return built(shadowed)->second;
 }
 
 void SceneRenderer::UsePassValues(Program& program, bool shadowPass)
@@ -967,7 +981,6 @@ void SceneRenderer::UsePassValues(Program& program, bool shadowPass)
     glUniform2fv(program.shadowFade, 1, glm::value_ptr(pass.shadowFade));
     glUniform3fv(program.extraDirections, MaximumExtraLights, glm::value_ptr(pass.extraDirections[0]));
     glUniform3fv(program.extraColors, MaximumExtraLights, glm::value_ptr(pass.extraColors[0]));
-    glUniform1i(program.extraCount, pass.extraCount);
     glUniform3fv(program.ambientSky, 1, glm::value_ptr(pass.ambientSky));
     glUniform3fv(program.ambientGround, 1, glm::value_ptr(pass.ambientGround));
     glUniform1i(program.mainTex, MainTextureUnit);
@@ -984,13 +997,12 @@ void SceneRenderer::BindTexture(int unit, const Texture* texture)
     glBindTexture(GL_TEXTURE_2D, texture ? Upload(*texture) : whiteTexture);
 }
 
-void SceneRenderer::UseMaterial(Program& program, const Material& material, bool receiveShadows)
+void SceneRenderer::UseMaterial(Program& program, const Material& material)
 {
     Color color = material.GetMainColor();
     if (program.planeScale >= 0)
         color = color * material.GetColor(Shader::RoadTint);
     glUniform4f(program.color, color.r, color.g, color.b, color.a);
-    glUniform1i(program.receiveShadows, receiveShadows && pass.shadows ? 1 : 0);
     BindTexture(MainTextureUnit, material.GetMainTexture().get());
     if (program.planeScale >= 0)
     {

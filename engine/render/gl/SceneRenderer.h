@@ -85,12 +85,10 @@ struct Program
     GLint sunDirection = -1;
     GLint sunColor = -1;
     GLint shadowStrength = -1;
-    GLint receiveShadows = -1;
     GLint shadowFade = -1;
     GLint shadowMap = -1;
     GLint extraDirections = -1;
     GLint extraColors = -1;
-    GLint extraCount = -1;
     GLint ambientSky = -1;
     GLint ambientGround = -1;
     GLint lines = -1;
@@ -117,7 +115,7 @@ struct DrawItem
     bool textured = false; ///< The material has a main texture; without one the program samples none.
     bool skinned = false;
     bool mirrored = false;
-    bool receiveShadows = true;
+    bool receiveShadows = true;  ///< Its pixels look the sun's shadow up: it takes shadows and lies within their reach.
     bool twoSidedShadow = false; ///< Casts from the faces turned from the sun too, not only from those turned to it.
     float distance = 0;
     std::uint32_t triangles = 0;
@@ -201,7 +199,7 @@ private:
 
     Program& SceneProgramFor(const DrawItem& item, bool shadowPass);
     void UsePassValues(Program& program, bool shadowPass);
-    void UseMaterial(Program& program, const Material& material, bool receiveShadows);
+    void UseMaterial(Program& program, const Material& material);
     void BindTexture(int unit, const Texture* texture);
     const GpuMesh* Upload(const Mesh& mesh);
     GLuint Upload(const Texture& texture);

@@ -167,6 +167,22 @@ TEST_F(RenderTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance)
     EXPECT_LE(std::abs(shade(18.5f)), 8) << "Past the shadow distance";
 }
 
+TEST_F(RenderTest, AReceiverThatReachesIntoTheShadowDistanceTakesShadowsThoughItsMiddleLiesPastIt)
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
+    // A long kerb runs from under the camera some 200 m away: its middle lies far past the 50 m of shadow.
+    MakeCube({2, 0.5f, 100}, Color::White, {1, 1, 204}, "Standard");
+    MakeSun({60, 0, 0});
+    MakeCube({2, 6.2f, -3}, Color::White, {2, 0.5f, 2}, "Standard").shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+
+    EXPECT_GT(Brightness(PixelOf(camera, {-2, 1, 0})), Brightness(PixelOf(camera, {2, 1, 0})) + 60);
+}
+
 TEST_F(RenderTest, OnlyCastersWhoseShadowCanFallInViewAreDrawnIntoTheShadowMap)
 {
     SceneObject& view = MakeObject("Camera");
