@@ -1,7 +1,9 @@
 #include "game/culling/TrafficRest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Rest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -12,7 +14,7 @@
 #include "game/traffic/CarProbeCollider.h"
 #include "game/traffic/VehicleSpawner.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 using Engine::Component;
 using Engine::Ref;
@@ -25,6 +27,15 @@ void TrafficRest::Sleeper::SetResting(bool rest)
     for (const Ref<Component>& part : parts)
         if (Component* component = part.Get())
             Engine::SetResting(*component, rest);
+    for (const Ref<Engine::RigidBody>& body : bodies)
+        if (Engine::RigidBody* rigid = body.Get())
+            rest ? rigid->Sleep() : rigid->WakeUp();
+    if (Engine::Animator* clip = animator.Get())
+    {
+        if (rest)
+            animatorWasEnabled = clip->Enabled();
+        clip->SetEnabled(!rest && animatorWasEnabled);
+    }
     resting = rest;
 }
 
@@ -59,51 +70,53 @@ void TrafficRest::OnComponentDestroyed()
 
 void TrafficRest::RetrieveSleepers()
 {
-    const std::vector<Sleeper> before = std::move(sleepers);
+    // What was listed before keeps its record (and so its rest); what is new comes in awake.
+    std::unordered_map<const SceneObject*, Sleeper> before;
+    for (Sleeper& sleeper : sleepers)
+        if (const SceneObject* object = sleeper.object.Get())
+            before.emplace(object, std::move(sleeper));
     sleepers.clear();
+    const auto take = [&](SceneObject& object, float margin) -> Sleeper*
+    {
+        if (const auto found = before.find(&object); found != before.end())
+        {
+            sleepers.push_back(std::move(found->second));
+            before.erase(found);
+            return nullptr;
+        }
+        Sleeper& sleeper = sleepers.emplace_back();
+        sleeper.object = &object;
+        sleeper.margin = margin;
+        return &sleeper;
+    };
 
     for (CarBehavior* car : Engine::Scenes::FindObjectsOfType<CarBehavior>())
-    {
-        if (!car->IsActiveAndEnabled())
-            continue;
-        std::vector<Ref<Component>> parts{Ref<Component>(car)};
-        for (CarWheel* wheel : car->Owner().GetComponentsInChildren<CarWheel>())
-            parts.emplace_back(wheel);
-        Take(car->Owner(), std::move(parts), 0);
-    }
+        if (Sleeper* sleeper = car->IsActiveAndEnabled() ? take(car->Owner(), 0) : nullptr)
+        {
+            sleeper->parts.emplace_back(car);
+            for (CarWheel* wheel : car->Owner().GetComponentsInChildren<CarWheel>())
+                sleeper->parts.emplace_back(wheel);
+            sleeper->animator = car->animator;
+        }
     for (PasserbyBehavior* pedestrian : Engine::Scenes::FindObjectsOfType<PasserbyBehavior>())
-    {
-        if (!pedestrian->IsActiveAndEnabled())
-            continue;
-        std::vector<Ref<Component>> parts{Ref<Component>(pedestrian)};
-        if (auto* agent = pedestrian->Owner().GetComponent<Engine::NavMeshAgent>())
-            parts.emplace_back(agent);
-        Take(pedestrian->Owner(), std::move(parts), 0);
-    }
+        if (Sleeper* sleeper = pedestrian->IsActiveAndEnabled() ? take(pedestrian->Owner(), 0) : nullptr)
+        {
+            sleeper->parts.emplace_back(pedestrian);
+            if (auto* agent = pedestrian->Owner().GetComponent<Engine::NavMeshAgent>())
+                sleeper->parts.emplace_back(agent);
+            for (Engine::RigidBody* body : pedestrian->Owner().GetComponentsInChildren<Engine::RigidBody>())
+                sleeper->bodies.emplace_back(body);
+        }
     for (CarProbeCollider* probe : Engine::Scenes::FindObjectsOfType<CarProbeCollider>())
-        if (probe->IsActiveAndEnabled())
-            Take(probe->Owner(), {Ref<Component>(probe)}, probeMargin);
+        if (Sleeper* sleeper = probe->IsActiveAndEnabled() ? take(probe->Owner(), probeMargin) : nullptr)
+            sleeper->parts.emplace_back(probe);
     for (VehicleSpawner* spawner : Engine::Scenes::FindObjectsOfType<VehicleSpawner>())
-        if (spawner->IsActiveAndEnabled())
-            Take(spawner->Owner(), {Ref<Component>(spawner)}, 0);
+        if (Sleeper* sleeper = spawner->IsActiveAndEnabled() ? take(spawner->Owner(), 0) : nullptr)
+            sleeper->parts.emplace_back(spawner);
 
-    // What rests and is no longer listed (deactivated with its folder, say) wakes, so that it runs when it comes
-    // back; what is listed again found its state on its parts.
-    for (Sleeper old : before)
-        if (std::ranges::none_of(sleepers,
-                                 [&old](const Sleeper& sleeper) { return sleeper.object.Get() == old.object.Get(); }))
-            old.SetResting(false);
-}
-
-void TrafficRest::Take(SceneObject& object, std::vector<Ref<Component>> parts, float margin)
-{
-    Sleeper sleeper;
-    sleeper.object = &object;
-    sleeper.parts = std::move(parts);
-    sleeper.margin = margin;
-    sleeper.resting =
-        std::ranges::any_of(sleeper.parts, [](const Ref<Component>& part) { return part && Engine::IsResting(*part); });
-    sleepers.push_back(std::move(sleeper));
+    // What is no longer listed (deactivated with its folder, say) wakes, so that it runs when it comes back.
+    for (auto& [object, old] : before)
+        old.SetResting(false);
 }
 
 void TrafficRest::Rest(float riderZ)

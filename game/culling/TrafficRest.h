@@ -7,8 +7,10 @@
 
 namespace Engine
 {
+class Animator;
+class RigidBody;
 class SceneObject;
-}
+} // namespace Engine
 class PlayerController;
 
 /// Puts the traffic and the pedestrians that are far along the street from the rider to rest, and wakes them
@@ -23,12 +25,16 @@ class PlayerController;
 class TrafficRest : public Engine::Behaviour
 {
 public:
-    /// One thing that rests as a whole: its object and the components whose frames it skips.
+    /// One thing that rests as a whole: its object, the components whose frames it skips, the bodies that sleep
+    /// meanwhile (a pedestrian's ragdoll parts) and the animator that stops (a car's).
     struct Sleeper
     {
         Engine::Ref<Engine::SceneObject> object;
         std::vector<Engine::Ref<Engine::Component>> parts;
-        float margin = 0; ///< Metres by which its waking distances are widened.
+        std::vector<Engine::Ref<Engine::RigidBody>> bodies;
+        Engine::Ref<Engine::Animator> animator;
+        bool animatorWasEnabled = false; ///< Whether the animator ran when the rest began.
+        float margin = 0;                ///< Metres by which its waking distances are widened.
         bool resting = false;
 
         void SetResting(bool rest);
@@ -61,7 +67,4 @@ protected:
     void OnFrame() override;
     void OnDisabled() override;
     void OnComponentDestroyed() override;
-
-private:
-    void Take(Engine::SceneObject& object, std::vector<Engine::Ref<Engine::Component>> parts, float margin);
 };
