@@ -30,6 +30,7 @@
 #include "game/culling/RoadCulling.h"
 #include "game/culling/ShadowCasterRemover.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/culling/TrafficRest.h"
 #include "game/customization/AvatarDebug.h"
 #include "game/customization/BikeAvatar.h"
 #include "game/customization/BikeParts.h"
@@ -137,6 +138,7 @@ constexpr int LevelRunOrder = -80;
 constexpr int ScoringRunOrder = -70;
 constexpr int CameraRunOrder = -60;
 constexpr int MusicRunOrder = -50;
+constexpr int TrafficRestRunOrder = -45; ///< After the rider has moved, before the traffic that it wakes runs.
 constexpr int TrafficRunOrder = -40;
 constexpr int CullingRunOrder = -30;
 } // namespace
@@ -320,6 +322,7 @@ void RegisterGameTypes()
     TypeRegistry::AddComponent<ColliderDistanceSwapper>("ColliderDistanceSwapper", CullingRunOrder);
     TypeRegistry::AddComponent<ShadowCasterRemover>("ShadowCasterRemover", CullingRunOrder);
     TypeRegistry::AddComponent<FramerateLimiter>("FramerateLimiter", CullingRunOrder);
+    TypeRegistry::AddComponent<TrafficRest>("TrafficRest", TrafficRestRunOrder);
 }
 
 void StartGameLayer()

@@ -23,6 +23,7 @@
 #include "game/culling/ObjectCullFeeder.h"
 #include "game/culling/RoadCulling.h"
 #include "game/culling/StaticObjectsCulling.h"
+#include "game/culling/TrafficRest.h"
 #include "game/street/WorldCreator.h"
 
 #include <fmt/format.h>
@@ -121,12 +122,14 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
 }
 
 /// The level's distance culling: the road in clusters along the street, the buildings in spatial clusters that
-/// sink below the bent horizon, the traffic cars and the pedestrians.
+/// sink below the bent horizon, the traffic cars and the pedestrians; and the rest of the traffic and the
+/// pedestrians far along the street from the rider.
 void AddCulling()
 {
     SceneObject& culling = SceneObject::Create("Culling");
     culling.AddComponent<RoadCulling>();
     culling.AddComponent<CarCulling>();
+    culling.AddComponent<TrafficRest>();
     // The pedestrians stop animating once the bend has hidden them; behind the camera they go on, since their
     // shadows may still fall into view.
     culling.AddComponent<AnimatorCulling>().cullBehindCamera = false;

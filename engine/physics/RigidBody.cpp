@@ -217,11 +217,27 @@ bool RigidBody::IsSleeping() const
 void RigidBody::Sleep()
 {
     btRigidBody* rigid = RigidOf(*this);
-    if (!rigid || rigid->isKinematicObject())
+    if (!rigid)
         return;
+    if (rigid->isKinematicObject())
+    {
+        rigid->forceActivationState(ISLAND_SLEEPING);
+        return;
+    }
     rigid->setLinearVelocity(btVector3(0, 0, 0));
     rigid->setAngularVelocity(btVector3(0, 0, 0));
     rigid->setActivationState(ISLAND_SLEEPING);
+}
+
+void RigidBody::WakeUp()
+{
+    btRigidBody* rigid = RigidOf(*this);
+    if (!rigid)
+        return;
+    if (rigid->isKinematicObject())
+        rigid->forceActivationState(DISABLE_DEACTIVATION);
+    else
+        rigid->activate(true);
 }
 
 } // namespace Engine

@@ -117,7 +117,10 @@ public:
                            ForceMode mode = ForceMode::Force);
 
     bool IsSleeping() const;
+    /// Stops the body until something wakes it. A kinematic body sleeps too (for one that rests, see
+    /// `Engine::SetResting`): the steps leave it out until it is woken or its transform moves.
     void Sleep();
+    void WakeUp();
 
 private:
     friend class Detail::World;

@@ -4,6 +4,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_set>
 
 namespace Engine
 {
@@ -129,6 +131,7 @@ struct ScheduleState
     std::uint64_t currentPass = 0;
     std::vector<PendingDestroy> timedDestroys;
     std::vector<ObjectHandle> destroys;
+    std::unordered_set<const Component*> resting; ///< Out of the hook lists while enabled (`SetResting`).
 };
 
 PerRun<ScheduleState> sSchedule;
@@ -307,6 +310,7 @@ void Schedule::Activate(Component& component)
         return;
 
     component.enabledInLists = true;
+    state.resting.erase(&component);
     for (std::size_t hook = 0; hook < HookCount; ++hook)
         if (!(*component.emptyHooks & (1u << hook)))
             state.hooks[hook].Add(component);
@@ -323,6 +327,7 @@ void Schedule::Deactivate(Component& component)
     if (!component.enabledInLists)
         return;
     component.enabledInLists = false;
+    sSchedule->resting.erase(&component);
     for (std::size_t hook = 0; hook < HookCount; ++hook)
         sSchedule->hooks[hook].Remove(component);
     RunGuarded(component, "OnDisabled", [&] { component.OnDisabled(); });
@@ -352,6 +357,31 @@ void Schedule::ActivateTree(SceneObject& root)
 void Schedule::RemoveFromHookList(Component& component, FrameHook hook)
 {
     sSchedule->hooks[static_cast<std::size_t>(hook)].Remove(component);
+}
+
+void SetResting(Component& component, bool rest)
+{
+    auto& state = *sSchedule;
+    if (rest == state.resting.contains(&component))
+        return;
+    if (!rest)
+    {
+        // Back into every list: a hook that its type lacks finds itself empty at its first run and leaves.
+        state.resting.erase(&component);
+        for (HookList& list : state.hooks)
+            list.Add(component);
+        return;
+    }
+    if (!component.IsActiveAndEnabled() || component.IsBeingDestroyed())
+        return;
+    state.resting.insert(&component);
+    for (HookList& list : state.hooks)
+        list.Remove(component);
+}
+
+bool IsResting(const Component& component)
+{
+    return sSchedule->resting.contains(&component);
 }
 
 std::size_t Schedule::HookListSize(FrameHook hook)

@@ -1032,7 +1032,9 @@ void World::PlaceMoved(ObjectRecord& record)
     {
         const btTransform pose = ObjectPose(*record.object) * body->centre;
         body->rigid->setWorldTransform(pose);
-        if (!body->rigid->isKinematicObject())
+        if (body->rigid->isKinematicObject())
+            body->rigid->forceActivationState(DISABLE_DEACTIVATION); // a sleeping one wakes as it moves
+        else
         {
             body->rigid->setInterpolationWorldTransform(pose);
             body->previous = pose;
@@ -1091,7 +1093,10 @@ void World::ApplyMoves()
         body->movePosition.reset();
         body->moveRotation.reset();
         body->rigid->setWorldTransform(pose * body->centre);
-        body->rigid->activate(true);
+        if (body->rigid->isKinematicObject())
+            body->rigid->forceActivationState(DISABLE_DEACTIVATION);
+        else
+            body->rigid->activate(true);
         UpdateBox(*body->rigid);
         body->followMove = body->rigid->isKinematicObject();
     }

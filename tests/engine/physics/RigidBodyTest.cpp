@@ -96,6 +96,30 @@ TEST_F(RigidBodyTest, KinematicBodyIgnoresPushesAndGravity)
     EXPECT_FALSE(ball.IsSleeping());
 }
 
+TEST_F(RigidBodyTest, AKinematicBodySleepsUntilWokenOrMoved)
+{
+    RigidBody& ball = Ball("Ball", {0, 3, 0}, 0.5f, true);
+    RunFrame();
+    ball.Sleep();
+    RunSeconds(0.5);
+    EXPECT_TRUE(ball.IsSleeping());
+    EXPECT_EQ(ball.Owner().Position(), Vector3(0, 3, 0));
+    ball.WakeUp();
+    RunFrame();
+    EXPECT_FALSE(ball.IsSleeping());
+
+    ball.Sleep();
+    ball.Owner().SetPosition({1, 3, 0});
+    RunFrames(2);
+    EXPECT_FALSE(ball.IsSleeping()) << "moving its transform wakes it";
+    EXPECT_EQ(ball.Position(), Vector3(1, 3, 0));
+    ball.Sleep();
+    ball.MovePosition({2, 3, 0});
+    RunFrames(2);
+    EXPECT_FALSE(ball.IsSleeping()) << "and so does a move";
+    EXPECT_NEAR(ball.Position().x, 2, 1e-6f);
+}
+
 TEST_F(RigidBodyTest, DynamicBodyTurnedKinematicAndBack)
 {
     Floor();

@@ -1,4 +1,5 @@
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Template.h"
@@ -118,6 +119,45 @@ TEST_F(HookOrderTest, HooksRunByRegisteredOrderThenByCreation)
     Take();
     RunFrame();
     EXPECT_EQ(Take(), (Calls{"a.Frame", "b.Frame", "a.LateFrame", "b.LateFrame"}));
+}
+
+TEST_F(HookOrderTest, ARestingComponentSkipsItsFrameHooksInItsPlaceUntilWokenOrDisabled)
+{
+    SceneObject& object = MakeObject();
+    Recorder& a = Add(object, "a");
+    Add(object, "b");
+    RunFrame();
+    Take();
+
+    // Put to rest by another component's hook, in the middle of the frame list.
+    Recorder& c = Add(object, "c");
+    RunFrame();
+    Take();
+    c.onFrame = [&a](Recorder&) { SetResting(a, true); };
+    RunFrame();
+    EXPECT_EQ(Take(), (Calls{"a.Frame", "b.Frame", "c.Frame", "b.LateFrame", "c.LateFrame"}));
+    c.onFrame = {};
+    RunFrame();
+    EXPECT_EQ(Take(), (Calls{"b.Frame", "c.Frame", "b.LateFrame", "c.LateFrame"})) << "no hook tells it";
+    EXPECT_TRUE(IsResting(a));
+    EXPECT_TRUE(a.Enabled());
+
+    SetResting(a, false);
+    RunFrame();
+    EXPECT_EQ(Take(), (Calls{"a.Frame", "b.Frame", "c.Frame", "a.LateFrame", "b.LateFrame", "c.LateFrame"}))
+        << "woken, in its own place";
+
+    SetResting(a, true);
+    a.SetEnabled(false);
+    EXPECT_FALSE(IsResting(a)) << "disabling wakes it";
+    a.SetEnabled(true);
+    RunFrame();
+    EXPECT_EQ(Take(), (Calls{"a.Disabled", "a.Enabled", "a.Frame", "b.Frame", "c.Frame", "a.LateFrame", "b.LateFrame",
+                             "c.LateFrame"}));
+
+    object.SetActive(false);
+    SetResting(a, true);
+    EXPECT_FALSE(IsResting(a)) << "what is not running cannot rest";
 }
 
 TEST_F(HookOrderTest, AnObjectMadeInAHookStartsNextFrame)

@@ -1,0 +1,138 @@
+#include "game/culling/TrafficRest.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Rest.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/pedestrians/PasserbyBehavior.h"
+#include "game/rider/PlayerController.h"
+#include "game/traffic/CarBehavior.h"
+#include "game/traffic/CarDressing.h"
+#include "game/traffic/CarProbeCollider.h"
+#include "game/traffic/VehicleSpawner.h"
+
+#include <unordered_map>
+
+using Engine::Component;
+using Engine::Ref;
+using Engine::SceneObject;
+
+void TrafficRest::Sleeper::SetResting(bool rest)
+{
+    if (rest == resting)
+        return;
+    for (const Ref<Component>& part : parts)
+        if (Component* component = part.Get())
+            Engine::SetResting(*component, rest);
+    for (const Ref<Engine::RigidBody>& body : bodies)
+        if (Engine::RigidBody* rigid = body.Get())
+            rest ? rigid->Sleep() : rigid->WakeUp();
+    if (Engine::Animator* clip = animator.Get())
+    {
+        if (rest)
+            animatorWasEnabled = clip->Enabled();
+        clip->SetEnabled(!rest && animatorWasEnabled);
+    }
+    resting = rest;
+}
+
+void TrafficRest::OnFrame()
+{
+    currentRefreshTime -= Engine::Time::DeltaTime();
+    if (currentRefreshTime <= 0)
+    {
+        currentRefreshTime = refreshListTime;
+        RetrieveSleepers();
+    }
+
+    if (!rider)
+        rider = Engine::Scenes::FindObjectOfType<PlayerController>();
+    if (!rider)
+    {
+        WakeAll();
+        return;
+    }
+    Rest(rider->Owner().Position().z);
+}
+
+void TrafficRest::OnDisabled()
+{
+    WakeAll();
+}
+
+void TrafficRest::OnComponentDestroyed()
+{
+    WakeAll();
+}
+
+void TrafficRest::RetrieveSleepers()
+{
+    // What was listed before keeps its record (and so its rest); what is new comes in awake.
+    std::unordered_map<const SceneObject*, Sleeper> before;
+    for (Sleeper& sleeper : sleepers)
+        if (const SceneObject* object = sleeper.object.Get())
+            before.emplace(object, std::move(sleeper));
+    sleepers.clear();
+    const auto take = [&](SceneObject& object, float margin) -> Sleeper*
+    {
+        if (const auto found = before.find(&object); found != before.end())
+        {
+            sleepers.push_back(std::move(found->second));
+            before.erase(found);
+            return nullptr;
+        }
+        Sleeper& sleeper = sleepers.emplace_back();
+        sleeper.object = &object;
+        sleeper.margin = margin;
+        return &sleeper;
+    };
+
+    for (CarBehavior* car : Engine::Scenes::FindObjectsOfType<CarBehavior>())
+        if (Sleeper* sleeper = car->IsActiveAndEnabled() ? take(car->Owner(), 0) : nullptr)
+        {
+            sleeper->parts.emplace_back(car);
+            for (CarWheel* wheel : car->Owner().GetComponentsInChildren<CarWheel>())
+                sleeper->parts.emplace_back(wheel);
+            sleeper->animator = car->animator;
+        }
+    for (PasserbyBehavior* pedestrian : Engine::Scenes::FindObjectsOfType<PasserbyBehavior>())
+        if (Sleeper* sleeper = pedestrian->IsActiveAndEnabled() ? take(pedestrian->Owner(), 0) : nullptr)
+        {
+            sleeper->parts.emplace_back(pedestrian);
+            if (auto* agent = pedestrian->Owner().GetComponent<Engine::NavMeshAgent>())
+                sleeper->parts.emplace_back(agent);
+            for (Engine::RigidBody* body : pedestrian->Owner().GetComponentsInChildren<Engine::RigidBody>())
+                sleeper->bodies.emplace_back(body);
+        }
+    for (CarProbeCollider* probe : Engine::Scenes::FindObjectsOfType<CarProbeCollider>())
+        if (Sleeper* sleeper = probe->IsActiveAndEnabled() ? take(probe->Owner(), probeMargin) : nullptr)
+            sleeper->parts.emplace_back(probe);
+    for (VehicleSpawner* spawner : Engine::Scenes::FindObjectsOfType<VehicleSpawner>())
+        if (Sleeper* sleeper = spawner->IsActiveAndEnabled() ? take(spawner->Owner(), 0) : nullptr)
+            sleeper->parts.emplace_back(spawner);
+
+    // What is no longer listed (deactivated with its folder, say) wakes, so that it runs when it comes back.
+    for (auto& [object, old] : before)
+        old.SetResting(false);
+}
+
+void TrafficRest::Rest(float riderZ)
+{
+    for (Sleeper& sleeper : sleepers)
+    {
+        const SceneObject* object = sleeper.object.Get();
+        if (!object)
+            continue;
+        const float along = object->Position().z - riderZ;
+        sleeper.SetResting(along > restAhead + sleeper.margin || along < -(restBehind + sleeper.margin));
+    }
+}
+
+void TrafficRest::WakeAll()
+{
+    for (Sleeper& sleeper : sleepers)
+        sleeper.SetResting(false);
+}

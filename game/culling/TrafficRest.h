@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Engine
+{
+class Animator;
+class RigidBody;
+class SceneObject;
+} // namespace Engine
+class PlayerController;
+
+/// Puts the traffic and the pedestrians that are far along the street from the rider to rest, and wakes them
+/// as the rider comes near, so that a frame costs what is near the rider and not the street's length. A resting
+/// car, pedestrian, car probe or side-road spawner stands still where it was, with every collider in place, and
+/// takes up where it stopped; the lights keep their cycles. What rests is farther than the cars' and the
+/// pedestrians' culling distances, so it is never seen to stop or to start.
+///
+/// The street runs along z, and a junction's side roads keep the z of their crossing, so a side road rests and
+/// wakes with its crossing. The car probes wake `probeMargin` earlier than the cars, so that no awake car crosses
+/// a probe that is not counting.
+class TrafficRest : public Engine::Behaviour
+{
+public:
+    /// One thing that rests as a whole: its object, the components whose frames it skips, the bodies that sleep
+    /// meanwhile (a pedestrian's ragdoll parts) and the animator that stops (a car's).
+    struct Sleeper
+    {
+        Engine::Ref<Engine::SceneObject> object;
+        std::vector<Engine::Ref<Engine::Component>> parts;
+        std::vector<Engine::Ref<Engine::RigidBody>> bodies;
+        Engine::Ref<Engine::Animator> animator;
+        bool animatorWasEnabled = false; ///< Whether the animator ran when the rest began.
+        float margin = 0;                ///< Metres by which its waking distances are widened.
+        bool resting = false;
+
+        void SetResting(bool rest);
+    };
+
+    static void Describe(auto& fields)
+    {
+        fields("restAhead", &TrafficRest::restAhead);
+        fields("restBehind", &TrafficRest::restBehind);
+        fields("probeMargin", &TrafficRest::probeMargin);
+        fields("refreshListTime", &TrafficRest::refreshListTime);
+    }
+
+    float restAhead = 250;     ///< Metres ahead of the rider along the street beyond which things rest.
+    float restBehind = 100;    ///< Metres behind the rider beyond which things rest.
+    float probeMargin = 30;    ///< Metres by which the car probes' distances are wider than the cars'.
+    float refreshListTime = 1; ///< Seconds of scaled time between rebuilds of the list, for spawned cars.
+    float currentRefreshTime = 0;
+    Engine::Ref<PlayerController> rider; ///< Found at the first frame that has one.
+    std::vector<Sleeper> sleepers;
+
+    /// Rebuilds the list from the active cars, pedestrians, car probes and side-road spawners; keeps what rests.
+    void RetrieveSleepers();
+    /// Puts to rest, or wakes, each of them by its distance along the street from the rider at `riderZ`.
+    void Rest(float riderZ);
+    /// Wakes everything (a level without a rider, or the component's end).
+    void WakeAll();
+
+protected:
+    void OnFrame() override;
+    void OnDisabled() override;
+    void OnComponentDestroyed() override;
+};

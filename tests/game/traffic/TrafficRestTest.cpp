@@ -1,0 +1,84 @@
+#include "game/culling/TrafficRest.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Rest.h"
+#include "engine/scene/Schedule.h"
+#include "game/rider/PlayerController.h"
+#include "tests/game/traffic/TrafficTest.h"
+
+using Engine::Vector3;
+
+/// A rider standing at z = 0 on a main street, and the rest of what is far from it.
+class TrafficRestTest : public TrafficTest
+{
+protected:
+    TrafficRestTest()
+    {
+        rider.SetLayer(Engine::LayerMask::NameToLayer("Player"));
+        rider.AddComponent<PlayerController>();
+        rest.restAhead = 100;
+        rest.restBehind = 50;
+    }
+
+    Engine::SceneObject& rider = MakeObject("Rider");
+    TrafficRest& rest = MakeObject("Culling").AddComponent<TrafficRest>();
+};
+
+TEST_F(TrafficRestTest, CarsFarAlongTheStreetStandStillAndDriveOnFromThereOnceTheRiderComesNear)
+{
+    // Each car drives away from the rider, so the near ones leave the waking distances in time.
+    CarBehavior& ahead = MakeCar({3, 0, 60}, 0, 10);
+    CarBehavior& farAhead = MakeCar({3, 0, 150}, 0, 10);
+    CarBehavior& behind = MakeCar({-3, 0, -30}, 180, 10);
+    CarBehavior& farBehind = MakeCar({-3, 0, -80}, 180, 10);
+    RunSeconds(1);
+    EXPECT_NEAR(ahead.Owner().Position().z, 70, 0.3f);
+    EXPECT_NEAR(behind.Owner().Position().z, -40, 0.3f);
+    EXPECT_EQ(farAhead.Owner().Position().z, 150) << "beyond 100 m ahead it rests";
+    EXPECT_EQ(farBehind.Owner().Position().z, -80) << "beyond 50 m behind it rests";
+    EXPECT_TRUE(Engine::IsResting(farAhead));
+
+    RunSeconds(4);
+    EXPECT_NEAR(ahead.Owner().Position().z, 100, 0.3f) << "it drove on up to the edge and rests there";
+    EXPECT_NEAR(behind.Owner().Position().z, -50, 0.3f);
+    EXPECT_GT(ahead.Owner().Position().z, 100.0f);
+
+    rider.SetPosition({0, 0, 60});
+    RunSeconds(1);
+    EXPECT_FALSE(Engine::IsResting(farAhead));
+    EXPECT_NEAR(farAhead.Owner().Position().z, 160, 0.3f) << "woken, it drives on from where it stood";
+    EXPECT_EQ(farBehind.Owner().Position().z, -80);
+}
+
+TEST_F(TrafficRestTest, ACarCatchingUpWithARestingOneStopsBehindIt)
+{
+    // Just past the edge, so that the follower stops behind it before it reaches the edge itself.
+    CarBehavior& resting = MakeCar({3, 0, 101}, 0, 10);
+    CarBehavior& follower = MakeCar({3, 0, 60}, 0, 10);
+    RunSeconds(10);
+    EXPECT_EQ(resting.Owner().Position().z, 101);
+    EXPECT_FALSE(Engine::IsResting(follower));
+    const float gap =
+        resting.Owner().Position().z + resting.rearOffset.z - (follower.Owner().Position().z + follower.frontOffset.z);
+    EXPECT_GE(gap, follower.stoppedDistance - 0.01f) << "it sees the resting car's collider and stops short of it";
+    EXPECT_LT(gap, follower.stoppedDistance + 0.2f);
+}
+
+TEST_F(TrafficRestTest, WithoutARiderOrWhenDisabledEverythingIsAwake)
+{
+    CarBehavior& far = MakeCar({3, 0, 500}, 0, 10);
+    RunFrame();
+    EXPECT_TRUE(Engine::IsResting(far));
+    rest.SetEnabled(false);
+    EXPECT_FALSE(Engine::IsResting(far));
+    RunFrame();
+    EXPECT_GT(far.Owner().Position().z, 500.0f);
+
+    rest.SetEnabled(true);
+    RunFrame();
+    EXPECT_TRUE(Engine::IsResting(far));
+    Engine::DestroyImmediately(rider);
+    RunFrame();
+    EXPECT_FALSE(Engine::IsResting(far));
+}
