@@ -4,7 +4,10 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <vector>
 
 namespace Content
 {
@@ -135,6 +138,47 @@ Part& Part::Tiled(Engine::Vector2 repeats)
     CheckNewest();
     for (std::size_t i = firstVertex; i < builder->vertices.size(); ++i)
         builder->vertices[i].uv *= repeats;
+    return *this;
+}
+
+Part& Part::Without(Vector3 side)
+{
+    CheckNewest();
+    auto& vertices = builder->vertices;
+    auto& triangles = builder->triangles;
+    const Vector3 direction = Engine::Normalized(side);
+    const auto facesAway = [&](const MeshBuilder::Triangle& triangle)
+    {
+        const auto& [a, b, c] = triangle.corners;
+        Vector3 normal =
+            Engine::Cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+        // The corners' normals tell which way the face looks, whichever way round its corners go.
+        if (Engine::Dot(normal, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0)
+            normal = -normal;
+        const float length = Engine::Magnitude(normal);
+        return length > 0 && Engine::Dot(normal, direction) > 0.999f * length;
+    };
+    const auto kept =
+        std::remove_if(triangles.begin() + static_cast<std::ptrdiff_t>(firstTriangle), triangles.end(), facesAway);
+    triangles.erase(kept, triangles.end());
+
+    // The corners that only those faces used go too.
+    std::vector<std::uint32_t> renumbered(vertices.size() - firstVertex, 0);
+    for (std::size_t i = firstTriangle; i < triangles.size(); ++i)
+        for (const std::uint32_t corner : triangles[i].corners)
+            renumbered[corner - firstVertex] = 1;
+    auto next = static_cast<std::uint32_t>(firstVertex);
+    for (std::size_t i = 0; i < renumbered.size(); ++i)
+    {
+        if (renumbered[i] == 0)
+            continue;
+        vertices[next] = vertices[firstVertex + i];
+        renumbered[i] = next++;
+    }
+    vertices.resize(next);
+    for (std::size_t i = firstTriangle; i < triangles.size(); ++i)
+        for (std::uint32_t& corner : triangles[i].corners)
+            corner = renumbered[corner - firstVertex];
     return *this;
 }
 

@@ -29,6 +29,9 @@ public:
     Part& RepeatedAround(int count, Engine::Vector3 axis = Engine::Vector3Up);
     /// Repeats its texture that many times across each face.
     Part& Tiled(Engine::Vector2 repeats);
+    /// Leaves out its flat faces that look toward `side`, as it stands now: those set flush against something
+    /// that hides them from every side, as the back of a sill on its wall or the foot of a box on the ground.
+    Part& Without(Engine::Vector3 side);
 
     /// Shares its vertices between two bones, as a limb bends at a joint: those behind the joint (along
     /// `along`) follow `before`, those ahead follow `after`, and across `blendLength` metres they move

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Content
 {
@@ -29,11 +30,23 @@ constexpr float Mullion = 0.22f;
 constexpr Engine::Vector2 Window{1.3f, 1.7f};
 constexpr float FrameBorder = 0.14f; ///< The window's frame shows this far round its glass.
 
+/// Faces that look into the front (+z) or into the roof or the ground (-y) from against them.
+constexpr Engine::Vector3 IntoTheWall{0, 0, 1};
+constexpr Engine::Vector3 IntoTheGround{0, -1, 0};
+
+/// Whether a box of `depth` centred `z` before the front stands against it.
+bool AgainstTheFront(float depth, float z)
+{
+    return std::abs(z + depth / 2) < 1e-4f;
+}
+
 /// A strip of trim standing out of the front. Seen from the street below and aside, its front, its ends and its
-/// underside show at any distance, so it stays a box from afar too.
+/// underside show at any distance, so it stays a box from afar too; against the front its back is hidden.
 void Trim(MeshBuilder& building, Engine::Vector3 size, Engine::Vector3 at)
 {
-    building.Box(size).At(at);
+    Part trim = building.Box(size).At(at);
+    if (AgainstTheFront(size.z, at.z))
+        trim.Without(IntoTheWall);
 }
 
 void AddShop(MeshBuilder& building, const BuildingStyle& style, Detail detail)
@@ -75,13 +88,15 @@ void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
         // A board across the front, and a small canopy under it.
         building.Paint(style.awning)
             .Box({style.width - 2 * ShopInset, 0.7f, 0.18f}, detail == Detail::Near ? 0.04f : 0)
-            .At({0, ShopHeight - 0.5f, -0.09f});
+            .At({0, ShopHeight - 0.5f, -0.09f})
+            .Without(IntoTheWall);
         building.Paint(Palette::Cream)
             .Quad({(style.width - 2 * ShopInset) * 0.55f, 0.3f})
             .At({0, ShopHeight - 0.5f, -0.19f});
         building.Paint(Palette::Shaded(style.awning, 0.2f))
             .Slab({style.width - 2 * ShopInset, 0.12f, 0.9f})
-            .At({0, ShopGlassTop + 0.05f, -0.45f});
+            .At({0, ShopGlassTop + 0.05f, -0.45f})
+            .Without(IntoTheWall);
         return;
     }
     const float stripe = style.width / AwningStripes;
@@ -93,7 +108,8 @@ void AddAwning(MeshBuilder& building, const BuildingStyle& style, Detail detail)
         building.Paint(color)
             .Wedge({stripe, AwningDrop, AwningReach})
             .Rotated({0, 180, 0})
-            .At({x, ShopHeight - 0.9f, -AwningReach / 2});
+            .At({x, ShopHeight - 0.9f, -AwningReach / 2})
+            .Without(IntoTheWall);
         // The lip, a shade darker than its stripe and a few centimetres thick, is lost in the haze far off.
         if (detail != Detail::Distant)
             Trim(building.Paint(Palette::Shaded(color, 0.12f)), {stripe, 0.22f, 0.04f},
@@ -132,7 +148,8 @@ void AddFloors(MeshBuilder& building, const BuildingStyle& style, Detail detail)
             const float middle = firstX + spacing * static_cast<float>(middleWindow);
             building.Paint(Palette::Shaded(style.wall, 0.3f))
                 .Slab({Window.x + 0.8f, 0.12f, 0.7f})
-                .At({middle, y - Window.y / 2 - 0.3f, -0.35f});
+                .At({middle, y - Window.y / 2 - 0.3f, -0.35f})
+                .Without(IntoTheWall);
             const float floorY = y - Window.y / 2 - 0.18f;
             Trim(building.Paint(Palette::Ink), {Window.x + 0.8f, 0.06f, 0.06f}, {middle, floorY + 0.75f, -0.68f});
             // From below and aside the balusters show as a row of dark bars even from afar, though not from where
@@ -172,20 +189,24 @@ void AddRoof(MeshBuilder& building, const BuildingStyle& style, float height, De
         building.Paint(Palette::Shaded(Palette::Wood, 0.3f))
             .Post(0.08f, 0.6f, 4)
             .At({style.width / 4 - 0.6f, roof, style.depth / 2})
+            .Without(IntoTheGround)
             .Repeated(2, {1.2f, 0, 0});
         break;
     case Roof::Machinery:
         building.Paint(Palette::Shaded(Palette::Sidewalk, 0.2f))
             .Slab({1.8f, 1.1f, 1.4f}, near ? 0.06f : 0)
-            .At({-style.width / 5, roof, style.depth / 3});
+            .At({-style.width / 5, roof, style.depth / 3})
+            .Without(IntoTheGround);
         building.Paint(Palette::Shaded(Palette::Sidewalk, 0.4f))
             .Post(0.25f, 0.8f, near ? 8 : 5)
-            .At({style.width / 4, roof, style.depth / 2});
+            .At({style.width / 4, roof, style.depth / 2})
+            .Without(IntoTheGround);
         break;
     case Roof::Chimneys:
         building.Paint(Palette::Shaded(style.wall, 0.35f))
             .Slab({0.6f, 1.4f, 0.6f}, near ? 0.03f : 0)
             .At({-style.width / 3, roof, style.depth * 0.6f})
+            .Without(IntoTheGround)
             .Repeated(2, {0.9f, 0, 0});
         building.Paint(Palette::Ink)
             .Rod({style.width / 4, roof, style.depth / 2}, {style.width / 4, roof + 2.2f, style.depth / 2}, 0.03f,
@@ -226,11 +247,17 @@ Engine::Mesh Building(const BuildingStyle& style, Detail detail)
 {
     const float height = BuildingHeight(style) - CorniceHeight;
     MeshBuilder building;
-    building.Paint(style.wall).Slab({style.width, height, style.depth}).At({0, 0, style.depth / 2});
+    // The wall stands on the sidewalk, which hides its foot.
+    building.Paint(style.wall)
+        .Slab({style.width, height, style.depth})
+        .At({0, 0, style.depth / 2})
+        .Without(IntoTheGround);
     // Pilasters at the corners, a little lighter, so that two neighbours read as two houses.
     building.Paint(Palette::Lit(style.wall, 0.2f))
         .Box({0.35f, height, 0.12f})
         .At({style.width / 2 - 0.175f, height / 2, -0.06f})
+        .Without(IntoTheWall)
+        .Without(IntoTheGround)
         .MirroredInX();
     AddShop(building, style, detail);
     AddAwning(building, style, detail);

@@ -428,6 +428,17 @@ int PiecesOfStretch(int stretch)
     return std::min(PiecesAStretch, SideRoadPieces - stretch * PiecesAStretch);
 }
 
+/// Leaves out a side road piece's ends where it meets the next piece, of this stretch or the one beside it, and its
+/// underside, which lies on the ground or under it: only the mouth at the main road and the far end keep theirs.
+void WithoutHiddenEnds(Part& piece, int index, int stretch)
+{
+    if (index > 0 || stretch > 0)
+        piece.Without(Engine::Vector3Right);
+    if (index < PiecesOfStretch(stretch) - 1 || stretch < SideRoadStretches - 1)
+        piece.Without(Engine::Vector3Left);
+    piece.Without(Engine::Vector3Down);
+}
+
 /// One stretch of the road's surface, from its own origin toward -x: the pieces, the dashes down the middle whose
 /// middles fall in it, and for the first a stop line and a zebra crossing by the main road.
 Engine::Mesh SideRoadSurface(int stretch)
@@ -439,10 +450,13 @@ Engine::Mesh SideRoadSurface(int stretch)
     constexpr int dashCount = static_cast<int>((JunctionRoadLength - 16) / dashes);
     const float from = SideRoadStretch * static_cast<float>(stretch);
     MeshBuilder road;
-    road.Paint(Palette::Road)
-        .Slab({SideRoadPiece, 0.5f, laneWidth})
-        .At({-SideRoadPiece / 2, -0.5f, 0})
-        .Repeated(PiecesOfStretch(stretch), {-SideRoadPiece, 0, 0});
+    for (int piece = 0; piece < PiecesOfStretch(stretch); ++piece)
+    {
+        Part slab = road.Paint(Palette::Road)
+                        .Slab({SideRoadPiece, 0.5f, laneWidth})
+                        .At({-SideRoadPiece * (static_cast<float>(piece) + 0.5f), -0.5f, 0});
+        WithoutHiddenEnds(slab, piece, stretch);
+    }
     for (int dash = 0; dash < dashCount; ++dash)
     {
         const float x = firstDash + dashes * static_cast<float>(dash) - from;
@@ -478,15 +492,19 @@ Engine::Mesh SideRoadSidewalks(int stretch)
                                                      {side * kerb, SidewalkHeight - bevel},
                                                      {side * kerb, 0}};
         const float inner = side * (JunctionWidth / 2 - JunctionSidewalk);
-        walks.Paint(Palette::Lit(Palette::Paving, 0.45f))
-            .Extrusion(section, SideRoadPiece)
-            .Rotated({0, -90, 0})
-            .At({-SideRoadPiece / 2, 0, inner})
-            .Repeated(pieces, {-SideRoadPiece, 0, 0});
-        walks.Paint(Palette::Paving)
-            .Slab({SideRoadPiece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})
-            .At({-SideRoadPiece / 2, 0, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)})
-            .Repeated(pieces, {-SideRoadPiece, 0, 0});
+        for (int piece = 0; piece < pieces; ++piece)
+        {
+            const float x = -SideRoadPiece * (static_cast<float>(piece) + 0.5f);
+            Part kerbPiece = walks.Paint(Palette::Lit(Palette::Paving, 0.45f))
+                                 .Extrusion(section, SideRoadPiece)
+                                 .Rotated({0, -90, 0})
+                                 .At({x, 0, inner});
+            WithoutHiddenEnds(kerbPiece, piece, stretch);
+            Part paving = walks.Paint(Palette::Paving)
+                              .Slab({SideRoadPiece, SidewalkHeight - 0.01f, JunctionSidewalk - kerb})
+                              .At({x, 0, inner + side * (kerb + (JunctionSidewalk - kerb) / 2)});
+            WithoutHiddenEnds(paving, piece, stretch);
+        }
         // The seam between two pieces, a line on the paving: its top alone shows.
         walks.Paint(Palette::Shaded(Palette::Paving, 0.2f))
             .Quad({0.04f, JunctionSidewalk - kerb})

@@ -172,11 +172,17 @@ Engine::Mesh CarBody(const CarShape& shape, Detail detail = Detail::Near)
     const float lampHeight = shape.beltHeight - 0.22f;
 
     MeshBuilder body;
-    // The chassis between the wheels, narrow enough to show them, then the body over them, wider and bevelled.
+    // The chassis between the wheels, narrow enough to show them, then the body over them, wider and bevelled. The
+    // body holds all of the chassis but its underside, and the lower body the upper one's.
     body.InSlot(TrimSlot)
         .Paint(Palette::Shaded(Rubber, 0.1f))
         .Box({width - 0.62f, 0.3f, shape.length - 0.4f})
-        .At({0, Clearance + 0.15f, 0});
+        .At({0, Clearance + 0.15f, 0})
+        .Without(Engine::Vector3Up)
+        .Without(Engine::Vector3Right)
+        .Without(Engine::Vector3Left)
+        .Without(Engine::Vector3Forward)
+        .Without(Engine::Vector3Back);
     body.InSlot(PaintSlot)
         .Paint(PaintShade)
         .Box({width - 0.04f, flankTop - Clearance, shape.length - 0.08f}, Bevel(0.1f, detail))
@@ -184,7 +190,8 @@ Engine::Mesh CarBody(const CarShape& shape, Detail detail = Detail::Near)
     body.InSlot(PaintSlot)
         .Paint(White)
         .Box({width, shape.beltHeight - flankTop + 0.1f, shape.length}, 0.16f)
-        .At({0, (shape.beltHeight + flankTop - 0.1f) / 2, 0});
+        .At({0, (shape.beltHeight + flankTop - 0.1f) / 2, 0})
+        .Without(Engine::Vector3Down);
 
     // The cabin, from its side profile, with glass a little proud of it all round.
     const float bed = shape.openBed ? shape.cabinBase.y : -half;
@@ -324,7 +331,8 @@ Engine::Mesh BusBody(Detail detail = Detail::Near)
     bus.InSlot(PaintSlot)
         .Paint(White)
         .Box({width - 0.06f, BusHeight - BusWindowFoot + 0.1f, BusLength - 0.06f}, 0.2f)
-        .At({0, (BusHeight + BusWindowFoot - 0.1f) / 2, 0});
+        .At({0, (BusHeight + BusWindowFoot - 0.1f) / 2, 0})
+        .Without(Engine::Vector3Down); // inside the lower body
     // A cream band over the windows, as a city bus wears it, and the air conditioning on the roof.
     bus.InSlot(TrimSlot)
         .Paint(Engine::Palette::Cream)

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Content;
 using Engine::Vector2;
@@ -117,6 +120,38 @@ TEST(MeshBuilderTest, PlacementRepeatsAndPaintingGoWhereTheyAreWritten)
     windows.SetVertices(mesh.Vertices());
     windows.SetTriangles(mesh.Triangles(1));
     EXPECT_EQ(MeshChecks::FacesTowards(windows, Vector3{0, 0, 0}), 0) << "the four windows face out";
+}
+
+TEST(MeshBuilderTest, APartLeavesOutTheFacesThatLookOneWayAndTheCornersOnlyTheyUsed)
+{
+    MeshBuilder builder;
+    builder.Box({1, 1, 1}).At({0, 5, 0}); // before: untouched
+    builder.Box({0.4f, 0.2f, 0.2f}).Rotated({0, 90, 0}).At({1, 0, -0.1f}).Without({1, 0, 0}).MirroredInX();
+    builder.Shade(MeshBuilder::Shading::Smooth).Post(0.1f, 1, 6).At({3, 0, 0}).Without({0, -1, 0});
+    const Engine::Mesh mesh = builder.Build();
+
+    // 12 for the whole box, 10 for each of the two turned ones, the post's 12 sides and its top, a fan of 6.
+    EXPECT_EQ(mesh.TriangleCount(), 12 + 2 * 10 + 12 + 6);
+    std::vector<bool> used(static_cast<std::size_t>(mesh.VertexCount()), false);
+    const auto& at = mesh.Vertices();
+    const std::vector<std::uint32_t>& triangles = mesh.Triangles(0);
+    int facingX = 0;
+    for (std::size_t i = 0; i < triangles.size(); i += 3)
+    {
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            used[triangles[i + corner]] = true;
+        const Vector3 a = at[triangles[i]];
+        const Vector3 normal = Engine::Normalized(Engine::Cross(at[triangles[i + 1]] - a, at[triangles[i + 2]] - a));
+        const float x = Engine::Dot(normal, Engine::Normalized(mesh.Normals()[triangles[i]]));
+        facingX +=
+            (a.y < 1 && std::abs(a.x) > 0.5f && std::abs(a.x) < 2 && std::abs(normal.x) > 0.999f && x > 0) ? 1 : 0;
+        EXPECT_FALSE(a.x > 2 && a.y < Tolerance && at[triangles[i + 1]].y < Tolerance &&
+                     at[triangles[i + 2]].y < Tolerance)
+            << "the post's foot is gone";
+    }
+    // Each turned box keeps its face toward -x; its mirror image keeps the one toward +x.
+    EXPECT_EQ(facingX, 4);
+    EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "no corner is left without a face";
 }
 
 TEST(MeshBuilderTest, AQuadFacesBackAndIsMappedFromItsBottomLeft)
