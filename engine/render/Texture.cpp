@@ -201,10 +201,10 @@ bool Texture::CheckReadable(const char* operation) const
     return false;
 }
 
-const Texture::Image& Texture::GetImage() const
+std::span<const Color32> Texture::CardPixels() const
 {
     RestorePixels();
-    return *image;
+    return image->pixels;
 }
 
 void Texture::LetFilePixelsGo() const

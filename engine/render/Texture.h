@@ -113,8 +113,10 @@ public:
         /// otherwise. Such pixels may go (`pixels` empty) and come back from the file.
         std::string sourceFile;
     };
-    /// The image with its pixels, decoded from its file again if they had gone.
-    const Image& GetImage() const;
+    /// The image's size and card bookkeeping; its pixels may have gone to its file (see `CardPixels`).
+    const Image& GetImage() const { return *image; }
+    /// The pixels to hand to a card, decoded from the file again if they had gone.
+    std::span<const Color32> CardPixels() const;
     /// Called once a card holds the pixels: lets them go if they are still those of the texture's file.
     void LetFilePixelsGo() const;
 

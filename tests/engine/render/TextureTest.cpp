@@ -154,7 +154,9 @@ TEST_F(TextureTest, ALoadedTexturesPixelsGoOnceOnTheCardAndComeBackFromItsFile)
     const std::vector<Color32> decoded = loaded->GetPixels32();
 
     loaded->LetFilePixelsGo();
-    EXPECT_EQ(loaded->GetImage().pixels, decoded) << "The card is given the file's pixels again";
+    EXPECT_TRUE(loaded->GetImage().pixels.empty());
+    const auto again = loaded->CardPixels();
+    EXPECT_EQ(std::vector<Color32>(again.begin(), again.end()), decoded) << "The card is given the file's pixels again";
     loaded->LetFilePixelsGo();
     EXPECT_EQ(loaded->GetPixel(3, 2), Color::Blue);
     EXPECT_TRUE(loaded->IsReadable());
@@ -178,6 +180,6 @@ TEST_F(TextureTest, PixelsWhoseFileChangedSizeComeBackWhiteWithAnError)
     WriteData("images/Corners.png", Text(Corners(2, 2)->EncodeToPNG()));
 
     EXPECT_EQ(loaded->GetPixel(0, 0), Color::White);
-    EXPECT_EQ(loaded->GetImage().pixels.size(), 12u);
+    EXPECT_EQ(loaded->CardPixels().size(), 12u);
     EXPECT_TRUE(Logged(LogLevel::Error, "images/Corners.png has changed its size"));
 }
