@@ -63,9 +63,6 @@ std::shared_ptr<Sprite> LoadSpriteAsset(const std::string& path)
     auto texture = Assets::Load<Texture>(path);
     if (!texture)
         return nullptr;
-    // An interface's pictures mostly wait in closed panels: they are decoded again when the interface first
-    // draws them rather than held from the load on.
-    texture->LetFilePixelsGo();
     auto sprite = Sprite::Create(std::move(texture));
     if (sprite)
         sprite->SetAssetPath(path);

@@ -416,6 +416,9 @@ std::shared_ptr<Texture> LoadTextureAsset(const std::string& path)
             texture->name = path.substr(path.find_last_of('/') + 1);
             texture->SetAssetPath(path);
             texture->image->sourceFile = file;
+            // Checked whole, it waits for its first upload to be decoded again: a street's data holds outfits,
+            // icons and pictures that a ride never shows.
+            texture->LetFilePixelsGo();
         }
         return texture;
     }
