@@ -7,7 +7,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 namespace Engine
 {
@@ -21,6 +24,90 @@ std::string FileNameOf(const std::string& path)
 }
 } // namespace
 
+namespace Detail
+{
+/// The samples of a clip that stay in its WAV file: read a block at a time, the last `StreamBlocks` kept.
+class SampleStream
+{
+public:
+    SampleStream(std::filesystem::path file, std::string shownName, std::size_t dataOffset, int channels,
+                 std::int64_t length)
+        : file(std::move(file))
+        , shownName(std::move(shownName))
+        , dataOffset(dataOffset)
+        , channels(channels)
+        , length(length)
+    {
+    }
+
+    std::span<const std::int16_t> From(std::int64_t first)
+    {
+        if (first < 0 || first >= length)
+            return {};
+        const std::int64_t blockFirst = first - first % AudioClip::StreamBlockFrames;
+        Block* block =
+            std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.first == blockFirst; });
+        if (block == blocks.end())
+        {
+            block = std::min_element(blocks.begin(), blocks.end(),
+                                     [](const Block& a, const Block& b) { return a.lastUse < b.lastUse; });
+            Read(*block, blockFirst);
+        }
+        block->lastUse = ++uses;
+        return std::span<const std::int16_t>(block->samples)
+            .subspan(static_cast<std::size_t>((first - blockFirst) * channels));
+    }
+
+private:
+    struct Block
+    {
+        std::int64_t first = -1;
+        std::uint64_t lastUse = 0;
+        std::vector<std::int16_t> samples;
+    };
+
+    /// Frames [first, first + StreamBlockFrames] as far as the clip goes; silence where the file fails.
+    void Read(Block& block, std::int64_t first)
+    {
+        const std::int64_t frames = std::min(AudioClip::StreamBlockFrames + 1, length - first);
+        const auto count = static_cast<std::size_t>(frames * channels);
+        block.first = first;
+        block.samples.assign(count, 0);
+        bytes.resize(count * 2);
+        if (!handle)
+            handle.reset(std::fopen(file.c_str(), "rb"));
+        const auto offset = static_cast<long>(dataOffset + static_cast<std::size_t>(first * channels) * 2);
+        const std::size_t got = handle && std::fseek(handle.get(), offset, SEEK_SET) == 0
+                                    ? std::fread(bytes.data(), 1, bytes.size(), handle.get())
+                                    : 0;
+        if (got < bytes.size() && !reported)
+        {
+            Console::Error(
+                fmt::format("The sound {} can no longer be read from its file; it goes on silent", shownName));
+            reported = true;
+        }
+        for (std::size_t i = 0; i < got / 2; ++i)
+            block.samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    }
+
+    struct Closer
+    {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+
+    std::filesystem::path file;
+    std::string shownName;
+    std::size_t dataOffset;
+    int channels;
+    std::int64_t length;
+    std::array<Block, AudioClip::StreamBlocks> blocks;
+    std::uint64_t uses = 0;
+    std::vector<std::uint8_t> bytes;
+    std::unique_ptr<std::FILE, Closer> handle;
+    bool reported = false;
+};
+} // namespace Detail
+
 AudioClip::AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)
     : name(std::move(name))
     , channels(channels)
@@ -28,6 +115,27 @@ AudioClip::AudioClip(Passkey, std::string name, int channels, int sampleRate, st
     , lengthSamples(static_cast<std::int64_t>(samples.size()) / channels)
     , samples(std::move(samples))
 {
+}
+
+AudioClip::AudioClip(Passkey, std::string name, int channels, int sampleRate, std::int64_t lengthSamples,
+                     std::unique_ptr<Detail::SampleStream> stream)
+    : name(std::move(name))
+    , channels(channels)
+    , sampleRate(sampleRate)
+    , lengthSamples(lengthSamples)
+    , stream(std::move(stream))
+{
+}
+
+AudioClip::~AudioClip() = default;
+
+std::span<const std::int16_t> AudioClip::FramesFrom(std::int64_t first) const
+{
+    if (stream)
+        return stream->From(first);
+    if (first < 0 || first >= lengthSamples)
+        return {};
+    return std::span<const std::int16_t>(samples).subspan(static_cast<std::size_t>(first * channels));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate,
@@ -80,7 +188,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
         return nullptr;
     }
     std::string error;
-    auto clip = DecodeWav(*bytes, FileNameOf(path), error);
+    std::shared_ptr<AudioClip> clip;
+    const auto layout = ReadWavLayout(*bytes, error);
+    const auto resolved = Assets::Resolve(file);
+    if (layout && layout->sixteenBitPcm && layout->frames > 0 && resolved &&
+        static_cast<std::size_t>(layout->frames * layout->channels) * 2 > StreamBytes)
+    {
+        auto stream = std::make_unique<Detail::SampleStream>(*resolved, file, layout->dataOffset, layout->channels,
+                                                             layout->frames);
+        clip = std::make_shared<AudioClip>(Passkey{}, FileNameOf(path), layout->channels, layout->sampleRate,
+                                           layout->frames, std::move(stream));
+    }
+    else if (layout)
+        clip = DecodeWav(*bytes, FileNameOf(path), error);
     if (!clip)
     {
         Console::Error(fmt::format("The sound {} is damaged: {}", file, error));

@@ -11,10 +11,17 @@
 namespace Engine
 {
 
+namespace Detail
+{
+class SampleStream;
+}
+
 /// A sound held in memory: interleaved 16-bit samples (full scale 32768, as its WAV file has them), mono or stereo,
 /// at the clip's own sample rate. Half the memory of floats, and no less than the files carry.
 /// `Assets::Load<AudioClip>("Sounds/Click")` reads "Sounds/Click.wav"; the bake tool makes clips from samples.
-/// A clip never changes once made, so the mixer can play it on any number of sources at once.
+/// A clip never changes once made, so the mixer can play it on any number of sources at once. A long clip of 16-bit
+/// samples (more than `StreamBytes` of them, such as a piece of music) is not held whole: it reads its samples from
+/// its file in blocks of `StreamBlockFrames` as it plays, keeping the last few blocks, on the thread that mixes.
 class AudioClip
 {
     struct Passkey
@@ -28,6 +35,11 @@ public:
     static constexpr int HighestSampleRate = 384000;
     /// A stored sample times this is its level in [-1, 1).
     static constexpr float SampleUnit = 1.0f / 32768;
+    /// A loaded clip of more bytes of samples than this is read from its file as it plays.
+    static constexpr std::size_t StreamBytes = 512 * 1024;
+    static constexpr std::int64_t StreamBlockFrames = 8192;
+    /// The blocks that a streamed clip keeps: its voices, each with a fade or two, read near a few places at once.
+    static constexpr std::size_t StreamBlocks = 6;
 
     /// A clip of `channels` (1 or 2) interleaved channels of samples in [-1, 1], rounded to 16 bits; louder ones
     /// are held at full scale and those that are not finite become silence. None, after an error naming the
@@ -43,6 +55,9 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     AudioClip(Passkey, std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
+    AudioClip(Passkey, std::string name, int channels, int sampleRate, std::int64_t lengthSamples,
+              std::unique_ptr<Detail::SampleStream> stream);
+    ~AudioClip();
 
     const std::string& Name() const { return name; }
     /// The path it was loaded from, without ".wav"; empty for a clip made in code.
@@ -52,7 +67,14 @@ public:
     /// The length in sample frames: one sample of every channel.
     std::int64_t LengthSamples() const { return lengthSamples; }
     float LengthSeconds() const { return static_cast<float>(static_cast<double>(lengthSamples) / sampleRate); }
-    std::span<const std::int16_t> Samples() const { return samples; } ///< Interleaved; see `SampleUnit`.
+    /// Interleaved; see `SampleUnit`. Empty for a clip that streams from its file.
+    std::span<const std::int16_t> Samples() const { return samples; }
+    bool Streams() const { return stream != nullptr; }
+    /// The interleaved samples from the frame `first` on, as far as they are at hand: to the end of a clip held
+    /// whole, to the end of its block and one frame further for a streamed one (so that a frame comes with the next),
+    /// always at least the frame `first` itself. Empty past the end. A streamed clip's window lasts until the clip
+    /// has read `StreamBlocks - 1` other blocks.
+    std::span<const std::int16_t> FramesFrom(std::int64_t first) const;
 
 private:
     std::string name;
@@ -61,6 +83,7 @@ private:
     int sampleRate = 48000;
     std::int64_t lengthSamples = 0;
     std::vector<std::int16_t> samples;
+    std::unique_ptr<Detail::SampleStream> stream;
 };
 
 /// A clip field is saved as the clip's asset path, and loaded again by that path. A clip made in code has

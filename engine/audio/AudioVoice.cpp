@@ -164,7 +164,6 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
                      float fadeStep, int sampleRate)
 {
     const AudioClip& clip = *playback.clip;
-    const std::int16_t* samples = clip.Samples().data();
     const std::int64_t length = clip.LengthSamples();
     const std::int64_t stride = clip.Channels();
     const std::int64_t right = stride - 1; // A mono clip reads its one channel as both.
@@ -188,14 +187,31 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
     const float levelStep = static_cast<float>(playback.fade) * fadeStep;
     double position = playback.position;
 
+    // The samples at hand: all of a clip held whole, a block of one that streams from its file.
+    std::span<const std::int16_t> window;
+    std::int64_t windowFirst = 0;
+    std::int64_t windowEnd = 0;
+
     float* out = output.data();
     for (std::size_t i = 0; i < frames; ++i)
     {
         const auto index = static_cast<std::int64_t>(position);
         const auto fraction = static_cast<float>(position - static_cast<double>(index));
         const std::int64_t next = index + 1 < length ? index + 1 : (playback.loop ? 0 : index);
-        const std::int16_t* at = samples + index * stride;
-        const std::int16_t* after = samples + next * stride;
+        if (index < windowFirst || index + 1 >= windowEnd)
+        {
+            window = clip.FramesFrom(index);
+            if (window.empty())
+            {
+                playback.active = false;
+                return false;
+            }
+            windowFirst = index;
+            windowEnd = index + static_cast<std::int64_t>(window.size()) / stride;
+        }
+        const std::int16_t* at = window.data() + (index - windowFirst) * stride;
+        // The next frame is in the window but at the end of a looping clip, where it is the first.
+        const std::int16_t* after = next == index ? at : (next > index ? at + stride : clip.FramesFrom(0).data());
         const auto left = static_cast<float>(at[0]) + fraction * static_cast<float>(after[0] - at[0]);
         const auto rightSample =
             static_cast<float>(at[right]) + fraction * static_cast<float>(after[right] - at[right]);

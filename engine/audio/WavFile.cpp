@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Engine
 {
@@ -247,7 +248,7 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCu
     constexpr int bits = 16;
     const auto channels = static_cast<std::uint16_t>(clip.Channels());
     const auto blockAlign = static_cast<std::uint16_t>(channels * bits / 8);
-    const auto dataSize = static_cast<std::uint32_t>(clip.Samples().size() * (bits / 8));
+    const auto dataSize = static_cast<std::uint32_t>(clip.LengthSamples() * channels * (bits / 8));
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(RiffHeaderSize + 2 * ChunkHeaderSize + PlainFormatSize + dataSize + 1);
@@ -266,27 +267,39 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCu
 
     AppendId(bytes, "data");
     AppendU32(bytes, dataSize);
-    for (const std::int16_t sample : clip.Samples())
-        AppendU16(bytes, static_cast<std::uint16_t>(sample));
+    for (std::int64_t frame = 0; frame < clip.LengthSamples();)
+    {
+        const auto window = clip.FramesFrom(frame);
+        auto frames = static_cast<std::int64_t>(window.size()) / channels;
+        if (frame + frames < clip.LengthSamples() && frames > 1)
+            --frames; // A streamed clip's window ends with the first frame of the next.
+        for (const std::int16_t sample : window.first(static_cast<std::size_t>(frames * channels)))
+            AppendU16(bytes, static_cast<std::uint16_t>(sample));
+        frame += frames;
+    }
     AppendCueChunks(bytes, cuePoints);
 
     PatchU32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - ChunkHeaderSize));
     return bytes;
 }
 
-std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name, std::string& error)
+namespace
+{
+/// The format and the samples' bytes of a WAV file; none, with `error`, for a damaged or unsupported one.
+std::optional<std::pair<SampleFormat, std::span<const std::uint8_t>>>
+ReadSamplesChunk(std::span<const std::uint8_t> bytes, std::string& error)
 {
     ByteReader reader(bytes);
     if (reader.Remaining() < RiffHeaderSize || reader.Id() != "RIFF")
     {
         error = "it is not a RIFF file";
-        return nullptr;
+        return std::nullopt;
     }
     reader.Skip(4); // The RIFF size: the chunks are walked to the end of the file instead.
     if (reader.Id() != "WAVE")
     {
         error = "it is a RIFF file, but not of the WAVE form";
-        return nullptr;
+        return std::nullopt;
     }
 
     std::optional<SampleFormat> format;
@@ -299,7 +312,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::s
         {
             error = fmt::format("its \"{}\" chunk at byte {} runs past the end of the file", id,
                                 reader.Offset() - ChunkHeaderSize);
-            return nullptr;
+            return std::nullopt;
         }
         const auto chunk = reader.Take(size);
         reader.Skip(size % 2); // Chunks of an odd size are followed by a pad byte.
@@ -307,7 +320,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::s
         {
             format = ReadFormat(chunk, error);
             if (!format)
-                return nullptr;
+                return std::nullopt;
         }
         else if (id == "data")
         {
@@ -317,33 +330,56 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::s
     if (!format)
     {
         error = "it has no format chunk";
-        return nullptr;
+        return std::nullopt;
     }
     if (!data)
     {
         error = "it has no data chunk";
-        return nullptr;
+        return std::nullopt;
     }
+    return std::pair{*format, *data};
+}
+} // namespace
 
-    const auto frames = data->size() / static_cast<std::size_t>(format->blockAlign);
-    const auto bytesPerSample = static_cast<std::size_t>(format->bits / 8);
-    const std::size_t count = frames * static_cast<std::size_t>(format->channels);
+std::optional<WavLayout> ReadWavLayout(std::span<const std::uint8_t> bytes, std::string& error)
+{
+    const auto read = ReadSamplesChunk(bytes, error);
+    if (!read)
+        return std::nullopt;
+    const auto& [format, data] = *read;
+    WavLayout layout;
+    layout.channels = format.channels;
+    layout.sampleRate = format.sampleRate;
+    layout.sixteenBitPcm = format.tag == PcmFormat && format.bits == 16;
+    layout.dataOffset = static_cast<std::size_t>(data.data() - bytes.data());
+    layout.frames = static_cast<std::int64_t>(data.size() / static_cast<std::size_t>(format.blockAlign));
+    return layout;
+}
+
+std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name, std::string& error)
+{
+    const auto read = ReadSamplesChunk(bytes, error);
+    if (!read)
+        return nullptr;
+    const auto& [format, data] = *read;
+    const auto frames = data.size() / static_cast<std::size_t>(format.blockAlign);
+    const auto bytesPerSample = static_cast<std::size_t>(format.bits / 8);
+    const std::size_t count = frames * static_cast<std::size_t>(format.channels);
     std::shared_ptr<AudioClip> clip;
-    if (format->tag == PcmFormat && format->bits == 16)
+    if (format.tag == PcmFormat && format.bits == 16)
     {
         // The clip's own sample format: taken as it is.
         std::vector<std::int16_t> samples(count);
         for (std::size_t i = 0; i < count; ++i)
-            samples[i] = static_cast<std::int16_t>(data->data()[2 * i] | data->data()[2 * i + 1] << 8);
-        clip = AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::move(samples));
+            samples[i] = static_cast<std::int16_t>(data.data()[2 * i] | data.data()[2 * i + 1] << 8);
+        clip = AudioClip::Create(std::move(name), format.channels, format.sampleRate, std::move(samples));
     }
     else
     {
         std::vector<float> samples(count);
         for (std::size_t i = 0; i < count; ++i)
-            samples[i] = DecodeSample(data->data() + i * bytesPerSample, *format);
-        clip =
-            AudioClip::Create(std::move(name), format->channels, format->sampleRate, std::span<const float>(samples));
+            samples[i] = DecodeSample(data.data() + i * bytesPerSample, format);
+        clip = AudioClip::Create(std::move(name), format.channels, format.sampleRate, std::span<const float>(samples));
     }
     if (!clip)
         error = "its shape cannot be played";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,5 +28,18 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip, std::span<const WavCu
 /// stereo, at any rate. Chunks it does not need (cue points, labels, lists) are skipped. None for a damaged
 /// or unsupported file, with `error` saying what is wrong.
 std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name, std::string& error);
+
+/// Where a WAV file's samples lie, for a clip that reads them from the file as it plays.
+struct WavLayout
+{
+    int channels = 0;
+    int sampleRate = 0;
+    bool sixteenBitPcm = false; ///< The samples are stored as a clip holds them.
+    std::size_t dataOffset = 0; ///< The first byte of the samples in the file.
+    std::int64_t frames = 0;    ///< Sample frames: one sample of every channel.
+};
+
+/// Reads the header of a WAV file as `DecodeWav` does, with the same checks, without decoding the samples.
+std::optional<WavLayout> ReadWavLayout(std::span<const std::uint8_t> bytes, std::string& error);
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -192,9 +193,55 @@ bool Texture::IsReadable() const
 bool Texture::CheckReadable(const char* operation) const
 {
     if (image->readable)
+    {
+        RestorePixels();
         return true;
+    }
     Console::Error(fmt::format("The texture \"{}\" cannot {}: its pixels are no longer kept", name, operation));
     return false;
+}
+
+std::span<const Color32> Texture::CardPixels() const
+{
+    RestorePixels();
+    return image->pixels;
+}
+
+void Texture::LetFilePixelsGo() const
+{
+    if (image->sourceFile.empty() || image->pixels.empty())
+        return;
+    image->pixels.clear();
+    image->pixels.shrink_to_fit();
+}
+
+void Texture::RestorePixels() const
+{
+    if (image->sourceFile.empty() || !image->pixels.empty())
+        return;
+    // The same file decodes to the same pixels, so the card copy and the revision stay as they are.
+    const auto bytes = Assets::ReadBytes(image->sourceFile);
+    Image decoded;
+    std::string failure = "cannot be read";
+    if (bytes && DecodeInto(*bytes, decoded, failure))
+    {
+        if (decoded.width == image->width && decoded.height == image->height)
+        {
+            image->pixels = std::move(decoded.pixels);
+            return;
+        }
+        failure = "has changed its size";
+    }
+    Console::Error(
+        fmt::format("The texture \"{}\" cannot read its pixels again: {} {}", name, image->sourceFile, failure));
+    image->sourceFile.clear();
+    image->pixels.assign(static_cast<std::size_t>(image->width) * image->height, Color32{255, 255, 255, 255});
+}
+
+void Texture::MarkWritten()
+{
+    RestorePixels();
+    image->sourceFile.clear();
 }
 
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes)
@@ -209,6 +256,7 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes)
     image->width = decoded.width;
     image->height = decoded.height;
     image->pixels = std::move(decoded.pixels);
+    image->sourceFile.clear();
     image->readable = true;
     ++image->revision;
     return true;
@@ -227,6 +275,7 @@ void Texture::SetPixel(int x, int y, const Color& color)
 {
     if (!CheckReadable("be written") || x < 0 || y < 0 || x >= image->width || y >= image->height)
         return;
+    MarkWritten();
     image->pixels[static_cast<std::size_t>(y) * image->width + x] = color.ToColor32();
 }
 
@@ -273,6 +322,7 @@ void Texture::SetPixels(std::span<const Color> pixels)
 {
     if (!CheckReadable("be written"))
         return;
+    MarkWritten();
     if (pixels.size() != image->pixels.size())
     {
         Console::Error(
@@ -286,6 +336,7 @@ void Texture::SetPixels32(std::span<const Color32> pixels)
 {
     if (!CheckReadable("be written"))
         return;
+    MarkWritten();
     if (pixels.size() != image->pixels.size())
     {
         Console::Error(
@@ -364,6 +415,10 @@ std::shared_ptr<Texture> LoadTextureAsset(const std::string& path)
         {
             texture->name = path.substr(path.find_last_of('/') + 1);
             texture->SetAssetPath(path);
+            texture->image->sourceFile = file;
+            // Checked whole, it waits for its first upload to be decoded again: a street's data holds outfits,
+            // icons and pictures that a ride never shows.
+            texture->LetFilePixelsGo();
         }
         return texture;
     }

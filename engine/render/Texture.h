@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,9 @@ enum class TextureWrapMode : std::uint8_t
 };
 
 /// An image for materials and sprites: pixels kept in memory, rows from the bottom up, and a copy on the
-/// graphics card that follows them after `Apply`. Loaded from PNG or JPEG files of the data folder.
+/// graphics card that follows them after `Apply`. Loaded from PNG or JPEG files of the data folder. The pixels of
+/// a loaded texture that nothing has changed go once the card has them, and are decoded from its file again when
+/// anything asks for them, so that a street's textures are not held twice.
 class Texture : public RenderAsset
 {
 public:
@@ -106,12 +109,26 @@ public:
         bool readable = true;
         std::uint64_t revision = 1;
         std::uint64_t gpuId = 0; ///< The id of the texture that first held it, whose card copy it uses.
+        /// The data folder's file that the pixels were decoded from, while nothing has changed them; empty
+        /// otherwise. Such pixels may go (`pixels` empty) and come back from the file.
+        std::string sourceFile;
     };
+    /// The image's size and card bookkeeping; its pixels may have gone to its file (see `CardPixels`).
     const Image& GetImage() const { return *image; }
+    /// The pixels to hand to a card, decoded from the file again if they had gone.
+    std::span<const Color32> CardPixels() const;
+    /// Called once a card holds the pixels: lets them go if they are still those of the texture's file.
+    void LetFilePixelsGo() const;
 
 private:
+    friend std::shared_ptr<Texture> LoadTextureAsset(const std::string& path);
+
     Texture(std::shared_ptr<Image> image, TextureFormat format, bool mipChain, bool linear);
     bool CheckReadable(const char* operation) const;
+    /// Brings back pixels that went to their file (see `LetFilePixelsGo`).
+    void RestorePixels() const;
+    /// Before a write: the pixels are the texture's own from now on.
+    void MarkWritten();
 
     std::shared_ptr<Image> image;
     TextureFormat format = TextureFormat::RGBA32;

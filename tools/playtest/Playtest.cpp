@@ -85,6 +85,10 @@ void KeepLargeAllocations()
     constexpr int mmapThreshold = 32 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, trimThreshold);
     mallopt(M_MMAP_THRESHOLD, mmapThreshold);
+    // Its shading threads would each take a heap of their own at their first allocation, half a megabyte or more
+    // apiece for the little they allocate (7 MB on 15 threads); they share the process's heap instead, with the
+    // frame's time unchanged. Set before any thread starts.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 /// A memory figure of the process's status (such as "VmHWM", the peak resident memory, or "VmRSS", the resident

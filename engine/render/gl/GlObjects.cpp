@@ -52,7 +52,7 @@ void WriteTexture(GLuint cardTexture, const Texture& texture)
     glBindTexture(GL_TEXTURE_2D, cardTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+                 texture.CardPixels().data());
     const bool mipmaps = texture.MipmapCount() > 1;
     if (mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -1175,6 +1175,7 @@ GLuint SceneRenderer::Upload(const Texture& texture)
         glGenTextures(1, &gpu.texture);
     Gl::WriteTexture(gpu.texture, texture);
     gpu.revision = image.revision;
+    texture.LetFilePixelsGo();
     return gpu.texture;
 }
 

@@ -201,6 +201,7 @@ GLuint UIRenderer::Upload(const Texture& texture)
         glGenTextures(1, &card.texture);
     Gl::WriteTexture(card.texture, texture);
     card.revision = image.revision;
+    texture.LetFilePixelsGo();
     return card.texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/WavFile.h"
+#include "engine/scene/Schedule.h"
 #include "tests/engine/audio/AudioTest.h"
 
 #include <algorithm>
@@ -245,4 +246,65 @@ TEST_F(AudioClipTest, AClipMadeInCodeMustHaveAPlayableShape)
     EXPECT_EQ(clip->Samples()[2], 0);
     EXPECT_EQ(clip->Samples()[3], -32768) << "louder than full scale is held at it";
     EXPECT_TRUE(clip->AssetPath().empty());
+}
+
+TEST_F(AudioClipTest, ALongClipStreamsFromItsFileAndSoundsAsTheClipHeldWhole)
+{
+    // Three seconds of stereo, more than a clip holds whole, with a different sample at every frame.
+    std::vector<float> samples;
+    for (int i = 0; i < 3 * Rate; ++i)
+    {
+        samples.push_back(0.7f * std::sin(2 * Pi * 330 * static_cast<float>(i) / Rate));
+        samples.push_back(static_cast<float>(i % 40000) / 40000 - 0.5f);
+    }
+    const auto held = AudioClip::Create("Piece", 2, Rate, samples);
+    const auto file = EncodeWav(*held);
+    const auto streamed = LoadBytes("Music/Piece", file);
+    ASSERT_TRUE(streamed);
+    EXPECT_FALSE(held->Streams());
+    ASSERT_TRUE(streamed->Streams());
+    EXPECT_TRUE(streamed->Samples().empty());
+    EXPECT_EQ(streamed->LengthSamples(), held->LengthSamples());
+    EXPECT_EQ(EncodeWav(*streamed), file) << "its blocks hold the file's samples, each frame once";
+
+    // Played, sought near the end to loop round, and bent in pitch across block ends: the same mix to the bit.
+    const auto ride = [&](std::shared_ptr<AudioClip> clip)
+    {
+        AudioSource& source = MakeSource(std::move(clip));
+        source.Play();
+        std::vector<float> mixed = MixFrames(20);
+        source.SetTimeSamples(held->LengthSamples() - 3000);
+        source.pitch = 1.37f;
+        for (const float sample : MixFrames(40))
+            mixed.push_back(sample);
+        source.SetTimeSamples(AudioClip::StreamBlockFrames * 5 - 10);
+        source.pitch = 0.61f;
+        for (const float sample : MixFrames(30))
+            mixed.push_back(sample);
+        Destroy(source.Owner());
+        MixFrames(2);
+        return mixed;
+    };
+    const std::vector<float> fromMemory = ride(held);
+    EXPECT_GT(Rms(fromMemory), 0.1f);
+    EXPECT_EQ(ride(streamed), fromMemory);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AudioClipTest, AStreamedClipWhoseFileIsCutShortGoesOnSilentWithOneError)
+{
+    const auto held = AudioClip::Create("Piece", 1, Rate, std::vector<float>(6 * Rate, 0.5f));
+    auto file = EncodeWav(*held);
+    const auto streamed = LoadBytes("Music/Piece", file);
+    ASSERT_TRUE(streamed && streamed->Streams());
+    file.resize(file.size() / 2);
+    Assets::WriteBytes("Music/Piece.wav", file);
+
+    EXPECT_EQ(streamed->FramesFrom(0)[0], held->Samples()[0]);
+    EXPECT_EQ(streamed->FramesFrom(5 * Rate)[0], 0) << "past the cut";
+    EXPECT_EQ(streamed->FramesFrom(4 * Rate).size(),
+              AudioClip::StreamBlockFrames + 1 - (4 * Rate) % AudioClip::StreamBlockFrames);
+    EXPECT_TRUE(streamed->FramesFrom(6 * Rate).empty());
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Music/Piece.wav can no longer be read"));
 }

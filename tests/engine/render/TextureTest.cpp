@@ -145,3 +145,41 @@ TEST_F(TextureTest, ATextureThatLetItsPixelsGoRefusesToBeRead)
     EXPECT_TRUE(texture->GetPixels().empty());
     EXPECT_FALSE(Errors().empty());
 }
+
+TEST_F(TextureTest, ALoadedTexturesPixelsGoOnceOnTheCardAndComeBackFromItsFile)
+{
+    WriteData("images/Corners.png", Text(Corners(4, 3)->EncodeToPNG()));
+    const auto loaded = Assets::Load<Texture>("images/Corners");
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<Color32> decoded = loaded->GetPixels32();
+
+    loaded->LetFilePixelsGo();
+    EXPECT_TRUE(loaded->GetImage().pixels.empty());
+    const auto again = loaded->CardPixels();
+    EXPECT_EQ(std::vector<Color32>(again.begin(), again.end()), decoded) << "The card is given the file's pixels again";
+    loaded->LetFilePixelsGo();
+    EXPECT_EQ(loaded->GetPixel(3, 2), Color::Blue);
+    EXPECT_TRUE(loaded->IsReadable());
+
+    // Once written, the pixels are the texture's own and stay, also in a copy.
+    loaded->SetPixel(0, 0, Color::Yellow);
+    loaded->LetFilePixelsGo();
+    EXPECT_EQ(loaded->GetPixel(0, 0), Color::Yellow);
+    Texture copy(*loaded);
+    copy.LetFilePixelsGo();
+    EXPECT_EQ(copy.GetPixel(0, 0), Color::Yellow);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(TextureTest, PixelsWhoseFileChangedSizeComeBackWhiteWithAnError)
+{
+    WriteData("images/Corners.png", Text(Corners(4, 3)->EncodeToPNG()));
+    const auto loaded = Assets::Load<Texture>("images/Corners");
+    ASSERT_NE(loaded, nullptr);
+    loaded->LetFilePixelsGo();
+    WriteData("images/Corners.png", Text(Corners(2, 2)->EncodeToPNG()));
+
+    EXPECT_EQ(loaded->GetPixel(0, 0), Color::White);
+    EXPECT_EQ(loaded->CardPixels().size(), 12u);
+    EXPECT_TRUE(Logged(LogLevel::Error, "images/Corners.png has changed its size"));
+}
