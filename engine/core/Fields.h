@@ -144,10 +144,10 @@ public:
     template <typename M, typename Owner>
     void operator()(const char* name, M Owner::* member)
     {
-        known.push_back(name);
         const Data* field = saved.Find(name);
         if (!field)
             return;
+        ++matched;
         context.fieldPath.emplace_back(name);
         Detail::LoadValue(*field, object.*member, context);
         context.fieldPath.pop_back();
@@ -158,12 +158,18 @@ public:
     {
     }
 
-    /// Reports the saved fields that the type does not describe.
+    /// Reports the saved fields that the type does not describe. Each described field takes at most one saved
+    /// field, so when every saved field was taken there is nothing to report, and the names are gathered only when
+    /// one was not.
     void ReportUnknown()
     {
+        if (matched == saved.Fields().size())
+            return;
+        FieldNames known;
+        T::Describe(known);
         for (const auto& [name, value] : saved.Fields())
         {
-            if (std::find(known.begin(), known.end(), name) != known.end())
+            if (std::find(known.names.begin(), known.names.end(), name) != known.names.end())
                 continue;
             context.fieldPath.push_back(name);
             context.Error("is not a field of this type");
@@ -172,10 +178,27 @@ public:
     }
 
 private:
+    /// Gathers the names of the described fields.
+    struct FieldNames
+    {
+        template <typename M, typename Owner>
+        void operator()(const char* name, M Owner::*)
+        {
+            names.push_back(name);
+        }
+
+        template <typename F>
+        void Method(const char*, F)
+        {
+        }
+
+        std::vector<std::string_view> names;
+    };
+
     T& object;
     const Data& saved;
     LoadContext& context;
-    std::vector<std::string_view> known;
+    std::size_t matched = 0; ///< Saved fields that a described field took.
 };
 
 template <typename T>

@@ -507,8 +507,16 @@ void SceneRenderer::RenderFrame()
     glClearColor(Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (Camera* camera : Camera::AllCameras())
-        RenderCamera(*camera);
+    // A camera whose picture a later one paints over in full, as the menu's camera under a level's, is not drawn:
+    // its shadow map is its own, so nothing that shows depends on it.
+    const std::vector<Camera*>& cameras = Camera::AllCameras();
+    for (std::size_t index = 0; index < cameras.size(); ++index)
+    {
+        const bool hidden = std::any_of(cameras.begin() + static_cast<std::ptrdiff_t>(index) + 1, cameras.end(),
+                                        [&](const Camera* later) { return CoversEarlier(*later, *cameras[index]); });
+        if (!hidden)
+            RenderCamera(*cameras[index]);
+    }
 
     if (sceneTarget.samples > 0)
     {
@@ -552,6 +560,16 @@ Target& SceneRenderer::TargetFor(const RenderTexture& texture)
     if (found == renderTextures.end())
         found = renderTextures.emplace(texture.Id(), MakeTarget(texture.Width(), texture.Height(), 0)).first;
     return found->second;
+}
+
+bool SceneRenderer::CoversEarlier(const Camera& later, const Camera& earlier) const
+{
+    // Each camera draws the whole of its target: a cleared colour covers every pixel, and so does the sky, which
+    // fills whatever the opaque scene leaves.
+    if (later.targetTexture != earlier.targetTexture)
+        return false;
+    return later.clearFlags == CameraClearFlags::SolidColor ||
+           (later.clearFlags == CameraClearFlags::Sky && !skyProgram.failed);
 }
 
 void SceneRenderer::RenderCamera(Camera& camera)

@@ -183,6 +183,8 @@ public:
 private:
     void ReleaseForgotten();
     void EnsureFrameTargets();
+    /// Whether `later`, drawn after `earlier`, leaves none of its pixels showing.
+    bool CoversEarlier(const Camera& later, const Camera& earlier) const;
     void RenderCamera(Camera& camera);
     void PreparePass(const Camera& camera, int targetHeight);
     void CollectItems(const Camera& camera);

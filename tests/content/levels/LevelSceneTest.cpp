@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/Scenes.h"
 #include "framework/services/colors/ColorSetupManager.h"
 #include "game/camera/CameraFollow.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -96,6 +98,24 @@ TEST_F(LevelSceneTest, ALevelOpensWithItsStreetBuilt)
         EXPECT_FALSE(builder->spawnedObstacles.empty());
         EXPECT_TRUE(Errors().empty()) << Errors().front();
     }
+}
+
+TEST_F(LevelSceneTest, ALevelLoadedAgainHoldsWhatItHeldAtItsFirstLoad)
+{
+    // What a load builds, before the start hooks pick a play's graffiti: the first time with nothing of the level
+    // loaded before, the second with its models, textures and materials already in, as at a restart.
+    const std::string name = Content::LevelSceneNames().back();
+    std::vector<Data> saved;
+    for (int load = 0; load < 2; ++load)
+    {
+        Random::Seed(5);
+        const SceneHandle level = Scenes::LoadScene(name);
+        ASSERT_TRUE(level.IsLoaded());
+        saved.push_back(SceneFile::Save(*level.Get()));
+    }
+    EXPECT_GT(saved[0]["objects"].Items().size(), 1000u);
+    EXPECT_TRUE(saved[0] == saved[1]);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(LevelSceneTest, TheStreetReadsAsAStreetFromTheRideAndFromAbove)

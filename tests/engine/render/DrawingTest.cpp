@@ -293,6 +293,37 @@ TEST_F(RenderTest, ARendererSwitchedOffDrawsNothing)
     EXPECT_TRUE(Near(PixelOf(camera, {0, 0, 0}), Red));
 }
 
+TEST_F(RenderTest, ACameraThatALaterOnePaintsOverIsNotDrawn)
+{
+    // Under the view, as the menu's camera sits under a level's, a camera sees a red cube of its own.
+    Camera& under = MakeCamera({0, -100, -10});
+    under.depth = -10;
+    MakeCube({0, -100, 0}, Color::Red, {4, 4, 4});
+    Camera& view = MakeCamera({0, 0, -10}, Color::Blue);
+
+    const struct
+    {
+        CameraClearFlags clear;
+        bool underShows;
+    } cases[] = {
+        {CameraClearFlags::SolidColor, false},
+        {CameraClearFlags::Sky, false},
+        {CameraClearFlags::Depth, true},
+        {CameraClearFlags::Nothing, true},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(each.clear));
+        view.clearFlags = each.clear;
+        EXPECT_EQ(Near(PixelAt(Width / 2, Height / 2), Red), each.underShows);
+        EXPECT_EQ(Graphics::LastFrame().visibleRenderers, each.underShows ? 1 : 0);
+    }
+
+    // Alone, it draws.
+    view.SetEnabled(false);
+    EXPECT_TRUE(Near(PixelAt(Width / 2, Height / 2), Red));
+}
+
 TEST_F(RenderTest, ManyRenderersOfOneMeshAndMaterialDrawInOneBatch)
 {
     MakeCamera({0, 0, -30});
