@@ -115,7 +115,11 @@ WorldCreator* LayTheStreet(const Engine::Data& settings, const std::string& file
         builder.templateEnd = Engine::Ref<SceneObject>::FromHandle(
             context.ResolveRef(Engine::Data(StreetKit::EndingTemplate(static_cast<int>(builder.lanes.size())))));
 
+    // The rest of the street stands along its roads: a design whose roads cannot be laid builds no more.
+    const int errorsBefore = Engine::Console::ErrorCount();
     builder.Create_Roads();
+    if (Engine::Console::ErrorCount() > errorsBefore)
+        return nullptr;
     builder.Create_Buildings();
     builder.Create_Obstacles();
     return &builder;

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 using Engine::SceneObject;
 using Engine::Vector3;
@@ -25,6 +26,10 @@ namespace GlobalEvent = Maldrek::Game::GlobalEvent;
 namespace
 {
 constexpr float FirstUnitZ = 0.5f; ///< The first unit's centre: the street starts at z = 0.
+/// A street is laid a metre at a time, and its trash one piece at a time: a design beyond these is a mistake, and
+/// laying it would take the bake's memory.
+constexpr float MaxStreetLength = 5000;
+constexpr int MaxTrashNumber = 10000;
 
 void DesignError(std::string_view setting, std::string_view reason)
 {
@@ -42,6 +47,8 @@ void WorldCreator::Create_Roads()
         DesignError("roadParts", "is empty: there is no street to lay");
         return;
     }
+    if (!StreetCanBeLaid())
+        return;
     RemoveEndingRoad();
     AddEndingRoad();
     CreateRoads();
@@ -393,6 +400,31 @@ void WorldCreator::InitializeTrafficLight(const TrafficLightLink& link)
 TrafficLight* WorldCreator::FindTrafficLight(const Engine::Ref<SceneObject>& light)
 {
     return light ? light->GetComponentInChildren<TrafficLight>(true) : nullptr;
+}
+
+bool WorldCreator::StreetCanBeLaid() const
+{
+    double length = endingLenght;
+    bool lengthsValid = endingLenght >= 0 && std::isfinite(junctionWidth) && junctionWidth >= 0;
+    for (const RoadPart& part : roadParts)
+    {
+        if (part.isEnding)
+            continue;
+        const float partLength = part.typeOfPart == RoadPart::TypeOfPart::Road ? part.roadLenght : junctionWidth;
+        lengthsValid = lengthsValid && std::isfinite(partLength) && partLength >= 0;
+        length += partLength;
+    }
+    if (!lengthsValid)
+        DesignError("roadParts", "hold a length that is negative or not a number");
+    else if (length > MaxStreetLength)
+        DesignError("roadParts", fmt::format("make a street of {} m, longer than the {} m a level may have", length,
+                                             MaxStreetLength));
+    else if (maxTrashNumber > MaxTrashNumber)
+        DesignError("maxTrashNumber",
+                    fmt::format("is {}, more than the {} pieces a street may have", maxTrashNumber, MaxTrashNumber));
+    else
+        return true;
+    return false;
 }
 
 bool WorldCreator::ScatterTrash(const std::vector<SceneObject*>& trashColliders)

@@ -240,6 +240,8 @@ private:
     bool OpenSideRoad(const RoadPart& part, Engine::SceneObject& partObject, float z0, bool left);
     void PlaceJunctionLights(const RoadPart& part, Engine::SceneObject& partObject, float z0);
     bool ScatterTrash(const std::vector<Engine::SceneObject*>& trashColliders);
+    /// Whether the design's lengths and counts make a street that can be laid; says what is wrong if not.
+    bool StreetCanBeLaid() const;
 
     // A unit inside its part's row draws only its top and sides (`Primitives::RowCube`); the first and the last
     // draw the whole cube, since their ends may show.

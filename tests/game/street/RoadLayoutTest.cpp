@@ -9,16 +9,23 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+
 using Engine::SceneObject;
 
 class RoadLayoutTest : public StreetFixture
 {
 protected:
-    RoadLayoutTest()
+    RoadLayoutTest() { SetUpDesign(); }
+
+    void SetUpDesign()
     {
         SetLanes({-1, 1, 1});
         builder->roadParts = {Road(10.5f), JunctionPart(true, true)};
         builder->endingLenght = 20;
+        builder->junctionWidth = 24;
+        builder->maxTrashNumber = 0;
     }
 };
 
@@ -244,4 +251,28 @@ TEST_F(RoadLayoutTest, WithNoLanesThereAreNoRoadUnitsButStillColliders)
 
     EXPECT_EQ(Part(*builder, 1).Find("Road units")->ChildCount(), 0u);
     EXPECT_EQ(Part(*builder, 1).Find("Road_Collider")->LocalScale(), Engine::Vector3(0, 1, 10.5f));
+}
+
+TEST_F(RoadLayoutTest, ADesignTooLongOrWithoutLengthsLaysNothingAndSaysWhy)
+{
+    struct Case
+    {
+        std::function<void(WorldCreator&)> spoil;
+        const char* error;
+    };
+    for (const Case& bad :
+         {Case{[](WorldCreator& design) { design.roadParts[0].roadLenght = 1e9f; }, "longer than the 5000 m"},
+          Case{[](WorldCreator& design) { design.junctionWidth = 6000; }, "longer than the 5000 m"},
+          Case{[](WorldCreator& design) { design.roadParts[0].roadLenght = -1; }, "negative or not a number"},
+          Case{[](WorldCreator& design) { design.junctionWidth = std::nanf(""); }, "negative or not a number"},
+          Case{[](WorldCreator& design) { design.maxTrashNumber = 1000000000; }, "more than the 10000 pieces"}})
+    {
+        ClearLog();
+        SetUpDesign();
+        bad.spoil(*builder);
+        builder->Create_Roads();
+
+        EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr(bad.error))) << bad.error;
+        EXPECT_TRUE(ChildrenNamed(builder->Owner(), "Roads").empty()) << bad.error;
+    }
 }
