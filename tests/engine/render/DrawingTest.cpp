@@ -69,11 +69,7 @@ TEST_F(RenderTest, ATransparentLitFaceLetsTheSceneBehindShowAndTakesTheSun)
 
 TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
 {
-    SceneObject& view = MakeObject("Camera");
-    view.SetPosition({0, 20, 0});
-    view.SetEulerAngles({90, 0, 0});
-    Camera& camera = view.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::SolidColor;
+    Camera& camera = MakeTopDownCamera();
 
     MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
     MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
@@ -93,11 +89,7 @@ TEST_F(RenderTest, ACubeInTheShadowOfAnotherIsDarker)
 
 TEST_F(RenderTest, ACasterCastsFromTheFacesTurnedToTheSunUnlessItCastsFromBothSides)
 {
-    SceneObject& view = MakeObject("Camera");
-    view.SetPosition({0, 20, 0});
-    view.SetEulerAngles({90, 0, 0});
-    Camera& camera = view.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::SolidColor;
+    Camera& camera = MakeTopDownCamera();
     MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
     MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
     MakeSun({60, 0, 0});
@@ -139,11 +131,7 @@ TEST_F(RenderTest, ACasterCastsFromTheFacesTurnedToTheSunUnlessItCastsFromBothSi
 
 TEST_F(RenderTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance)
 {
-    SceneObject& view = MakeObject("Camera");
-    view.SetPosition({0, 20, 0});
-    view.SetEulerAngles({90, 0, 0});
-    Camera& camera = view.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::SolidColor;
+    Camera& camera = MakeTopDownCamera();
     MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
     MakeCube({2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
     MakeSun({60, 0, 0}, 0.5f); // Dim enough that the lit top is not clipped to white.
@@ -169,11 +157,7 @@ TEST_F(RenderTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance)
 
 TEST_F(RenderTest, AReceiverThatReachesIntoTheShadowDistanceTakesShadowsThoughItsMiddleLiesPastIt)
 {
-    SceneObject& view = MakeObject("Camera");
-    view.SetPosition({0, 20, 0});
-    view.SetEulerAngles({90, 0, 0});
-    Camera& camera = view.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::SolidColor;
+    Camera& camera = MakeTopDownCamera();
     MakeCube({-2, 0.5f, 0}, Color::White, {1, 1, 1}, "Standard");
     // A long kerb runs from under the camera some 200 m away: its middle lies far past the 50 m of shadow.
     MakeCube({2, 0.5f, 100}, Color::White, {1, 1, 204}, "Standard");

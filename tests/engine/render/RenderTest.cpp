@@ -37,6 +37,16 @@ Camera& RenderTest::MakeCamera(Vector3 position, Color background)
     return camera;
 }
 
+Camera& RenderTest::MakeTopDownCamera()
+{
+    SceneObject& view = MakeObject("Camera");
+    view.SetPosition({0, 20, 0});
+    view.SetEulerAngles({90, 0, 0});
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    return camera;
+}
+
 MeshRenderer& RenderTest::MakeCube(Vector3 position, Color color, Vector3 scale, const char* shader)
 {
     SceneObject& object = MakeObject("Cube");

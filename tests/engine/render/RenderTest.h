@@ -28,6 +28,8 @@ protected:
 
     /// A camera at `position` looking along +z, cleared to `background`.
     Engine::Camera& MakeCamera(Engine::Vector3 position = {0, 0, -10}, Engine::Color background = Engine::Color::Black);
+    /// A camera 20 m above the origin looking straight down, cleared to a solid colour: the shadow tests' view.
+    Engine::Camera& MakeTopDownCamera();
     Engine::MeshRenderer& MakeCube(Engine::Vector3 position, Engine::Color color, Engine::Vector3 scale = {1, 1, 1},
                                    const char* shader = "Unlit");
     Engine::Light& MakeSun(Engine::Vector3 eulerAngles, float intensity = 1);
