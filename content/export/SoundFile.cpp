@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace Content
 {
@@ -36,8 +38,44 @@ bool CuePoints(const std::string& name, std::size_t length, int rate, std::span<
     return true;
 }
 
+/// The windowed sinc's weights of the taps from `first` on, for an output sample at `at`, into `weights`; gives
+/// their sum.
+double Weights(double at, std::int64_t first, std::int64_t last, double cutoff, double reach,
+               std::vector<double>& weights)
+{
+    weights.clear();
+    double sum = 0;
+    for (std::int64_t k = first; k <= last; ++k)
+    {
+        const double u = static_cast<double>(k) - at;
+        const double x = 2 * cutoff * u;
+        const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * u / reach) +
+                              0.08 * std::cos(2 * std::numbers::pi * u / reach); // Blackman.
+        weights.push_back(sinc * window);
+        sum += weights.back();
+    }
+    return sum;
+}
+
+/// How many output samples the taps' offsets take to come round again, when the step is a multiple of a power of
+/// two's reciprocal (a sound whose length divides evenly), so that each output's position is exact; 0 otherwise.
+std::int64_t PhaseCount(double step, std::int64_t count)
+{
+    constexpr std::int64_t mostPhases = 64;
+    constexpr auto exactBelow = static_cast<double>(std::int64_t{1} << 40);
+    for (std::int64_t phases = 1; phases <= mostPhases; phases *= 2)
+    {
+        const double whole = step * static_cast<double>(phases);
+        if (whole == std::floor(whole) && static_cast<double>(count) * step < exactBelow)
+            return phases;
+    }
+    return 0;
+}
+
 /// Samples of a sound made at `SampleRate`, at a lower `rate`: a windowed sinc below 0.45 of the new rate, read
 /// round the sound as a loop. The step is the exact ratio of the two lengths, so the loop closes on itself.
+/// Where the step repeats its taps' offsets every few outputs, each offset's weights are worked out once.
 std::vector<float> Resampled(const std::vector<float>& samples, int rate)
 {
     constexpr int halfWidth = 32; // Taps on each side, in samples of the new rate.
@@ -49,25 +87,45 @@ std::vector<float> Resampled(const std::vector<float>& samples, int rate)
     const double step = static_cast<double>(length) / static_cast<double>(count);
     const double cutoff = 0.45 / step; // In cycles per input sample.
     const double reach = halfWidth * step;
+    const std::int64_t phases = PhaseCount(step, count);
+
+    struct Phase
+    {
+        std::vector<double> weights;
+        double sum = 0;
+    };
+    std::vector<Phase> kept(static_cast<std::size_t>(phases));
+    std::vector<double> fresh;
     for (std::int64_t n = 0; n < count; ++n)
     {
         const double at = static_cast<double>(n) * step;
         const auto first = static_cast<std::int64_t>(std::ceil(at - reach));
         const auto last = static_cast<std::int64_t>(std::floor(at + reach));
-        double sum = 0;
-        double weights = 0;
-        for (std::int64_t k = first; k <= last; ++k)
+        const std::vector<double>* weights = &fresh;
+        double weightSum = 0;
+        if (phases > 0 && n >= phases)
         {
-            const double u = static_cast<double>(k) - at;
-            const double x = 2 * cutoff * u;
-            const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * u / reach) +
-                                  0.08 * std::cos(2 * std::numbers::pi * u / reach); // Blackman.
-            const double weight = sinc * window;
-            sum += weight * samples[static_cast<std::size_t>(((k % length) + length) % length)];
-            weights += weight;
+            // Exact positions: this output's taps lie where those of output n % phases lay, a whole step on.
+            const Phase& phase = kept[static_cast<std::size_t>(n % phases)];
+            weights = &phase.weights;
+            weightSum = phase.sum;
         }
-        out[static_cast<std::size_t>(n)] = static_cast<float>(sum / weights);
+        else
+        {
+            weightSum = Weights(at, first, last, cutoff, reach, fresh);
+            if (phases > 0)
+                kept[static_cast<std::size_t>(n)] = {fresh, weightSum};
+        }
+
+        double sum = 0;
+        auto index = ((first % length) + length) % length;
+        for (const double weight : *weights)
+        {
+            sum += weight * samples[static_cast<std::size_t>(index)];
+            if (++index == length)
+                index = 0;
+        }
+        out[static_cast<std::size_t>(n)] = static_cast<float>(sum / weightSum);
     }
     return out;
 }
