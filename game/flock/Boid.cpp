@@ -14,6 +14,10 @@ void Boid::OnComponentStarted()
     cachedTransform = Owner();
     velocity = Owner().Forward() * startSpeed;
     rb = Owner().GetComponent<Engine::RigidBody>();
+    // The boid moves itself and listens for no contact: the step need not look for its contacts with the street
+    // and the other boids. The player's bicycle, which listens, still meets it.
+    if (Engine::RigidBody* body = rb.Get())
+        body->SetKinematicContactLayers(Engine::LayerMask::Nothing());
     if (const auto* cohesion = Owner().GetComponent<BoidCohesionBehavior>())
         cohesionRadius = cohesion->cohesionRadius;
     if (const auto* separation = Owner().GetComponent<BoidSeparationBehavior>())

@@ -54,6 +54,10 @@ void PlayerCollision::OnComponentStarted()
     obstacleLayer = Engine::LayerMask::NameToLayer("Obstacle");
     passerByLayer = Engine::LayerMask::NameToLayer("PasserBy");
     pushableObstacleLayer = Engine::LayerMask::NameToLayer("PushableObstacle");
+    // The bicycle hears of everything it meets but the rider's own parts, which ride on it.
+    if (bikeRigidbody)
+        bikeRigidbody->SetKinematicContactLayers(
+            ~Engine::LayerMask::Of(Engine::LayerMask::NameToLayer("Player")).value);
 }
 
 void PlayerCollision::OnContactBegin(const Engine::Contact& contact)

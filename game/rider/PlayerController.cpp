@@ -52,6 +52,17 @@ void PlayerController::OnComponentStarted()
     onTheRoad = false;
     levelStarted = false;
     ApplyHandPosition();
+    // Riding, the rider's parts, the handlebar and the frame follow the animation, and nothing listens for their
+    // contacts: the step need not look for them against each other and the street. Thrown, they are dynamic and
+    // meet everything.
+    std::vector<Engine::RigidBody*> posed;
+    if (const Maldrek::RiggedCharacter* character = riggedCharacter.Get())
+        posed = character->Owner().GetComponentsInChildren<Engine::RigidBody>(true);
+    for (const Engine::Ref<Engine::SceneObject>& part : {bikeHandleBar, bikeFrame})
+        if (Engine::RigidBody* body = part ? part->GetComponent<Engine::RigidBody>() : nullptr)
+            posed.push_back(body);
+    for (Engine::RigidBody* body : posed)
+        body->SetKinematicContactLayers(Engine::LayerMask::Nothing());
 }
 
 void PlayerController::OnComponentDestroyed()
