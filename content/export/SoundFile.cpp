@@ -38,22 +38,41 @@ bool CuePoints(const std::string& name, std::size_t length, int rate, std::span<
     return true;
 }
 
-/// The windowed sinc's weights of the taps from `first` on, for an output sample at `at`, into `weights`; gives
-/// their sum.
+/// The windowed sinc's weights of the taps from `first` to `last`, for an output sample at `at`, into `weights`;
+/// gives their sum. The sines and cosines step from tap to tap by rotation rather than being worked out afresh.
 double Weights(double at, std::int64_t first, std::int64_t last, double cutoff, double reach,
                std::vector<double>& weights)
 {
+    constexpr double pi = std::numbers::pi;
+    const double start = static_cast<double>(first) - at;
+    // The sinc's angle, pi * 2 * cutoff * u, and the window's, pi * u / reach, with their steps for one tap.
+    const double sincStep = 2 * pi * cutoff;
+    const double windowStep = pi / reach;
+    double sincSin = std::sin(sincStep * start);
+    double sincCos = std::cos(sincStep * start);
+    double windowSin = std::sin(windowStep * start);
+    double windowCos = std::cos(windowStep * start);
+    const double sincStepSin = std::sin(sincStep);
+    const double sincStepCos = std::cos(sincStep);
+    const double windowStepSin = std::sin(windowStep);
+    const double windowStepCos = std::cos(windowStep);
+
     weights.clear();
     double sum = 0;
     for (std::int64_t k = first; k <= last; ++k)
     {
-        const double u = static_cast<double>(k) - at;
-        const double x = 2 * cutoff * u;
-        const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-        const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * u / reach) +
-                              0.08 * std::cos(2 * std::numbers::pi * u / reach); // Blackman.
+        const double x = 2 * cutoff * (static_cast<double>(k) - at);
+        const double sinc = x == 0 ? 1 : sincSin / (pi * x);
+        const double window = 0.42 + 0.5 * windowCos + 0.08 * (2 * windowCos * windowCos - 1); // Blackman.
         weights.push_back(sinc * window);
         sum += weights.back();
+
+        const double nextSincSin = sincSin * sincStepCos + sincCos * sincStepSin;
+        sincCos = sincCos * sincStepCos - sincSin * sincStepSin;
+        sincSin = nextSincSin;
+        const double nextWindowSin = windowSin * windowStepCos + windowCos * windowStepSin;
+        windowCos = windowCos * windowStepCos - windowSin * windowStepSin;
+        windowSin = nextWindowSin;
     }
     return sum;
 }
