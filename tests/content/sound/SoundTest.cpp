@@ -195,3 +195,31 @@ TEST_F(SoundTest, ASoundKeptAtALowerRateKeepsItsToneLoopAndCuesAndLosesWhatLiesA
                                                      (*bytes)[cue + 18] << 16 | (*bytes)[cue + 19] << 24);
     EXPECT_EQ(position, StoredSampleRate / 4u) << "a cue is placed in samples of the kept rate";
 }
+
+TEST_F(SoundTest, ASoundWhoseLengthTheLowerRateDoesNotDivideKeepsItsToneRoundTheLoop)
+{
+    // 500 whole cycles in 24,001 samples: the step between the kept samples is no simple fraction, so no two of
+    // them sit alike among the taps.
+    constexpr std::size_t length = 24001;
+    constexpr double cycles = 500;
+    std::vector<float> samples(length);
+    for (std::size_t i = 0; i < length; ++i)
+        samples[i] =
+            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / length));
+    ASSERT_TRUE(WriteSound("sounds/Odd", Sound(samples), {}, StoredSampleRate));
+
+    const auto clip = Engine::Assets::Load<Engine::AudioClip>("sounds/Odd");
+    ASSERT_NE(clip, nullptr);
+    const std::int64_t kept = clip->LengthSamples();
+    ASSERT_EQ(kept, 16001);
+    float worst = 0;
+    for (std::int64_t i = 0; i < kept; ++i)
+    {
+        const auto expected =
+            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / kept));
+        worst = std::max(worst, std::abs(static_cast<float>(clip->Samples()[static_cast<std::size_t>(i)]) *
+                                             Engine::AudioClip::SampleUnit -
+                                         expected));
+    }
+    EXPECT_LT(worst, 0.003f);
+}
