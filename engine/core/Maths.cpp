@@ -497,8 +497,14 @@ Vector3 Rotate(Quaternion rotation, Vector3 v)
 
 Matrix4 TRS(Vector3 position, Quaternion rotation, Vector3 scale)
 {
-    const Matrix4 moved = glm::translate(Matrix4{1}, position);
-    return glm::scale(moved * glm::mat4_cast(rotation), scale);
+    // The rotation's axes, each as long as its scale, and the position: the three matrices' product, written out.
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    Matrix4 result;
+    result[0] = Vector4{turn[0] * scale.x, 0};
+    result[1] = Vector4{turn[1] * scale.y, 0};
+    result[2] = Vector4{turn[2] * scale.z, 0};
+    result[3] = Vector4{position, 1};
+    return result;
 }
 
 Vector3 MultiplyPoint(const Matrix4& m, Vector3 point)
