@@ -431,7 +431,9 @@ void World::RebuildCollider(ColliderState& state)
 void World::PlaceCollider(ColliderState& state)
 {
     const SceneObject& object = state.collider->Owner();
-    if (!NearlyEqual(object.LossyScale(), state.builtScale) || FindBody(object) != state.body)
+    // A collider on its body's own object is that body's: only one further up the hierarchy can change bodies.
+    const bool onItsBody = state.body && &state.body->body->Owner() == &object;
+    if (!NearlyEqual(object.LossyScale(), state.builtScale) || (!onItsBody && FindBody(object) != state.body))
     {
         MarkRebuild(state);
         return;

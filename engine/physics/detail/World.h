@@ -257,6 +257,9 @@ private:
     static btTransform PoseOf(const ColliderState& state);
     /// Whether a sphere (a point, for radius 0) at `center` overlaps the collider by more than a hair.
     static bool StartsInside(const ColliderState& state, const Vector3& center, float radius);
+    /// The colliders of these layers that such a sphere starts inside, in the order in which they were enabled.
+    std::vector<const ColliderState*> StartedInside(const Vector3& center, float radius, LayerMask mask,
+                                                    QueryTriggers triggers);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;

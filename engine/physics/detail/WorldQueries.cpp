@@ -241,6 +241,34 @@ bool World::StartsInside(const ColliderState& state, const Vector3& center, floa
     return SignedDistance(state.geometry, local) < radius - InsideTolerance;
 }
 
+std::vector<const ColliderState*> World::StartedInside(const Vector3& center, float radius, LayerMask mask,
+                                                       QueryTriggers triggers)
+{
+    // Each collider whose box meets the sphere's is measured: the narrow phase has nothing to add to that.
+    std::vector<const ColliderState*> inside;
+    auto test = [&](const ColliderState* state)
+    {
+        if (state && Accepts(*state, mask, triggers) && StartsInside(*state, center, radius))
+            inside.push_back(state);
+    };
+    const float reach = std::max(radius, InsideTolerance);
+    const btVector3 at = ToBullet(center);
+    const btVector3 corner(reach, reach, reach);
+    for (const btCollisionObject* object : Candidates(mask, at - corner, at + corner))
+    {
+        const BodyState* body = BodyOf(*object);
+        if (body && body->rigid.get() == object) // A body's object holds its solid colliders.
+            for (const ColliderState* solid : body->solids)
+                test(solid);
+        else
+            test(ColliderOf(*object, -1));
+    }
+    std::sort(inside.begin(), inside.end(),
+              [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    return inside;
+}
+
 std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                                     LayerMask mask, QueryTriggers triggers, bool everyHit)
 {
@@ -313,13 +341,8 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
     };
 
     if (everyHit)
-    {
-        const btSphereShape start(std::max(radius, InsideTolerance));
-        const btTransform at(btQuaternion::getIdentity(), ToBullet(origin));
-        for (Collider* collider : Overlap(start, at, mask, triggers))
-            if (StartsInside(*collider->state, origin, radius))
-                add(*collider->state, 0, origin, -heading);
-    }
+        for (const ColliderState* state : StartedInside(origin, radius, mask, triggers))
+            add(*state, 0, origin, -heading);
     std::sort(found.begin(), found.end(), [](const CastHit& a, const CastHit& b)
               { return a.fraction != b.fraction ? a.fraction < b.fraction : a.state->serial < b.state->serial; });
     for (const CastHit& hit : found)

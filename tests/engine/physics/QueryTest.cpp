@@ -184,6 +184,44 @@ TEST_F(QueryTest, SingleHitCastIgnoresWhatItStartsInsideAndEveryHitCastReportsIt
     }
 }
 
+TEST_F(QueryTest, AnEveryHitCastReportsThePartOfABodyThatItStartsInside)
+{
+    SceneObject& cart = MakeObject("Cart");
+    cart.AddComponent<RigidBody>().SetIsKinematic(true);
+    auto part = [&](const char* name, const Vector3& at, float size) -> BoxCollider&
+    {
+        SceneObject& object = SceneObject::Create(name, &cart);
+        object.SetPosition(at);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize({size, size, size});
+        return box;
+    };
+    part("Seat", {0, 0, 0}, 2);
+    part("Zone", {0, 0, 0}, 6).SetIsTrigger(true);
+    part("Boot", {4, 0, 0}, 1);
+    StaticBox("Far", {8, 0, 0}, {1, 1, 1});
+    RunFrame();
+
+    for (const QueryTriggers triggers : {QueryTriggers::Ignore, QueryTriggers::Collide})
+    {
+        SCOPED_TRACE(static_cast<int>(triggers));
+        Names found;
+        std::vector<float> distances;
+        for (const RaycastHit& hit :
+             Physics::SphereCastAll(Vector3Zero, 0.5f, Vector3Right, 20, Physics::AllLayers, triggers))
+        {
+            found.push_back(hit.collider->Owner().Name());
+            distances.push_back(hit.distance);
+        }
+        const Names expected =
+            triggers == QueryTriggers::Collide ? Names{"Seat", "Zone", "Boot", "Far"} : Names{"Seat", "Boot", "Far"};
+        ASSERT_EQ(found, expected);
+        EXPECT_EQ(distances.front(), 0);
+        EXPECT_NEAR(distances[distances.size() - 2], 3, 0.01f) << "the part it does not start inside is swept";
+        EXPECT_NEAR(distances.back(), 7, 0.01f);
+    }
+}
+
 TEST_F(QueryTest, MovedTransformMovesItsCollidersBeforeTheNextCast)
 {
     BoxCollider& crate = StaticBox("Crate", {0, 0, 0}, {1, 1, 1});
