@@ -19,9 +19,6 @@ namespace
 /// Corners looked at ahead: enough to measure the rest of a path along a street.
 constexpr int CornersAhead = 32;
 
-/// Corners looked at ahead to steer.
-constexpr int NextCorners = 4;
-
 /// Metres from its stopping point at which an agent counts as arrived. Detour's corners treat points this
 /// close as reached.
 constexpr float ArrivalSlack = 0.01f;
@@ -159,25 +156,39 @@ float NavMeshAgent::RemainingDistance() const
     return walk->arrived ? std::min(remaining, stoppingDistance) : remaining;
 }
 
-float NavMeshAgent::MeasureRemaining() const
+struct NavMeshAgent::Corners
 {
-    NavigationMesh* mesh = walk->Mesh();
-
-    std::array<float, std::size_t{CornersAhead} * 3> corners{};
+    std::array<float, std::size_t{CornersAhead} * 3> points{};
     std::array<unsigned char, CornersAhead> flags{};
     std::array<dtPolyRef, CornersAhead> polygons{};
+    int count = 0;
+};
+
+float NavMeshAgent::MeasureRemaining() const
+{
+    Corners ahead;
+    FindCorners(ahead);
+    return Remaining(ahead);
+}
+
+void NavMeshAgent::FindCorners(Corners& ahead) const
+{
     const dtQueryFilter filter = NavigationWorld::MakeFilter(areaMask);
-    const int count = walk->corridor.findCorners(corners.data(), flags.data(), polygons.data(), CornersAhead,
-                                                 mesh->query.get(), &filter);
+    ahead.count = walk->corridor.findCorners(ahead.points.data(), ahead.flags.data(), ahead.polygons.data(),
+                                             CornersAhead, walk->Mesh()->query.get(), &filter);
+}
+
+float NavMeshAgent::Remaining(const Corners& ahead) const
+{
     float remaining = 0;
     Vector3 from = walk->position;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < ahead.count; ++i)
     {
-        const Vector3 corner = ToVector(&corners[static_cast<std::size_t>(i) * 3]);
+        const Vector3 corner = ToVector(&ahead.points[static_cast<std::size_t>(i) * 3]);
         remaining += Distance(from, corner);
         from = corner;
     }
-    if (count == 0 || !(flags[static_cast<std::size_t>(count) - 1] & DT_STRAIGHTPATH_END))
+    if (ahead.count == 0 || !(ahead.flags[static_cast<std::size_t>(ahead.count) - 1] & DT_STRAIGHTPATH_END))
         remaining += Distance(from, ToVector(walk->corridor.getTarget()));
     return remaining;
 }
@@ -273,15 +284,11 @@ void NavMeshAgent::Follow(float deltaTime)
 
     NavigationMesh& mesh = *walk->Mesh();
     const dtQueryFilter filter = NavigationWorld::MakeFilter(areaMask);
-    // Detour gives the start as the first corner and then drops it, so it is asked for a few.
-    std::array<float, std::size_t{NextCorners} * 3> corners{};
-    std::array<unsigned char, NextCorners> flags{};
-    std::array<dtPolyRef, NextCorners> polygons{};
-    const int count = walk->corridor.findCorners(corners.data(), flags.data(), polygons.data(), NextCorners,
-                                                 mesh.query.get(), &filter);
-
-    const float toStop = MeasureRemaining() - stoppingDistance;
-    walk->arrived = count == 0 || toStop <= ArrivalSlack;
+    // One look ahead both steers, toward the first corner, and measures what is left to walk.
+    Corners ahead;
+    FindCorners(ahead);
+    const float toStop = Remaining(ahead) - stoppingDistance;
+    walk->arrived = ahead.count == 0 || toStop <= ArrivalSlack;
     if (walk->arrived)
     {
         velocity = Vector3Zero;
@@ -289,7 +296,7 @@ void NavMeshAgent::Follow(float deltaTime)
     }
 
     // Speed up toward the next corner, and brake in time to stop at the end.
-    const Vector3 heading = Normalized(Horizontal(ToVector(corners.data()) - walk->position));
+    const Vector3 heading = Normalized(Horizontal(ToVector(ahead.points.data()) - walk->position));
     const float wanted = isStopped ? 0 : std::min(speed, std::sqrt(2 * acceleration * toStop));
     const Vector3 moving = MoveTowards(Horizontal(velocity), heading * wanted, acceleration * deltaTime);
     const float step = std::min(Magnitude(moving) * deltaTime, toStop);

@@ -67,12 +67,15 @@ public:
 
 private:
     struct Walk;
+    struct Corners; ///< The corners of its path ahead, as Detour gives them.
 
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
 
     float MeasureRemaining() const; ///< Along the path, on a mesh.
+    void FindCorners(Corners& ahead) const;
+    float Remaining(const Corners& ahead) const; ///< From where it stands, past these corners to the end.
     bool EnsureOnMesh();
     bool PlaceAt(Vector3 position);
     void DropPath();
