@@ -134,6 +134,38 @@ enum class Verdict : std::uint8_t
     Unsure,
 };
 
+/// Whether two boxes (half extents about their poses' origins) reach more than `SureOverlap` into each other along
+/// every axis that could part them: their faces' normals and the crossings of their edges.
+bool BoxesSurelyOverlap(const btTransform& first, const btVector3& firstHalf, const btTransform& second,
+                        const btVector3& secondHalf)
+{
+    const btMatrix3x3& a = first.getBasis();
+    const btMatrix3x3& b = second.getBasis();
+    const btVector3 between = second.getOrigin() - first.getOrigin();
+    auto reachesInto = [&](const btVector3& axis)
+    {
+        float reach = 0;
+        for (int i = 0; i < 3; ++i)
+            reach +=
+                firstHalf[i] * std::abs(a.getColumn(i).dot(axis)) + secondHalf[i] * std::abs(b.getColumn(i).dot(axis));
+        return reach - std::abs(between.dot(axis)) > SureOverlap;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!reachesInto(a.getColumn(i)) || !reachesInto(b.getColumn(i)))
+            return false;
+    constexpr float parallel = 1e-6f; // Edges this near to parallel are parted, if at all, along a face's normal.
+    for (int i = 0; i < 3; ++i)
+    {
+        for (int j = 0; j < 3; ++j)
+        {
+            const btVector3 crossing = a.getColumn(i).cross(b.getColumn(j));
+            if (crossing.length2() > parallel && !reachesInto(crossing.normalized()))
+                return false;
+        }
+    }
+    return true;
+}
+
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback
 {
 public:
@@ -361,8 +393,9 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
-    // A sphere overlaps a collider that reaches well inside its surface; the narrow phase decides the others, and is
-    // spared its dearest case, a centre inside a shape, which it settles by measuring how deep it goes.
+    // A sphere overlaps a collider that reaches well inside its surface, a box a box that reaches well into it; the
+    // narrow phase decides the others, and is spared its dearest case, a centre inside a shape, which it settles by
+    // measuring how deep it goes.
     OverlapCollector::Judge judge;
     if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
     {
@@ -372,6 +405,18 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
         {
             const float distance = SignedDistance(state.geometry, PoseOf(state).invXform(centre));
             return distance < radius - SureOverlap ? Verdict::Overlaps : Verdict::Unsure;
+        };
+    }
+    else if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        judge = [&pose, half](const ColliderState& state)
+        {
+            if (state.geometry.kind != ShapeGeometry::Kind::Box)
+                return Verdict::Unsure;
+            return BoxesSurelyOverlap(pose, half, PoseOf(state), ToBullet(state.geometry.halfExtents))
+                       ? Verdict::Overlaps
+                       : Verdict::Unsure;
         };
     }
     OverlapCollector collector(

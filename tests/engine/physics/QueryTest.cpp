@@ -289,6 +289,23 @@ TEST_F(QueryTest, OverlapsFindTheCollidersTheyTouchInTheOrderTheyWereEnabled)
     EXPECT_EQ(NamesOf(Physics::OverlapBox({3, 0, 0}, {2.2f, 0.2f, 0.2f}, AngleAxis(90, Vector3Up))), Names{});
 }
 
+TEST_F(QueryTest, ABoxOverlapsTheTurnedBoxesItReachesIntoHoweverLittleAndNotThoseBesideIt)
+{
+    StaticBox("Deep", {0, 0, 0}, {2, 2, 2}).Owner().SetRotation(AngleAxis(30, Vector3Up));
+    StaticBox("Grazed", {2.49f, 0, 0}, {2, 2, 2}); // A centimetre into the probe.
+    StaticBox("Beside", {0, 0, 3.2f}, {2, 2, 2}).Owner().SetRotation(AngleAxis(45, Vector3Up));
+    StaticBox("Crossed", {0, 2.2f, 0}, {2, 2, 2}).Owner().SetRotation(AngleAxis(45, Vector3Right));
+    StaticBox("Corner", {1.9f, 0, 1.9f}, {1, 1, 1}); // Within a turned probe's box, outside the probe.
+    RunFrame();
+
+    const Vector3 half{1.5f, 1.5f, 1.5f};
+    EXPECT_EQ(NamesOf(Physics::OverlapBox(Vector3Zero, half)), (Names{"Deep", "Grazed", "Crossed", "Corner"}));
+    // Turned as "Beside" is, the probe's corner no longer points at it, and a face reaches it.
+    EXPECT_EQ(NamesOf(Physics::OverlapBox(Vector3Zero, half, AngleAxis(45, Vector3Up))),
+              (Names{"Deep", "Grazed", "Beside", "Crossed"}));
+    EXPECT_EQ(NamesOf(Physics::OverlapBox({0, 0, 9}, half)), Names{});
+}
+
 TEST_F(QueryTest, LayersAreFoundByNameAndAnUnknownNameMatchesNothing)
 {
     EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 10);
