@@ -178,14 +178,17 @@ __m128i FramePair(const std::int16_t* samples, std::int32_t index)
 /// The steady run of a mono clip, four frames at a time: the positions are summed one by one as ever, and the rest is
 /// the scalar run's arithmetic lane by lane (the packed instructions round as the scalar ones do), so the sums are the
 /// same to the bit. The frames left over, and those of a window too long for 32-bit indices, go the scalar way.
-/// `Bending`: the rate glides.
-template <bool Bending>
+/// `Climbing`: the rate holds still and is not negative, so the positions never fall, and the fourth frame inside
+/// the window means that all four are.
+template <bool Climbing>
 std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
 {
     if (window.end > std::numeric_limits<std::int32_t>::max())
         return MixRun<1, true>(reading, out, window, i, frames);
-    const __m128d lowest = _mm_set1_pd(static_cast<double>(window.first));
-    const __m128d highest = _mm_set1_pd(static_cast<double>(window.end - 1));
+    const auto lowestPosition = static_cast<double>(window.first);
+    const auto highestPosition = static_cast<double>(window.end - 1);
+    const __m128d lowest = _mm_set1_pd(lowestPosition);
+    const __m128d highest = _mm_set1_pd(highestPosition);
     const __m128i windowFirst = _mm_set1_epi32(static_cast<std::int32_t>(window.first));
     const __m128 leftToLeft = _mm_set1_ps(reading.leftToLeft);
     const __m128 rightToLeft = _mm_set1_ps(reading.rightToLeft);
@@ -203,15 +206,23 @@ std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window,
         for (std::size_t k = 1; k < positions.size(); ++k)
         {
             positions[k] = positions[k - 1] + nextRate;
-            if constexpr (Bending)
+            if constexpr (!Climbing)
                 nextRate += rateStep;
         }
         const __m128d firstTwo = _mm_set_pd(positions[1], positions[0]);
         const __m128d lastTwo = _mm_set_pd(positions[3], positions[2]);
-        const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
-        const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
-        if ((_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) != 3)
-            break;
+        if constexpr (Climbing)
+        {
+            if (!(positions[0] >= lowestPosition && positions[3] < highestPosition))
+                break;
+        }
+        else
+        {
+            const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
+            const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
+            if ((_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) != 3)
+                break;
+        }
 
         const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
         const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
@@ -244,13 +255,13 @@ std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window,
 
 using Run = std::size_t (*)(Reading&, float*, const Window&, std::size_t, std::size_t);
 
-Run RunFor(int channels, bool steady, bool bending)
+Run RunFor(int channels, bool steady, bool climbing)
 {
     if (channels == 1)
     {
 #if defined(__SSE2__)
         if (steady)
-            return bending ? &MixMonoSteadyRun<true> : &MixMonoSteadyRun<false>;
+            return climbing ? &MixMonoSteadyRun<true> : &MixMonoSteadyRun<false>;
 #endif
         return steady ? &MixRun<1, true> : &MixRun<1, false>;
     }
@@ -262,7 +273,7 @@ bool MixInto(Reading& reading, std::span<float> output, const AudioClip& clip, b
 {
     const auto length = static_cast<double>(clip.LengthSamples());
     const std::size_t frames = output.size() / 2;
-    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep != 0);
+    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0);
     const bool runs = reading.levelStep >= 0; // No fade can end within a run.
     Window window;
     for (std::size_t i = 0; i < frames;)
