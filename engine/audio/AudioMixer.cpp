@@ -57,6 +57,49 @@ std::size_t Slot(MixerProperty property)
 }
 
 const std::string NoName;
+
+/// Moves a bus into its destination at a gain that glides from one value to another across the frames, leaving the
+/// bus silent for the next mix. False when it added nothing: a group held at silence.
+bool MoveAtGain(std::span<float> bus, float* destination, float from, float to)
+{
+    const std::size_t frames = bus.size() / 2;
+    float* source = bus.data();
+    if (from == to && from == 0)
+    {
+        std::fill(bus.begin(), bus.end(), 0.0f);
+        return false;
+    }
+    // The steps of a glide between equal gains are zero, so its gain is `from` exactly throughout.
+    if (from == to && from == 1)
+    {
+        for (std::size_t i = 0; i < bus.size(); ++i)
+        {
+            destination[i] += source[i];
+            source[i] = 0;
+        }
+        return true;
+    }
+    if (from == to)
+    {
+        for (std::size_t i = 0; i < bus.size(); ++i)
+        {
+            destination[i] += source[i] * from;
+            source[i] = 0;
+        }
+        return true;
+    }
+    const float gainStep = (to - from) / static_cast<float>(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame)
+    {
+        // Counted from the start rather than summed, so that the glide ends on its target exactly.
+        const float gain = from + gainStep * static_cast<float>(frame + 1);
+        destination[2 * frame] += source[2 * frame] * gain;
+        destination[2 * frame + 1] += source[2 * frame + 1] * gain;
+        source[2 * frame] = 0;
+        source[2 * frame + 1] = 0;
+    }
+    return true;
+}
 } // namespace
 
 struct AudioMixer::GroupState
@@ -74,6 +117,7 @@ struct AudioMixer::GroupState
     float pitchPath = 1; ///< This group's pitch times its parents'.
     LowPassFilter filter;
     std::vector<float> bus;
+    bool sounded = false; ///< Something may have gone into the bus in this mix; otherwise it is all zeros.
 };
 
 AudioMixerGroup::AudioMixerGroup(std::shared_ptr<AudioMixer> mixer, std::string_view name)
@@ -301,9 +345,12 @@ void AudioMixer::BeginMix(int frames, int sampleRate)
     for (const int index : order)
     {
         GroupState& group = state[static_cast<std::size_t>(index)];
+        // A mix that ended cleared the buses it used; one that never ended leaves them to clear here.
+        if (group.sounded)
+            std::fill(group.bus.begin(), group.bus.end(), 0.0f);
+        group.sounded = false;
         if (group.bus.size() < samples)
             group.bus.resize(samples);
-        std::fill_n(group.bus.begin(), samples, 0.0f);
         const float above = group.parent >= 0 ? state[static_cast<std::size_t>(group.parent)].pitchPath : 1.0f;
         group.pitchPath = above * group.target[Slot(MixerProperty::Pitch)];
     }
@@ -313,7 +360,9 @@ std::span<float> AudioMixer::Bus(int group)
 {
     if (mixFrames == 0 || group < 0 || static_cast<std::size_t>(group) >= state.size())
         return {};
-    return std::span<float>(state[static_cast<std::size_t>(group)].bus).first(2 * static_cast<std::size_t>(mixFrames));
+    GroupState& groupState = state[static_cast<std::size_t>(group)];
+    groupState.sounded = true;
+    return std::span<float>(groupState.bus).first(2 * static_cast<std::size_t>(mixFrames));
 }
 
 float AudioMixer::Pitch(int group) const
@@ -327,27 +376,29 @@ void AudioMixer::EndMix(std::span<float> output)
 {
     if (mixFrames == 0)
         return;
-    const auto frames = static_cast<std::size_t>(mixFrames);
-    const std::size_t samples = 2 * frames;
+    const std::size_t samples = 2 * static_cast<std::size_t>(mixFrames);
     for (auto index = order.rbegin(); index != order.rend(); ++index)
     {
         GroupState& group = state[static_cast<std::size_t>(*index)];
         const std::span<float> bus = std::span<float>(group.bus).first(samples);
         const float targetCutoff = group.target[Slot(MixerProperty::LowPassCutoff)];
-        if (group.lowPass)
+        // A filter that still rings from earlier sound is heard though nothing more came in; a settled one fed
+        // silence gives silence.
+        if (group.lowPass && (group.sounded || !group.filter.IsSettled()))
+        {
             group.filter.Process(bus, group.cutoff, targetCutoff, static_cast<float>(mixSampleRate));
+            group.sounded = true;
+        }
         group.cutoff = targetCutoff;
 
         const float targetGain = GainOf(group.target[Slot(MixerProperty::Volume)]);
-        const float gainStep = (targetGain - group.gain) / static_cast<float>(mixFrames);
-        std::span<float> destination =
-            group.parent >= 0 ? std::span<float>(state[static_cast<std::size_t>(group.parent)].bus) : output;
-        for (std::size_t frame = 0; frame < frames; ++frame)
+        if (group.sounded)
         {
-            // Counted from the start rather than summed, so that the glide ends on its target exactly.
-            const float gain = group.gain + gainStep * static_cast<float>(frame + 1);
-            destination[2 * frame] += bus[2 * frame] * gain;
-            destination[2 * frame + 1] += bus[2 * frame + 1] * gain;
+            GroupState* parent = group.parent >= 0 ? &state[static_cast<std::size_t>(group.parent)] : nullptr;
+            float* destination = parent ? parent->bus.data() : output.data();
+            if (MoveAtGain(bus, destination, group.gain, targetGain) && parent)
+                parent->sounded = true;
+            group.sounded = false;
         }
         group.gain = targetGain;
     }

@@ -8,7 +8,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine
 {
@@ -90,11 +92,10 @@ void AudioSystem::Render()
 
     for (AudioMixer* mixer : audio.mixers)
         mixer->EndMix(frame.output);
+    // What is not finite (an exponent of all ones) becomes silence, in a form that runs on whole vectors.
+    constexpr std::uint32_t exponent = 0x7f800000;
     for (float& sample : frame.output)
-    {
-        if (!std::isfinite(sample))
-            sample = 0;
-    }
+        sample = (std::bit_cast<std::uint32_t>(sample) & exponent) == exponent ? 0.0f : sample;
     output->Write(frame.output);
 }
 

@@ -3,7 +3,14 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine
 {
@@ -18,6 +25,296 @@ double PlaceInClip(double position, const AudioClip& clip, bool loop)
         return std::clamp(position, 0.0, length - 1);
     position = std::fmod(position, length);
     return position < 0 ? position + length : position;
+}
+
+/// Where a playback reads and how loud, while one block mixes: each moves on by its step at every frame. The
+/// matrix is in levels per stored sample.
+struct Reading
+{
+    double position = 0;
+    double rate = 0; ///< Clip frames for each frame of output.
+    double rateStep = 0;
+    float leftToLeft = 0;
+    float rightToLeft = 0;
+    float leftToRight = 0;
+    float rightToRight = 0;
+    float leftToLeftStep = 0;
+    float rightToLeftStep = 0;
+    float leftToRightStep = 0;
+    float rightToRightStep = 0;
+    float level = 1;
+    float levelStep = 0;
+
+    /// Every product of the block is zero: the matrix is zero and stays so, and the rate is a number.
+    bool IsInaudible() const
+    {
+        return leftToLeft == 0 && rightToLeft == 0 && leftToRight == 0 && rightToRight == 0 && leftToLeftStep == 0 &&
+               rightToLeftStep == 0 && leftToRightStep == 0 && rightToRightStep == 0 && std::isfinite(rate) &&
+               std::isfinite(rateStep);
+    }
+    /// The gain is 1 throughout and the matrix holds still, so a frame needs neither.
+    bool IsSteady() const
+    {
+        return levelStep == 0 && level >= 1 && leftToLeftStep == 0 && rightToLeftStep == 0 && leftToRightStep == 0 &&
+               rightToRightStep == 0;
+    }
+    bool HasFadedOut() const { return levelStep < 0 && level <= 0; }
+
+    void Glide()
+    {
+        leftToLeft += leftToLeftStep;
+        rightToLeft += rightToLeftStep;
+        leftToRight += leftToRightStep;
+        rightToRight += rightToRightStep;
+        level += levelStep;
+    }
+    void Advance()
+    {
+        position += rate;
+        rate += rateStep;
+    }
+    /// Past the clip's end, a loop wraps round; false when a clip played once has ended.
+    bool WrapAtEnd(double length, bool loop)
+    {
+        if (position < length)
+            return true;
+        if (!loop)
+            return false;
+        position = std::fmod(position, length);
+        return true;
+    }
+};
+
+/// The samples at hand: all of a clip held whole, a block of one that streams from its file. `first` and `end` are
+/// clip frames.
+struct Window
+{
+    std::span<const std::int16_t> samples;
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+};
+
+float Interpolate(std::int16_t at, std::int16_t after, float fraction)
+{
+    return static_cast<float>(at) + fraction * static_cast<float>(after - at);
+}
+
+/// Mixes one output frame as any frame may need: it fetches the window when the frame or the one after it lies
+/// outside, and reads the clip's first frame after a looping clip's last. False when the clip has no samples there.
+bool MixFrame(Reading& reading, float* out, const AudioClip& clip, bool loop, Window& window)
+{
+    const std::int64_t length = clip.LengthSamples();
+    const std::int64_t stride = clip.Channels();
+    const std::int64_t right = stride - 1; // A mono clip reads its one channel as both.
+    const auto index = static_cast<std::int64_t>(reading.position);
+    const auto fraction = static_cast<float>(reading.position - static_cast<double>(index));
+    const std::int64_t next = index + 1 < length ? index + 1 : (loop ? 0 : index);
+    if (index < window.first || index + 1 >= window.end)
+    {
+        window.samples = clip.FramesFrom(index);
+        if (window.samples.empty())
+            return false;
+        window.first = index;
+        window.end = index + static_cast<std::int64_t>(window.samples.size()) / stride;
+    }
+    const std::int16_t* at = window.samples.data() + (index - window.first) * stride;
+    // The next frame is in the window but at the end of a looping clip, where it is the first.
+    const std::int16_t* after = next == index ? at : (next > index ? at + stride : clip.FramesFrom(0).data());
+    const float left = Interpolate(at[0], after[0], fraction);
+    const float rightSample = Interpolate(at[right], after[right], fraction);
+    const float gain = std::clamp(reading.level, 0.0f, 1.0f);
+    out[0] += gain * (reading.leftToLeft * left + reading.rightToLeft * rightSample);
+    out[1] += gain * (reading.leftToRight * left + reading.rightToRight * rightSample);
+    reading.Glide();
+    reading.Advance();
+    return true;
+}
+
+/// Mixes output frames from `i` on for as long as each reads a frame and the one after it inside the window, and
+/// gives the frame it stopped before. The window, the clip's end and a fade's end are left to `MixFrame` and its
+/// caller, so the run is that frame's arithmetic in the same order, less what a steady block does not need: the
+/// gain at 1 and the steps of a matrix that holds still. Each sum is the same to the bit.
+template <int Channels, bool Steady>
+std::size_t MixRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
+{
+    Reading at = reading;
+    const auto lowest = static_cast<double>(window.first);
+    const auto highest = static_cast<double>(window.end - 1); // Below it, the next frame is in the window too.
+    const std::int16_t* samples = window.samples.data();
+    for (; i < frames && at.position >= lowest && at.position < highest; ++i)
+    {
+        const auto index = static_cast<std::int64_t>(at.position);
+        const auto fraction = static_cast<float>(at.position - static_cast<double>(index));
+        const std::int16_t* frame = samples + (index - window.first) * Channels;
+        const float left = Interpolate(frame[0], frame[Channels], fraction);
+        const float right = Channels == 1 ? left : Interpolate(frame[1], frame[Channels + 1], fraction);
+        if constexpr (Steady)
+        {
+            out[2 * i] += at.leftToLeft * left + at.rightToLeft * right;
+            out[2 * i + 1] += at.leftToRight * left + at.rightToRight * right;
+        }
+        else
+        {
+            const float gain = std::clamp(at.level, 0.0f, 1.0f);
+            out[2 * i] += gain * (at.leftToLeft * left + at.rightToLeft * right);
+            out[2 * i + 1] += gain * (at.leftToRight * left + at.rightToRight * right);
+            at.Glide();
+        }
+        at.Advance();
+    }
+    reading = at;
+    return i;
+}
+
+#if defined(__SSE2__)
+/// A frame's sample and the next one's, as they lie side by side in a mono window: one 32-bit load.
+__m128i FramePair(const std::int16_t* samples, std::int32_t index)
+{
+    std::int32_t pair = 0;
+    std::memcpy(&pair, samples + index, sizeof pair);
+    return _mm_cvtsi32_si128(pair);
+}
+
+/// The steady run of a mono clip, four frames at a time: the positions are summed one by one as ever, and the rest is
+/// the scalar run's arithmetic lane by lane (the packed instructions round as the scalar ones do), so the sums are the
+/// same to the bit. The frames left over, and those of a window too long for 32-bit indices, go the scalar way.
+/// `Climbing`: the rate holds still and is not negative, so the positions never fall, and the fourth frame inside
+/// the window means that all four are.
+template <bool Climbing>
+std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
+{
+    if (window.end > std::numeric_limits<std::int32_t>::max())
+        return MixRun<1, true>(reading, out, window, i, frames);
+    const auto lowestPosition = static_cast<double>(window.first);
+    const auto highestPosition = static_cast<double>(window.end - 1);
+    const __m128d lowest = _mm_set1_pd(lowestPosition);
+    const __m128d highest = _mm_set1_pd(highestPosition);
+    const __m128i windowFirst = _mm_set1_epi32(static_cast<std::int32_t>(window.first));
+    const __m128 leftToLeft = _mm_set1_ps(reading.leftToLeft);
+    const __m128 rightToLeft = _mm_set1_ps(reading.rightToLeft);
+    const __m128 leftToRight = _mm_set1_ps(reading.leftToRight);
+    const __m128 rightToRight = _mm_set1_ps(reading.rightToRight);
+    const std::int16_t* samples = window.samples.data();
+    const double rateStep = reading.rateStep;
+
+    double position = reading.position;
+    double rate = reading.rate;
+    for (; i + 4 <= frames; i += 4)
+    {
+        std::array<double, 5> positions{position};
+        double nextRate = rate;
+        for (std::size_t k = 1; k < positions.size(); ++k)
+        {
+            positions[k] = positions[k - 1] + nextRate;
+            if constexpr (!Climbing)
+                nextRate += rateStep;
+        }
+        const __m128d firstTwo = _mm_set_pd(positions[1], positions[0]);
+        const __m128d lastTwo = _mm_set_pd(positions[3], positions[2]);
+        if constexpr (Climbing)
+        {
+            if (!(positions[0] >= lowestPosition && positions[3] < highestPosition))
+                break;
+        }
+        else
+        {
+            const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
+            const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
+            if ((_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) != 3)
+                break;
+        }
+
+        const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
+        const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
+        const __m128 fractions = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(firstTwo, _mm_cvtepi32_pd(firstIndices))),
+                                               _mm_cvtpd_ps(_mm_sub_pd(lastTwo, _mm_cvtepi32_pd(lastIndices))));
+        alignas(16) std::array<std::int32_t, 4> indices{};
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()),
+                        _mm_sub_epi32(_mm_unpacklo_epi64(firstIndices, lastIndices), windowFirst));
+        const __m128i pairs =
+            _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(samples, indices[0]), FramePair(samples, indices[1])),
+                               _mm_unpacklo_epi32(FramePair(samples, indices[2]), FramePair(samples, indices[3])));
+        const __m128i here = _mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16);
+        const __m128i next = _mm_srai_epi32(pairs, 16);
+        const __m128 value =
+            _mm_add_ps(_mm_cvtepi32_ps(here), _mm_mul_ps(fractions, _mm_cvtepi32_ps(_mm_sub_epi32(next, here))));
+
+        const __m128 left = _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value));
+        const __m128 right = _mm_add_ps(_mm_mul_ps(leftToRight, value), _mm_mul_ps(rightToRight, value));
+        float* mixed = out + 2 * i;
+        _mm_storeu_ps(mixed, _mm_add_ps(_mm_loadu_ps(mixed), _mm_unpacklo_ps(left, right)));
+        _mm_storeu_ps(mixed + 4, _mm_add_ps(_mm_loadu_ps(mixed + 4), _mm_unpackhi_ps(left, right)));
+        position = positions[4];
+        rate = nextRate;
+    }
+    reading.position = position;
+    reading.rate = rate;
+    return MixRun<1, true>(reading, out, window, i, frames);
+}
+#endif
+
+using Run = std::size_t (*)(Reading&, float*, const Window&, std::size_t, std::size_t);
+
+Run RunFor(int channels, bool steady, bool climbing)
+{
+    if (channels == 1)
+    {
+#if defined(__SSE2__)
+        if (steady)
+            return climbing ? &MixMonoSteadyRun<true> : &MixMonoSteadyRun<false>;
+#endif
+        return steady ? &MixRun<1, true> : &MixRun<1, false>;
+    }
+    return steady ? &MixRun<2, true> : &MixRun<2, false>;
+}
+
+/// Adds a block of a playback into stereo frames. False when the playback ended within it.
+bool MixInto(Reading& reading, std::span<float> output, const AudioClip& clip, bool loop)
+{
+    const auto length = static_cast<double>(clip.LengthSamples());
+    const std::size_t frames = output.size() / 2;
+    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0);
+    const bool runs = reading.levelStep >= 0; // No fade can end within a run.
+    Window window;
+    for (std::size_t i = 0; i < frames;)
+    {
+        if (!MixFrame(reading, output.data() + 2 * i, clip, loop, window))
+            return false;
+        ++i;
+        if (reading.HasFadedOut())
+            return false;
+        if (runs)
+            i = run(reading, output.data(), window, i, frames);
+        if (!reading.WrapAtEnd(length, loop))
+            return false;
+    }
+    return true;
+}
+
+/// Moves a block on that adds nothing to the output exactly as mixing it would, without reading a sample. False
+/// when the playback ended within it.
+bool MoveOn(Reading& reading, std::size_t frames, const AudioClip& clip, bool loop)
+{
+    const auto length = static_cast<double>(clip.LengthSamples());
+    if (reading.levelStep == 0 && reading.rateStep == 0)
+    {
+        // Nothing but the position moves.
+        for (std::size_t i = 0; i < frames; ++i)
+        {
+            reading.position += reading.rate;
+            if (!reading.WrapAtEnd(length, loop))
+                return false;
+        }
+        return true;
+    }
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        reading.level += reading.levelStep;
+        reading.Advance();
+        if (reading.HasFadedOut() || !reading.WrapAtEnd(length, loop))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -164,86 +461,35 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
                      float fadeStep, int sampleRate)
 {
     const AudioClip& clip = *playback.clip;
-    const std::int64_t length = clip.LengthSamples();
-    const std::int64_t stride = clip.Channels();
-    const std::int64_t right = stride - 1; // A mono clip reads its one channel as both.
-    const auto lengthFrames = static_cast<double>(length);
     const double clipRate = static_cast<double>(clip.SampleRate()) / sampleRate;
-
     const std::size_t frames = output.size() / 2;
     const float toEnd = 1 / static_cast<float>(frames);
     const float scale = playback.scale * AudioClip::SampleUnit; // The clip's 16-bit samples to levels.
-    float leftToLeft = from.leftToLeft * scale;
-    float rightToLeft = from.rightToLeft * scale;
-    float leftToRight = from.leftToRight * scale;
-    float rightToRight = from.rightToRight * scale;
-    const float leftToLeftStep = (to.leftToLeft * scale - leftToLeft) * toEnd;
-    const float rightToLeftStep = (to.rightToLeft * scale - rightToLeft) * toEnd;
-    const float leftToRightStep = (to.leftToRight * scale - leftToRight) * toEnd;
-    const float rightToRightStep = (to.rightToRight * scale - rightToRight) * toEnd;
-    double rate = from.pitch * clipRate;
-    const double rateStep = (to.pitch * clipRate - rate) / static_cast<double>(frames);
-    float level = playback.level;
-    const float levelStep = static_cast<float>(playback.fade) * fadeStep;
-    double position = playback.position;
 
-    // The samples at hand: all of a clip held whole, a block of one that streams from its file.
-    std::span<const std::int16_t> window;
-    std::int64_t windowFirst = 0;
-    std::int64_t windowEnd = 0;
+    Reading reading;
+    reading.leftToLeft = from.leftToLeft * scale;
+    reading.rightToLeft = from.rightToLeft * scale;
+    reading.leftToRight = from.leftToRight * scale;
+    reading.rightToRight = from.rightToRight * scale;
+    reading.leftToLeftStep = (to.leftToLeft * scale - reading.leftToLeft) * toEnd;
+    reading.rightToLeftStep = (to.rightToLeft * scale - reading.rightToLeft) * toEnd;
+    reading.leftToRightStep = (to.leftToRight * scale - reading.leftToRight) * toEnd;
+    reading.rightToRightStep = (to.rightToRight * scale - reading.rightToRight) * toEnd;
+    reading.rate = from.pitch * clipRate;
+    reading.rateStep = (to.pitch * clipRate - reading.rate) / static_cast<double>(frames);
+    reading.level = playback.level;
+    reading.levelStep = static_cast<float>(playback.fade) * fadeStep;
+    reading.position = playback.position;
 
-    float* out = output.data();
-    for (std::size_t i = 0; i < frames; ++i)
+    const bool going = reading.IsInaudible() ? MoveOn(reading, frames, clip, playback.loop)
+                                             : MixInto(reading, output, clip, playback.loop);
+    if (!going)
     {
-        const auto index = static_cast<std::int64_t>(position);
-        const auto fraction = static_cast<float>(position - static_cast<double>(index));
-        const std::int64_t next = index + 1 < length ? index + 1 : (playback.loop ? 0 : index);
-        if (index < windowFirst || index + 1 >= windowEnd)
-        {
-            window = clip.FramesFrom(index);
-            if (window.empty())
-            {
-                playback.active = false;
-                return false;
-            }
-            windowFirst = index;
-            windowEnd = index + static_cast<std::int64_t>(window.size()) / stride;
-        }
-        const std::int16_t* at = window.data() + (index - windowFirst) * stride;
-        // The next frame is in the window but at the end of a looping clip, where it is the first.
-        const std::int16_t* after = next == index ? at : (next > index ? at + stride : clip.FramesFrom(0).data());
-        const auto left = static_cast<float>(at[0]) + fraction * static_cast<float>(after[0] - at[0]);
-        const auto rightSample =
-            static_cast<float>(at[right]) + fraction * static_cast<float>(after[right] - at[right]);
-        const float gain = std::clamp(level, 0.0f, 1.0f);
-        out[2 * i] += gain * (leftToLeft * left + rightToLeft * rightSample);
-        out[2 * i + 1] += gain * (leftToRight * left + rightToRight * rightSample);
-
-        leftToLeft += leftToLeftStep;
-        rightToLeft += rightToLeftStep;
-        leftToRight += leftToRightStep;
-        rightToRight += rightToRightStep;
-        level += levelStep;
-        position += rate;
-        rate += rateStep;
-        if (levelStep < 0 && level <= 0)
-        {
-            playback.active = false;
-            return false;
-        }
-        if (position >= lengthFrames)
-        {
-            if (!playback.loop)
-            {
-                playback.active = false;
-                return false;
-            }
-            position = std::fmod(position, lengthFrames);
-        }
+        playback.active = false;
+        return false;
     }
-
-    playback.position = position;
-    playback.level = std::clamp(level, 0.0f, 1.0f);
+    playback.position = reading.position;
+    playback.level = std::clamp(reading.level, 0.0f, 1.0f);
     if (playback.fade > 0 && playback.level >= 1)
         playback.fade = 0;
     return true;

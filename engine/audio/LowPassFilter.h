@@ -14,6 +14,8 @@ public:
     /// Filters stereo frames in place while the cut-off glides from `fromHertz` to `toHertz`.
     void Process(std::span<float> stereo, float fromHertz, float toHertz, float sampleRate);
     void Reset();
+    /// Its ringing has died away to nothing, so silence in gives silence out and leaves it so.
+    bool IsSettled() const;
 
 private:
     // The two integrators of each channel.

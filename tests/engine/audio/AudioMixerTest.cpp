@@ -140,6 +140,41 @@ TEST_F(AudioMixerTest, SweepingTheCutoffWildlyNeverBlowsUp)
     }
 }
 
+TEST_F(AudioMixerTest, AFilteredGroupRingsOutAfterItsSoundGoesAndThenFallsSilent)
+{
+    // The mixer leaves out a group that nothing was sent to, but not while its filter still rings.
+    const auto mixer = GameMixer();
+    mixer->SetFloat("sfxLP", 300);
+    std::vector<float> square(Rate);
+    for (std::size_t i = 0; i < square.size(); ++i)
+        square[i] = (i / 80) % 2 == 0 ? 0.8f : -0.8f;
+    AudioSource& source = PlayInto(mixer, "Sfx", AudioClip::Create("Square", 1, Rate, square));
+    MixFrames(10);
+    DestroyImmediately(source.Owner());
+
+    const auto after = Channel(MixFrame(), 0);
+    EXPECT_GT(std::abs(after[0]), 0.01f) << "the filter's tail goes on";
+    EXPECT_LT(std::abs(after.back()), 1e-6f);
+    MixFrames(3);
+    const auto settled = MixFrames(5);
+    EXPECT_EQ(*std::max_element(settled.begin(), settled.end()), 0);
+    EXPECT_EQ(*std::min_element(settled.begin(), settled.end()), 0);
+
+    // A group that fell silent mixes what comes next as a fresh one.
+    const auto fresh = GameMixer();
+    fresh->SetFloat("sfxLP", 300);
+    AudioSource& again = PlayInto(mixer, "Sfx", Constant(0.5f));
+    AudioSource& first = PlayInto(fresh, "Sfx", Constant(-0.5f));
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        const auto mixed = MixFrame();
+        ASSERT_EQ(*std::max_element(mixed.begin(), mixed.end()), 0) << frame;
+        ASSERT_EQ(*std::min_element(mixed.begin(), mixed.end()), 0) << frame;
+    }
+    DestroyImmediately(again.Owner());
+    DestroyImmediately(first.Owner());
+}
+
 TEST_F(AudioMixerTest, ParametersAreSetReadAndClearedByName)
 {
     const auto mixer = GameMixer();

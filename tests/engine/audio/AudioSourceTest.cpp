@@ -1,4 +1,6 @@
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Schedule.h"
 #include "tests/engine/audio/AudioTest.h"
@@ -33,6 +35,15 @@ std::shared_ptr<AudioClip> Ramp(int frames)
     for (int i = 0; i < frames; ++i)
         samples[static_cast<std::size_t>(i)] = static_cast<float>(i) / static_cast<float>(frames);
     return AudioClip::Create("Ramp", 1, 48000, std::move(samples));
+}
+
+/// The same clip upside down, so that the two played in step cancel to exact silence.
+std::shared_ptr<AudioClip> UpsideDown(const AudioClip& clip)
+{
+    std::vector<float> samples;
+    for (const std::int16_t sample : clip.Samples())
+        samples.push_back(-static_cast<float>(sample) * AudioClip::SampleUnit);
+    return AudioClip::Create("UpsideDown", clip.Channels(), clip.SampleRate(), samples);
 }
 
 using AudioSourceTest = AudioTest;
@@ -105,6 +116,54 @@ TEST_F(AudioSourceTest, ALoopingClipWrapsWithoutASeamAndAOneOffClipEnds)
     EXPECT_EQ(end[200], 0) << "nothing after the clip's end";
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_EQ(once.TimeSamples(), 0);
+}
+
+TEST_F(AudioSourceTest, AClipOfAnotherRateOrPitchIsReadBetweenItsSamples)
+{
+    struct Case
+    {
+        int clipRate;
+        float pitch;
+        int channels;
+    };
+    for (const auto [clipRate, pitch, channels] :
+         {Case{36000, 1, 1}, Case{32000, 1.3f, 1}, Case{48000, 0.5f, 1}, Case{22050, 1.1f, 2}})
+    {
+        SCOPED_TRACE(std::to_string(clipRate) + " Hz at " + std::to_string(pitch));
+        // A ramp up in the left channel (and the mono clip), down in the right.
+        constexpr int frames = 3000;
+        std::vector<float> samples;
+        for (int i = 0; i < frames; ++i)
+        {
+            samples.push_back(static_cast<float>(i) / frames);
+            if (channels == 2)
+                samples.push_back(-static_cast<float>(i) / frames);
+        }
+        const auto clip = AudioClip::Create("Ramp", channels, clipRate, samples);
+        AudioSource& source = MakeSource(clip, false);
+        source.pitch = pitch;
+        source.Play();
+        const auto mixed = MixFrames(2);
+
+        const double rate = static_cast<double>(clipRate) / Rate * pitch;
+        const auto stored = clip->Samples();
+        for (std::size_t i = 0; i < mixed.size() / 2; ++i)
+        {
+            const double position = static_cast<double>(i) * rate;
+            const auto index = static_cast<std::size_t>(position);
+            const double fraction = position - static_cast<double>(index);
+            for (int channel = 0; channel < 2; ++channel)
+            {
+                const std::size_t at =
+                    index * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channels == 2 ? channel : 0);
+                const double expected =
+                    (stored[at] + fraction * (stored[at + static_cast<std::size_t>(channels)] - stored[at])) *
+                    AudioClip::SampleUnit;
+                ASSERT_NEAR(mixed[2 * i + static_cast<std::size_t>(channel)], expected, 1e-6) << i;
+            }
+        }
+        DestroyImmediately(source.Owner());
+    }
 }
 
 TEST_F(AudioSourceTest, ASeekEveryFrameReadsBackAtOnceAndDoesNotClick)
@@ -318,5 +377,79 @@ TEST_F(AudioSourceTest, DopplerRaisesThePitchOfAnApproachAndLowersItOfARetreat)
         EXPECT_NEAR(static_cast<float>(advance) / FrameSamples, ratio, 0.003f);
         DestroyImmediately(source.Owner());
         DestroyImmediately(ears);
+    }
+}
+
+TEST_F(AudioSourceTest, ASourceThatCannotBeHeardMovesOnExactlyAsAHeardOne)
+{
+    // A muted (or silent) source mixes nothing but must be where a heard one would be when it comes back: then it
+    // cancels its upside-down twin, which played all along, to exact silence. The short clips loop round while
+    // unheard; the long one streams from its file, across several of its blocks.
+    struct Case
+    {
+        const char* name;
+        int clipRate;
+        float seconds;
+        float pitch;
+        float pitchStep; ///< Added every frame, so the rate glides within each block.
+        bool silentByVolume;
+        bool streamed;
+    };
+    for (const auto [name, clipRate, seconds, pitch, pitchStep, silentByVolume, streamed] :
+         {Case{"output's rate", Rate, 0.3f, 1, 0, false, false}, Case{"music's rate", 32000, 0.3f, 1, 0, false, false},
+          Case{"pitched", 44100, 0.21f, 0.93f, 0, true, false},
+          Case{"gliding", 22050, 0.3f, 0.8f, 0.013f, false, false}, Case{"streamed", 32000, 9, 1.07f, 0, false, true}})
+    {
+        SCOPED_TRACE(name);
+        auto tone = Tone(310, 0.4f, seconds, clipRate);
+        auto inverse = UpsideDown(*tone);
+        if (streamed)
+        {
+            Assets::WriteBytes("Music/Tone.wav", EncodeWav(*tone));
+            Assets::WriteBytes("Music/Inverse.wav", EncodeWav(*inverse));
+            tone = Assets::Load<AudioClip>("Music/Tone");
+            inverse = Assets::Load<AudioClip>("Music/Inverse");
+            ASSERT_TRUE(tone && tone->Streams() && inverse && inverse->Streams());
+        }
+        AudioSource& heard = MakeSource(tone, true, "Heard");
+        AudioSource& unheard = MakeSource(inverse, true, "Unheard");
+        for (AudioSource* source : {&heard, &unheard})
+        {
+            source->pitch = pitch;
+            source->Play();
+        }
+        const auto hush = [&, silentByVolume](bool hushed)
+        {
+            unheard.mute = hushed && !silentByVolume;
+            unheard.volume = hushed && silentByVolume ? 0.0f : 1.0f;
+        };
+        hush(true);
+        MixFrames(3);
+        if (streamed)
+        {
+            // Near the end of the clip, so that the unheard stretch loops round.
+            heard.SetTimeSamples(tone->LengthSamples() - 9000);
+            unheard.SetTimeSamples(tone->LengthSamples() - 9000);
+        }
+
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            heard.pitch += pitchStep;
+            unheard.pitch += pitchStep;
+            EXPECT_GT(Rms(MixFrame()), 0.01f);
+        }
+        hush(false);
+        MixFrame(); // The unheard source's level glides up across this one.
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            heard.pitch += pitchStep;
+            unheard.pitch += pitchStep;
+            const auto mixed = MixFrame();
+            ASSERT_EQ(*std::max_element(mixed.begin(), mixed.end()), 0) << frame;
+            ASSERT_EQ(*std::min_element(mixed.begin(), mixed.end()), 0) << frame;
+            ASSERT_EQ(unheard.TimeSamples(), heard.TimeSamples());
+        }
+        DestroyImmediately(heard.Owner());
+        DestroyImmediately(unheard.Owner());
     }
 }
