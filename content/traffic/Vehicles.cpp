@@ -1,5 +1,6 @@
 #include "content/traffic/Vehicles.h"
 
+#include "content/audio/GameSound.h"
 #include "content/export/ImageFile.h"
 #include "content/export/TemplateFile.h"
 #include "content/paint/Palette.h"
@@ -589,6 +590,8 @@ Engine::SceneObject& Vehicle(const std::string& name, const std::shared_ptr<Engi
     car.stoppedDistance = 2.5f;
     car.detectionRadius = 1.2f;
     car.brakingDistanceScaling = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    // The engine's hum from the start, a squeal whenever it brakes.
+    Content::AddCarSounds(root);
 
     // The paints can be given again at play time; each template keeps its own.
     auto& paints = root.AddComponent<CarTextureRandomizer>();

@@ -251,6 +251,102 @@ std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window,
     reading.rate = rate;
     return MixRun<1, true>(reading, out, window, i, frames);
 }
+
+/// The run of a mono clip whose gain or matrix moves (a placed source on the move), four frames at a time: the
+/// positions, the matrix and the level step on one frame at a time as ever, and the rest is the scalar run's
+/// arithmetic lane by lane, so the sums are the same to the bit. The frames left over go the scalar way.
+std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
+{
+    if (window.end > std::numeric_limits<std::int32_t>::max())
+        return MixRun<1, false>(reading, out, window, i, frames);
+    const auto lowestPosition = static_cast<double>(window.first);
+    const auto highestPosition = static_cast<double>(window.end - 1);
+    const __m128d lowest = _mm_set1_pd(lowestPosition);
+    const __m128d highest = _mm_set1_pd(highestPosition);
+    const __m128i windowFirst = _mm_set1_epi32(static_cast<std::int32_t>(window.first));
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1);
+    const std::int16_t* samples = window.samples.data();
+
+    double position = reading.position;
+    double rate = reading.rate;
+    float leftToLeft = reading.leftToLeft;
+    float rightToLeft = reading.rightToLeft;
+    float leftToRight = reading.leftToRight;
+    float rightToRight = reading.rightToRight;
+    float level = reading.level;
+    for (; i + 4 <= frames; i += 4)
+    {
+        // Each frame's reading, stepped on one frame at a time as the scalar run steps it.
+        double positions[5];
+        double rates[5];
+        float matrix[4][5];
+        float levels[5];
+        positions[0] = position;
+        rates[0] = rate;
+        matrix[0][0] = leftToLeft;
+        matrix[1][0] = rightToLeft;
+        matrix[2][0] = leftToRight;
+        matrix[3][0] = rightToRight;
+        levels[0] = level;
+        for (std::size_t k = 1; k < 5; ++k)
+        {
+            positions[k] = positions[k - 1] + rates[k - 1];
+            rates[k] = rates[k - 1] + reading.rateStep;
+            matrix[0][k] = matrix[0][k - 1] + reading.leftToLeftStep;
+            matrix[1][k] = matrix[1][k - 1] + reading.rightToLeftStep;
+            matrix[2][k] = matrix[2][k - 1] + reading.leftToRightStep;
+            matrix[3][k] = matrix[3][k - 1] + reading.rightToRightStep;
+            levels[k] = levels[k - 1] + reading.levelStep;
+        }
+        const __m128d firstTwo = _mm_loadu_pd(positions);
+        const __m128d lastTwo = _mm_loadu_pd(positions + 2);
+        const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
+        const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
+        if ((_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) != 3)
+            break;
+
+        const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
+        const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
+        const __m128 fractions = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(firstTwo, _mm_cvtepi32_pd(firstIndices))),
+                                               _mm_cvtpd_ps(_mm_sub_pd(lastTwo, _mm_cvtepi32_pd(lastIndices))));
+        alignas(16) std::array<std::int32_t, 4> indices{};
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()),
+                        _mm_sub_epi32(_mm_unpacklo_epi64(firstIndices, lastIndices), windowFirst));
+        const __m128i pairs =
+            _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(samples, indices[0]), FramePair(samples, indices[1])),
+                               _mm_unpacklo_epi32(FramePair(samples, indices[2]), FramePair(samples, indices[3])));
+        const __m128i here = _mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16);
+        const __m128i after = _mm_srai_epi32(pairs, 16);
+        const __m128 value =
+            _mm_add_ps(_mm_cvtepi32_ps(here), _mm_mul_ps(fractions, _mm_cvtepi32_ps(_mm_sub_epi32(after, here))));
+
+        // std::clamp(level, 0, 1), for the levels a fade gives (numbers, never below zero's sign).
+        const __m128 gain = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(levels), zero), one);
+        const __m128 left = _mm_mul_ps(
+            gain, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(matrix[0]), value), _mm_mul_ps(_mm_loadu_ps(matrix[1]), value)));
+        const __m128 right = _mm_mul_ps(
+            gain, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(matrix[2]), value), _mm_mul_ps(_mm_loadu_ps(matrix[3]), value)));
+        float* mixed = out + 2 * i;
+        _mm_storeu_ps(mixed, _mm_add_ps(_mm_loadu_ps(mixed), _mm_unpacklo_ps(left, right)));
+        _mm_storeu_ps(mixed + 4, _mm_add_ps(_mm_loadu_ps(mixed + 4), _mm_unpackhi_ps(left, right)));
+        position = positions[4];
+        rate = rates[4];
+        leftToLeft = matrix[0][4];
+        rightToLeft = matrix[1][4];
+        leftToRight = matrix[2][4];
+        rightToRight = matrix[3][4];
+        level = levels[4];
+    }
+    reading.position = position;
+    reading.rate = rate;
+    reading.leftToLeft = leftToLeft;
+    reading.rightToLeft = rightToLeft;
+    reading.leftToRight = leftToRight;
+    reading.rightToRight = rightToRight;
+    reading.level = level;
+    return MixRun<1, false>(reading, out, window, i, frames);
+}
 #endif
 
 using Run = std::size_t (*)(Reading&, float*, const Window&, std::size_t, std::size_t);
@@ -262,6 +358,7 @@ Run RunFor(int channels, bool steady, bool climbing)
 #if defined(__SSE2__)
         if (steady)
             return climbing ? &MixMonoSteadyRun<true> : &MixMonoSteadyRun<false>;
+        return &MixMonoGlidingRun;
 #endif
         return steady ? &MixRun<1, true> : &MixRun<1, false>;
     }
