@@ -323,16 +323,39 @@ Engine::Mesh BackdropSphere()
 
 Engine::Mesh GroundShadow()
 {
-    // Many faint discs, each a little smaller and stacked a hair higher, so that the shade deepens smoothly toward the
-    // middle instead of in visible steps.
+    // The shade of a stack of faint discs, each a little smaller than the one under it, so that it deepens toward
+    // the middle ring by ring. What is blended shows both its sides, so each disc would add its underside, lit by
+    // the ground's light, and then its top: a band under `covering` discs would be shaded twice that many times over,
+    // up to sixteen times in the middle, filling much of the screen as the ride starts. It is drawn as two layers
+    // instead, every band's underside and then every band's top, whose alphas give the stack's shade over the same
+    // ground.
     constexpr int rings = 8;
     constexpr int sides = 48;
+    constexpr float ringStep = 0.11f; ///< Of the radius, from one disc to the next.
+    const Engine::Color shade{0.22f, 0.25f, 0.4f};
+    // One disc's alpha, as its colour kept it.
+    const float disc = static_cast<float>(Engine::Color{0, 0, 0, 0.06f}.ToColor32().a) / 255.0f;
+    // In a stack of pairs, the tops take this share of what shows of the shade, the undersides the rest.
+    const float topShare = 1 / (2 - disc);
+
     MeshBuilder shadow;
-    for (int ring = 0; ring < rings; ++ring)
+    const auto radius = [&](int ring) { return 1.0f - ringStep * static_cast<float>(ring); };
+    const auto band = [&](int covering, bool top)
     {
-        const float radius = 1.0f - 0.11f * static_cast<float>(ring);
-        shadow.Paint({0.22f, 0.25f, 0.4f, 0.06f}).Post(radius, Hair, sides).At({0, Hair * static_cast<float>(ring), 0});
-    }
+        const float shown = 1 - std::pow(1 - disc, 2.0f * static_cast<float>(covering));
+        const float topAlpha = shown * topShare;
+        const float alpha = top ? topAlpha : shown * (1 - topShare) / (1 - topAlpha);
+        const float outer = radius(covering - 1);
+        const float inner = covering < rings ? radius(covering) : 0;
+        // A top runs in toward the axis, an underside out from it.
+        const float height = top ? Hair : Hair / 2;
+        const std::array<Vector2, 2> profile{top ? Vector2{outer, height} : Vector2{inner, height},
+                                             top ? Vector2{inner, height} : Vector2{outer, height}};
+        shadow.Paint({shade.r, shade.g, shade.b, alpha}).Lathe(profile, sides);
+    };
+    for (const bool top : {false, true})
+        for (int covering = 1; covering <= rings; ++covering)
+            band(covering, top);
     return shadow.Build("GroundShadow");
 }
 

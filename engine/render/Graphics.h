@@ -21,6 +21,8 @@ struct FrameStats
     int shadowDrawCalls = 0;
     int shadowTriangles = 0;
     int visibleRenderers = 0; ///< Renderers seen or casting a shadow, after culling.
+    int uploads = 0;          ///< Meshes and textures put on the card, which a software renderer pays for at once.
+    int programsBuilt = 0;
 };
 
 /// One mesh's share of a frame, as the drawing system counts it when asked to (`RenderSystem::CountMeshes`): what to

@@ -23,6 +23,16 @@ const Mesh* LodChoice::Choose(const Mesh* full, const std::vector<MeshLod>& lods
     return level == 0 ? full : lods[static_cast<std::size_t>(level - 1)].mesh.get();
 }
 
+void VisitMeshAndLods(const std::shared_ptr<Mesh>& full, const std::vector<MeshLod>& lods,
+                      const std::function<void(const Mesh&)>& visit)
+{
+    if (full)
+        visit(*full);
+    for (const MeshLod& lod : lods)
+        if (lod.mesh)
+            visit(*lod.mesh);
+}
+
 float ScreenHeightOf(float diagonal, float distance, float heightPerMetre)
 {
     return diagonal * heightPerMetre / std::max(distance, NearestDistance);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
 private:
     std::array<int, 2> levels{0, 0};
 };
+
+/// Visits a renderer's full mesh and its lighter ones, those that it has.
+void VisitMeshAndLods(const std::shared_ptr<Mesh>& full, const std::vector<MeshLod>& lods,
+                      const std::function<void(const Mesh&)>& visit);
 
 /// The share of the view's height that a box of this diagonal spans at `distance` metres from the eye, given
 /// the view's `heightPerMetre` (1 / (2 tan(half the field of view))). Never more than the box's size at 1 cm.

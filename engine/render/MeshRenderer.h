@@ -24,6 +24,7 @@ public:
     Bounds WorldBounds() const override;
     const Mesh* DrawnMesh() const override { return mesh.get(); }
     const Mesh* MeshAtSize(float screenHeight, DrawPass pass) override;
+    void ForEachMesh(const std::function<void(const Mesh&)>& visit) override { VisitMeshAndLods(mesh, lods, visit); }
     /// 0 while the full mesh is drawn in the pass, else the number of the lighter mesh, from 1.
     int LodLevel(DrawPass pass) const { return lodChoice.Level(pass); }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
         (void)pass;
         return DrawnMesh();
     }
+    /// Every mesh that it may draw, its lighter ones included, made ready to draw with `MaterialFor`, so that the
+    /// drawing system can put them on the card before they first show; none for a renderer that builds its shape
+    /// as it draws (particles).
+    virtual void ForEachMesh(const std::function<void(const Mesh&)>& visit) { (void)visit; }
     /// Lets a renderer that builds its shape for the viewer (particles facing the camera) do so.
     virtual void BeforeDraw(const Camera& camera) { (void)camera; }
     /// Skinned renderers give their bones' matrices from the mesh's space into the world.

@@ -29,6 +29,7 @@ public:
     Bounds WorldBounds() const override;
     const Mesh* DrawnMesh() const override { return mesh.get(); }
     const Mesh* MeshAtSize(float screenHeight, DrawPass pass) override;
+    void ForEachMesh(const std::function<void(const Mesh&)>& visit) override { VisitMeshAndLods(mesh, lods, visit); }
     int LodLevel(DrawPass pass) const { return lodChoice.Level(pass); }
     void BeforeDraw(const Camera& camera) override;
     const std::vector<Matrix4>* BoneMatrices() const override;

@@ -24,6 +24,18 @@ const Mesh* SpriteRenderer::DrawnMesh() const
 
 void SpriteRenderer::BeforeDraw(const Camera&)
 {
+    Refresh();
+}
+
+void SpriteRenderer::ForEachMesh(const std::function<void(const Mesh&)>& visit)
+{
+    Refresh();
+    if (sprite)
+        visit(*quad);
+}
+
+void SpriteRenderer::Refresh()
+{
     if (!sprite)
         return;
     if (sprite.get() != builtFor || flipX != builtFlipX || flipY != builtFlipY)

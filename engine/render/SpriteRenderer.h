@@ -28,6 +28,7 @@ public:
     Bounds WorldBounds() const override;
     const Mesh* DrawnMesh() const override;
     void BeforeDraw(const Camera& camera) override;
+    void ForEachMesh(const std::function<void(const Mesh&)>& visit) override;
     const Material* MaterialFor(int subMesh) const override;
 
     std::shared_ptr<Sprite> sprite;
@@ -36,6 +37,8 @@ public:
     bool flipY = false;
 
 private:
+    /// The quad and its material for the sprite as it is now.
+    void Refresh();
     void BuildQuad();
 
     std::shared_ptr<Mesh> quad = std::make_shared<Mesh>();

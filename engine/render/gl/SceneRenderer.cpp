@@ -14,7 +14,9 @@
 #include "engine/render/WorldBendController.h"
 #include "engine/render/gl/GlObjects.h"
 #include "engine/render/gl/GpuResources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -37,6 +39,10 @@ constexpr int InstanceFloats = 12;
 constexpr GLsizei InstanceStride = InstanceFloats * sizeof(float);
 constexpr int LineFloats = 6; ///< x, y, r, g, b, a.
 constexpr std::size_t BoneBytes = sizeof(Matrix4) * Mesh::MaximumBones;
+
+/// The road's textures: the lane lines' colours and their bumps.
+constexpr const char* LinesProperty = "_Lines";
+constexpr const char* NormalLinesProperty = "_Normal_Lines";
 
 constexpr int MainTextureUnit = 0;
 constexpr int ShadowUnit = 1;
@@ -460,6 +466,188 @@ void SceneRenderer::ReleaseForgotten()
     }
 }
 
+void SceneRenderer::PrepareLoadedScenes()
+{
+    const std::vector<Scene*> live = Scenes::LiveScenes();
+    const bool known = std::all_of(
+        live.begin(), live.end(), [&](const Scene* scene)
+        { return std::find(preparedScenes.begin(), preparedScenes.end(), scene->Id()) != preparedScenes.end(); });
+    if (known)
+        return;
+    preparedMaterials.clear();
+    std::vector<int> ids;
+    for (const Scene* scene : live)
+    {
+        ids.push_back(scene->Id());
+        if (std::find(preparedScenes.begin(), preparedScenes.end(), scene->Id()) != preparedScenes.end())
+            continue;
+        for (const SceneObject* object : scene->AllObjects())
+            for (const auto& component : object->Components())
+                if (auto* renderer = dynamic_cast<Engine::Renderer*>(component.get()))
+                    Prepare(*renderer);
+    }
+    preparedScenes = std::move(ids);
+    glActiveTexture(GL_TEXTURE0);
+    WarmPrograms();
+}
+
+void SceneRenderer::Prepare(Engine::Renderer& renderer)
+{
+    const bool skinned = renderer.BoneMatrices() != nullptr;
+    bool meshes = false;
+    renderer.ForEachMesh(
+        [&](const Mesh& mesh)
+        {
+            meshes = true;
+            if (mesh.VertexCount() == 0)
+                return;
+            const GpuMesh* gpu = Upload(mesh);
+            for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
+                if (const Material* material = renderer.MaterialFor(subMesh))
+                    PrepareMaterial(*material, skinned, gpu, subMesh);
+        });
+    // What builds its shape as it draws (particles) still draws with its materials.
+    if (!meshes)
+        for (const auto& material : renderer.sharedMaterials)
+            if (material)
+                PrepareMaterial(*material, skinned, nullptr, 0);
+    if (renderer.shadowCastingMode != ShadowCastingMode::Off && shadowTexture)
+        (skinned ? warmSkinnedCaster : warmCaster) = true;
+}
+
+void SceneRenderer::PrepareMaterial(const Material& material, bool skinned, const GpuMesh* mesh, int subMesh)
+{
+    if (!preparedMaterials.emplace(&material, skinned).second)
+        return;
+    DrawItem item;
+    item.material = &material;
+    item.mesh = mesh;
+    item.subMesh = static_cast<std::uint32_t>(subMesh);
+    item.kind = KindOf(material);
+    item.skinned = skinned;
+    item.textured = material.GetMainTexture() != nullptr;
+    ForEachTexture(material, item.kind, [&](const Texture& texture) { Upload(texture); });
+    warmItems.push_back(item);
+}
+
+void SceneRenderer::WarmPrograms()
+{
+    // Any mesh will do: they all share one layout of vertices.
+    const auto withMesh =
+        std::find_if(warmItems.begin(), warmItems.end(), [](const DrawItem& item) { return item.mesh; });
+    if (withMesh == warmItems.end())
+    {
+        warmItems.clear();
+        return;
+    }
+    const DrawItem any = *withMesh;
+    for (DrawItem& item : warmItems)
+        if (!item.mesh)
+            item = {.mesh = any.mesh,
+                    .material = item.material,
+                    .kind = item.kind,
+                    .textured = item.textured,
+                    .skinned = item.skinned};
+    UploadInstances(warmItems);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+
+    if (warmCaster || warmSkinnedCaster)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.framebuffer);
+        glViewport(0, 0, shadowTarget.width, shadowTarget.height);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        for (const bool skinned : {false, true})
+        {
+            if (!(skinned ? warmSkinnedCaster : warmCaster))
+                continue;
+            DrawItem caster = any;
+            caster.skinned = skinned;
+            WarmDraw(caster, 0, true);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    const Target& screen = sceneTarget.framebuffer ? sceneTarget : frameTarget;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glViewport(0, 0, screen.width, screen.height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const bool blended : {false, true})
+    {
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        if (blended)
+        {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDisable(GL_CULL_FACE);
+        }
+        else
+        {
+            glDisable(GL_BLEND);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        for (std::size_t index = 0; index < warmItems.size(); ++index)
+        {
+            DrawItem& item = warmItems[index];
+            if ((item.kind == SurfaceKind::Blended || item.kind == SurfaceKind::BlendedLit) != blended)
+                continue;
+            for (const bool shadowed : {false, true})
+            {
+                item.receiveShadows = shadowed;
+                WarmDraw(item, index, false);
+            }
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    warmItems.clear();
+    warmCaster = false;
+    warmSkinnedCaster = false;
+}
+
+void SceneRenderer::WarmDraw(const DrawItem& item, std::size_t instance, bool shadowPass)
+{
+    Program& program = SceneProgramFor(item, shadowPass);
+    if (program.failed)
+        return;
+    // The code depends on the textures that the program reads; a material whose program met the same textures
+    // before, as a level's again after a restart, needs no draw.
+    WarmKey key{&program, {}};
+    if (!shadowPass)
+    {
+        std::size_t slot = 0;
+        ForEachTexture(*item.material, item.kind,
+                       [&](const Texture& texture)
+                       {
+                           if (slot < key.second.size())
+                               key.second[slot++] = texture.GetImage().gpuId;
+                       });
+    }
+    if (!warmed.insert(key).second)
+        return;
+    glUseProgram(program.id);
+    UsePassValues(program, shadowPass);
+    if (!shadowPass)
+        UseMaterial(program, *item.material);
+    glBindVertexArray(item.mesh->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const std::size_t offset = instance * InstanceStride;
+    for (GLuint row = 0; row < ModelRows; ++row)
+        glVertexAttribPointer(Model0 + row, 4, GL_FLOAT, GL_FALSE, InstanceStride,
+                              BufferOffset(offset + std::size_t{row} * 4 * sizeof(float)));
+    const auto& range = item.mesh->subMeshes[item.subMesh];
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(std::min<std::uint32_t>(range.count, 3)),
+                            GL_UNSIGNED_INT, BufferOffset(std::size_t{range.first} * sizeof(std::uint32_t)), 1);
+}
+
 void SceneRenderer::EnsureFrameTargets()
 {
     const int width = std::max(1, context.Width());
@@ -499,6 +687,7 @@ void SceneRenderer::RenderFrame()
     sinceHandOver = 0;
     meshCounts.clear();
     meshCountIndex.clear();
+    PrepareLoadedScenes();
 
     const Target& screen = sceneTarget.framebuffer ? sceneTarget : frameTarget;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -965,9 +1154,12 @@ Program& SceneRenderer::SceneProgramFor(const DrawItem& item, bool shadowPass)
         const int key = ProgramKey(kind, item.skinned, shadowPass, textured, withShadow);
         auto found = programs.find(key);
         if (found == programs.end())
+        {
             found =
                 programs.emplace(key, Link(SceneProgram(kind, item.skinned, shadowPass, textured, withShadow), "scene"))
                     .first;
+            ++stats.programsBuilt;
+        }
         return found;
     };
     // What is drawn with the map's read is soon drawn without it, as it moves past the shadows' reach, and the other
@@ -1024,8 +1216,8 @@ void SceneRenderer::UseMaterial(Program& program, const Material& material)
     BindTexture(MainTextureUnit, material.GetMainTexture().get());
     if (program.planeScale >= 0)
     {
-        const auto lines = material.GetTexture("_Lines");
-        const auto normalLines = material.GetTexture("_Normal_Lines");
+        const auto lines = material.GetTexture(LinesProperty);
+        const auto normalLines = material.GetTexture(NormalLinesProperty);
         BindTexture(LinesUnit, lines.get());
         BindTexture(NormalLinesUnit, normalLines.get());
         glUniform1i(program.hasLines, lines ? 1 : 0);
@@ -1046,6 +1238,18 @@ void SceneRenderer::UseMaterial(Program& program, const Material& material)
         glUniform4fv(program.slots, CharacterSlots, &slots[0].r);
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::ForEachTexture(const Material& material, SurfaceKind kind,
+                                   const std::function<void(const Texture&)>& visit) const
+{
+    if (const auto main = material.GetMainTexture())
+        visit(*main);
+    if (kind != SurfaceKind::Road)
+        return;
+    for (const char* property : {LinesProperty, NormalLinesProperty})
+        if (const auto lines = material.GetTexture(property))
+            visit(*lines);
 }
 
 void SceneRenderer::DrawSky()
@@ -1115,6 +1319,7 @@ const GpuMesh* SceneRenderer::Upload(const Mesh& mesh)
     GpuMesh& gpu = meshes[mesh.Id()];
     if (gpu.revision == mesh.Revision())
         return &gpu;
+    ++stats.uploads;
     if (!gpu.vertexArray)
     {
         glGenVertexArrays(1, &gpu.vertexArray);
@@ -1189,6 +1394,7 @@ GLuint SceneRenderer::Upload(const Texture& texture)
     GpuTexture& gpu = textures[image.gpuId];
     if (gpu.texture && gpu.revision == image.revision)
         return gpu.texture;
+    ++stats.uploads;
     if (!gpu.texture)
         glGenTextures(1, &gpu.texture);
     Gl::WriteTexture(gpu.texture, texture);

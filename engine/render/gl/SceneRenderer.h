@@ -11,7 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -182,6 +185,16 @@ public:
 
 private:
     void ReleaseForgotten();
+    /// Puts on the card what the scenes loaded since the last frame may draw, and builds its programs, renderers
+    /// that are off or on inactive objects included: a software renderer decodes, uploads and compiles on the
+    /// calling thread, which would stall the frame in which each first shows.
+    void PrepareLoadedScenes();
+    void Prepare(Engine::Renderer& renderer);
+    void PrepareMaterial(const Material& material, bool skinned, const GpuMesh* mesh, int subMesh);
+    /// Draws with each prepared material's programs once, to no pixel: a software renderer compiles the code of a
+    /// program for the textures and the state it is drawn with only when it is first drawn so.
+    void WarmPrograms();
+    void WarmDraw(const DrawItem& item, std::size_t instance, bool shadowPass);
     void EnsureFrameTargets();
     /// Whether `later`, drawn after `earlier`, leaves none of its pixels showing.
     bool CoversEarlier(const Camera& later, const Camera& earlier) const;
@@ -202,6 +215,9 @@ private:
     Program& SceneProgramFor(const DrawItem& item, bool shadowPass);
     void UsePassValues(Program& program, bool shadowPass);
     void UseMaterial(Program& program, const Material& material);
+    /// The textures that a material's program reads besides the shadow map: its main one, and the road's lines.
+    void ForEachTexture(const Material& material, SurfaceKind kind,
+                        const std::function<void(const Texture&)>& visit) const;
     void BindTexture(int unit, const Texture* texture);
     const GpuMesh* Upload(const Mesh& mesh);
     GLuint Upload(const Texture& texture);
@@ -221,6 +237,14 @@ private:
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::unordered_map<std::uint64_t, Target> renderTextures;
     std::unordered_map<int, Program> programs;
+    std::vector<int> preparedScenes; ///< The ids of the loaded scenes whose renderers are on the card.
+    std::set<std::pair<const Material*, bool>> preparedMaterials; ///< Of the scenes being prepared; and skinned.
+    std::vector<DrawItem> warmItems; ///< One for each material prepared, on one of its meshes.
+    bool warmCaster = false;         ///< Something prepared casts a shadow; and something skinned.
+    bool warmSkinnedCaster = false;
+    /// A program with the textures (their card ids, in the material's order) that it was drawn with.
+    using WarmKey = std::pair<const Program*, std::array<std::uint64_t, 3>>;
+    std::set<WarmKey> warmed;
     Program skyProgram;
     Program lineProgram;
     Program edgeFilterProgram;

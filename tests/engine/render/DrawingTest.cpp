@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldBendController.h"
+#include "engine/scene/Scenes.h"
 #include "tests/engine/render/RenderTest.h"
 
 #include <fmt/format.h>
@@ -275,6 +276,50 @@ TEST_F(RenderTest, ARendererSwitchedOffDrawsNothing)
 
     cube.SetEnabled(true);
     EXPECT_TRUE(Near(PixelOf(camera, {0, 0, 0}), Red));
+}
+
+TEST_F(RenderTest, WhatALoadedSceneHoldsIsOnTheCardBeforeItFirstShows)
+{
+    const Camera& camera = MakeCamera();
+    RunFrame();
+
+    // A scene that arrives holds a textured cube switched off and a sprite on an object not yet active, as the
+    // street's culling and the level's panels keep them until they show.
+    Scenes::SetActiveScene(Scenes::CreateScene("Arrived"));
+    MeshRenderer& cube = MakeCube({-1, 0, 0}, Color::White, {1, 1, 1});
+    auto picture = Texture::Create(4, 4);
+    picture->SetPixels32(std::vector<Color32>(16, Red));
+    picture->Apply();
+    cube.sharedMaterials.front()->SetMainTexture(picture);
+    cube.SetEnabled(false);
+    SceneObject& sign = MakeObject("Sign");
+    sign.SetPosition({1, 0, 0});
+    auto signPicture = Texture::Create(2, 2);
+    signPicture->SetPixels32(std::vector<Color32>(4, Red));
+    signPicture->Apply();
+    sign.AddComponent<SpriteRenderer>().sprite = Sprite::Create(signPicture, Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 2);
+    sign.SetActive(false);
+
+    RunFrame();
+    EXPECT_EQ(Graphics::LastFrame().visibleRenderers, 0);
+    EXPECT_GE(Graphics::LastFrame().uploads, 3); // The texture, the sprite's picture and its quad.
+    EXPECT_GT(Graphics::LastFrame().programsBuilt, 0);
+
+    // Shown later, they cost the frame nothing more.
+    cube.SetEnabled(true);
+    sign.SetActive(true);
+    EXPECT_TRUE(Near(PixelOf(camera, {-1, 0, 0}), Red));
+    EXPECT_TRUE(Near(PixelOf(camera, {1, 0, 0}), Red));
+    EXPECT_EQ(Graphics::LastFrame().uploads, 0);
+    EXPECT_EQ(Graphics::LastFrame().programsBuilt, 0);
+
+    // What is made in a scene already there goes on the card when it first shows.
+    MeshRenderer& late = MakeCube({0, 2, 0}, Color::White, {1, 1, 1});
+    auto latePicture = Texture::Create(2, 2);
+    latePicture->Apply();
+    late.sharedMaterials.front()->SetMainTexture(latePicture);
+    RunFrame();
+    EXPECT_EQ(Graphics::LastFrame().uploads, 1);
 }
 
 TEST_F(RenderTest, ACameraThatALaterOnePaintsOverIsNotDrawn)
