@@ -175,6 +175,33 @@ __m128i FramePair(const std::int16_t* samples, std::int32_t index)
     return _mm_cvtsi32_si128(pair);
 }
 
+/// Whether the four positions lie from `lowest` up to below `highest`.
+bool AllInside(__m128d firstTwo, __m128d lastTwo, __m128d lowest, __m128d highest)
+{
+    const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
+    const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
+    return (_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) == 3;
+}
+
+/// A mono window's samples at four positions inside it, each between its frame and the next as `Interpolate` puts
+/// it, lane by lane.
+__m128 ReadFour(__m128d firstTwo, __m128d lastTwo, const std::int16_t* samples, __m128i windowFirst)
+{
+    const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
+    const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
+    const __m128 fractions = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(firstTwo, _mm_cvtepi32_pd(firstIndices))),
+                                           _mm_cvtpd_ps(_mm_sub_pd(lastTwo, _mm_cvtepi32_pd(lastIndices))));
+    alignas(16) std::array<std::int32_t, 4> indices{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()),
+                    _mm_sub_epi32(_mm_unpacklo_epi64(firstIndices, lastIndices), windowFirst));
+    const __m128i pairs =
+        _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(samples, indices[0]), FramePair(samples, indices[1])),
+                           _mm_unpacklo_epi32(FramePair(samples, indices[2]), FramePair(samples, indices[3])));
+    const __m128i here = _mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16);
+    const __m128i next = _mm_srai_epi32(pairs, 16);
+    return _mm_add_ps(_mm_cvtepi32_ps(here), _mm_mul_ps(fractions, _mm_cvtepi32_ps(_mm_sub_epi32(next, here))));
+}
+
 /// The steady run of a mono clip, four frames at a time: the positions are summed one by one as ever, and the rest is
 /// the scalar run's arithmetic lane by lane (the packed instructions round as the scalar ones do), so the sums are the
 /// same to the bit. The frames left over, and those of a window too long for 32-bit indices, go the scalar way.
@@ -218,26 +245,11 @@ std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window,
         }
         else
         {
-            const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
-            const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
-            if ((_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) != 3)
+            if (!AllInside(firstTwo, lastTwo, lowest, highest))
                 break;
         }
 
-        const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
-        const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
-        const __m128 fractions = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(firstTwo, _mm_cvtepi32_pd(firstIndices))),
-                                               _mm_cvtpd_ps(_mm_sub_pd(lastTwo, _mm_cvtepi32_pd(lastIndices))));
-        alignas(16) std::array<std::int32_t, 4> indices{};
-        _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()),
-                        _mm_sub_epi32(_mm_unpacklo_epi64(firstIndices, lastIndices), windowFirst));
-        const __m128i pairs =
-            _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(samples, indices[0]), FramePair(samples, indices[1])),
-                               _mm_unpacklo_epi32(FramePair(samples, indices[2]), FramePair(samples, indices[3])));
-        const __m128i here = _mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16);
-        const __m128i next = _mm_srai_epi32(pairs, 16);
-        const __m128 value =
-            _mm_add_ps(_mm_cvtepi32_ps(here), _mm_mul_ps(fractions, _mm_cvtepi32_ps(_mm_sub_epi32(next, here))));
+        const __m128 value = ReadFour(firstTwo, lastTwo, samples, windowFirst);
 
         const __m128 left = _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value));
         const __m128 right = _mm_add_ps(_mm_mul_ps(leftToRight, value), _mm_mul_ps(rightToRight, value));
@@ -301,25 +313,10 @@ std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window
         }
         const __m128d firstTwo = _mm_loadu_pd(positions);
         const __m128d lastTwo = _mm_loadu_pd(positions + 2);
-        const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
-        const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
-        if ((_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) != 3)
+        if (!AllInside(firstTwo, lastTwo, lowest, highest))
             break;
 
-        const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
-        const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
-        const __m128 fractions = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(firstTwo, _mm_cvtepi32_pd(firstIndices))),
-                                               _mm_cvtpd_ps(_mm_sub_pd(lastTwo, _mm_cvtepi32_pd(lastIndices))));
-        alignas(16) std::array<std::int32_t, 4> indices{};
-        _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()),
-                        _mm_sub_epi32(_mm_unpacklo_epi64(firstIndices, lastIndices), windowFirst));
-        const __m128i pairs =
-            _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(samples, indices[0]), FramePair(samples, indices[1])),
-                               _mm_unpacklo_epi32(FramePair(samples, indices[2]), FramePair(samples, indices[3])));
-        const __m128i here = _mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16);
-        const __m128i after = _mm_srai_epi32(pairs, 16);
-        const __m128 value =
-            _mm_add_ps(_mm_cvtepi32_ps(here), _mm_mul_ps(fractions, _mm_cvtepi32_ps(_mm_sub_epi32(after, here))));
+        const __m128 value = ReadFour(firstTwo, lastTwo, samples, windowFirst);
 
         // std::clamp(level, 0, 1), for the levels a fade gives (numbers, never below zero's sign).
         const __m128 gain = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(levels), zero), one);
