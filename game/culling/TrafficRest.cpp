@@ -1,6 +1,7 @@
 #include "game/culling/TrafficRest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/RigidBody.h"
@@ -15,6 +16,7 @@
 #include "game/traffic/VehicleSpawner.h"
 
 #include <unordered_map>
+#include <utility>
 
 using Engine::Component;
 using Engine::Ref;
@@ -35,6 +37,23 @@ void TrafficRest::Sleeper::SetResting(bool rest)
         if (rest)
             animatorWasEnabled = clip->Enabled();
         clip->SetEnabled(!rest && animatorWasEnabled);
+    }
+    // A car's hum is placed under it once the car has started, so its sounds are looked for as it rests.
+    if (const SceneObject* owner = rest && hushes ? object.Get() : nullptr)
+    {
+        for (Engine::AudioSource* sound : owner->GetComponentsInChildren<Engine::AudioSource>())
+        {
+            if (!sound->IsPlaying())
+                continue;
+            sound->Pause();
+            hushed.emplace_back(sound);
+        }
+    }
+    if (!rest)
+    {
+        for (const Ref<Engine::AudioSource>& sound : std::exchange(hushed, {}))
+            if (Engine::AudioSource* source = sound.Get())
+                source->UnPause();
     }
     resting = rest;
 }
@@ -97,6 +116,7 @@ void TrafficRest::RetrieveSleepers()
             for (CarWheel* wheel : car->Owner().GetComponentsInChildren<CarWheel>())
                 sleeper->parts.emplace_back(wheel);
             sleeper->animator = car->animator;
+            sleeper->hushes = true;
         }
     for (PasserbyBehavior* pedestrian : Engine::Scenes::FindObjectsOfType<PasserbyBehavior>())
         if (Sleeper* sleeper = pedestrian->IsActiveAndEnabled() ? take(pedestrian->Owner(), 0) : nullptr)

@@ -8,6 +8,7 @@
 namespace Engine
 {
 class Animator;
+class AudioSource;
 class RigidBody;
 class SceneObject;
 } // namespace Engine
@@ -16,7 +17,8 @@ class PlayerController;
 /// Puts the traffic and the pedestrians that are far along the street from the rider to rest, and wakes them
 /// as the rider comes near, so that a frame costs what is near the rider and not the street's length. A resting
 /// car, pedestrian, car probe or side-road spawner stands still where it was, with every collider in place, and
-/// takes up where it stopped; the lights keep their cycles. What rests is farther than the cars' and the
+/// takes up where it stopped; the lights keep their cycles. A resting car's sounds pause, and go on as it wakes.
+/// What rests is farther than the cars' and the
 /// pedestrians' culling distances, so it is never seen to stop or to start.
 ///
 /// The street runs along z, and a junction's side roads keep the z of their crossing, so a side road rests and
@@ -26,15 +28,17 @@ class TrafficRest : public Engine::Behaviour
 {
 public:
     /// One thing that rests as a whole: its object, the components whose frames it skips, the bodies that sleep
-    /// meanwhile (a pedestrian's ragdoll parts) and the animator that stops (a car's).
+    /// meanwhile (a pedestrian's ragdoll parts), the animator that stops and the sounds that pause (a car's).
     struct Sleeper
     {
         Engine::Ref<Engine::SceneObject> object;
         std::vector<Engine::Ref<Engine::Component>> parts;
         std::vector<Engine::Ref<Engine::RigidBody>> bodies;
         Engine::Ref<Engine::Animator> animator;
-        bool animatorWasEnabled = false; ///< Whether the animator ran when the rest began.
-        float margin = 0;                ///< Metres by which its waking distances are widened.
+        bool animatorWasEnabled = false;                      ///< Whether the animator ran when the rest began.
+        bool hushes = false;                                  ///< Its sounds pause while it rests (a car's).
+        std::vector<Engine::Ref<Engine::AudioSource>> hushed; ///< The sounds that its rest paused.
+        float margin = 0;                                     ///< Metres by which its waking distances are widened.
         bool resting = false;
 
         void SetResting(bool rest);

@@ -1,5 +1,7 @@
 #include "game/culling/TrafficRest.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Rest.h"
@@ -81,4 +83,22 @@ TEST_F(TrafficRestTest, WithoutARiderOrWhenDisabledEverythingIsAwake)
     Engine::DestroyImmediately(rider);
     RunFrame();
     EXPECT_FALSE(Engine::IsResting(far));
+}
+
+TEST_F(TrafficRestTest, ARestingCarsHumPausesAndGoesOnAsItWakes)
+{
+    CarBehavior& far = MakeCar({3, 0, 150}, 0, 10);
+    auto& hum = Engine::SceneObject::Create("Hum", &far.Owner()).AddComponent<Engine::AudioSource>();
+    hum.clip = Engine::AudioClip::Create("Hum", 1, 8000, std::vector<float>(800, 0.5f));
+    hum.loop = true;
+    hum.Play();
+    ASSERT_TRUE(hum.IsPlaying());
+    RunFrame();
+    EXPECT_TRUE(Engine::IsResting(far));
+    EXPECT_FALSE(hum.IsPlaying());
+
+    rider.SetPosition({0, 0, 100});
+    RunFrame();
+    EXPECT_FALSE(Engine::IsResting(far));
+    EXPECT_TRUE(hum.IsPlaying());
 }
