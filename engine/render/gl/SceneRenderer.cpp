@@ -554,13 +554,7 @@ void SceneRenderer::WarmPrograms()
 
     if (warmCaster || warmSkinnedCaster)
     {
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.framebuffer);
-        glViewport(0, 0, shadowTarget.width, shadowTarget.height);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glEnable(GL_POLYGON_OFFSET_FILL);
+        BindShadowTarget();
         for (const bool skinned : {false, true})
         {
             if (!(skinned ? warmSkinnedCaster : warmCaster))
@@ -1024,21 +1018,26 @@ void SceneRenderer::CountMesh(const Mesh& mesh, int triangles, bool shadowPass)
     ++(shadowPass ? tally.shadowInstances : tally.viewInstances);
 }
 
-void SceneRenderer::DrawShadowPass()
+void SceneRenderer::BindShadowTarget()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.framebuffer);
     glViewport(0, 0, shadowTarget.width, shadowTarget.height);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(ShadowOffsetFactor, ShadowOffsetUnits);
+}
+
+void SceneRenderer::DrawShadowPass()
+{
+    BindShadowTarget();
+    glClear(GL_DEPTH_BUFFER_BIT);
     // A caster draws only its faces turned to the sun, unless it casts from both sides: a closed mesh's far faces
     // lie behind its near ones in the map, and need not be filled.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(ShadowOffsetFactor, ShadowOffsetUnits);
     std::sort(shadowItems.begin(), shadowItems.end(), ShadowBatchOrder);
     DrawItems(shadowItems, true);
     glDisable(GL_POLYGON_OFFSET_FILL);

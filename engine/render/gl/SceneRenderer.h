@@ -206,6 +206,8 @@ private:
     void CountMesh(const Mesh& mesh, int triangles, bool shadowPass);
     /// Whether a caster's shadow can fall within the shadow distance, where shadows show.
     bool ReachesShadowedGround(const Bounds& box) const;
+    /// The shadow map as the target, with the depth test, depth writes and the casters' offset on, blending off.
+    void BindShadowTarget();
     void DrawShadowPass();
     void DrawItems(std::vector<DrawItem>& items, bool shadowPass, BatchOrdering order = BatchOrdering::AsSorted);
     void DrawSky();
