@@ -264,83 +264,87 @@ std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window,
     return MixRun<1, true>(reading, out, window, i, frames);
 }
 
-/// The run of a mono clip whose gain or matrix moves (a placed source on the move), four frames at a time: the
-/// positions, the matrix and the level step on one frame at a time as ever, and the rest is the scalar run's
-/// arithmetic lane by lane, so the sums are the same to the bit. The frames left over go the scalar way.
+/// The four frames' gains, from a level that steps on at each frame as the scalar run steps it, held as
+/// `std::clamp(level, 0, 1)` holds it (the levels a fade gives are numbers, never below zero's sign). `level` ends
+/// at the fifth frame's.
+template <bool Fading>
+__m128 FourGains(float& level, float levelStep)
+{
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1);
+    if constexpr (!Fading)
+        return _mm_min_ps(_mm_max_ps(_mm_set1_ps(level), zero), one);
+    const float first = level;
+    const float second = first + levelStep;
+    const float third = second + levelStep;
+    const float fourth = third + levelStep;
+    level = fourth + levelStep;
+    return _mm_min_ps(_mm_max_ps(_mm_setr_ps(first, second, third, fourth), zero), one);
+}
+
+/// The run of a mono clip whose gain or matrix moves (a placed source on the move), four frames at a time. The
+/// positions and the level step on one frame at a time as ever; the four entries of the matrix step together, one
+/// frame at a time, and are turned round so that each lane is a frame. The rest is the scalar run's arithmetic lane
+/// by lane, so the sums are the same to the bit. The frames left over go the scalar way. `Fading`: the level moves.
+template <bool Fading>
 std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
 {
     if (window.end > std::numeric_limits<std::int32_t>::max())
         return MixRun<1, false>(reading, out, window, i, frames);
-    const auto lowestPosition = static_cast<double>(window.first);
-    const auto highestPosition = static_cast<double>(window.end - 1);
-    const __m128d lowest = _mm_set1_pd(lowestPosition);
-    const __m128d highest = _mm_set1_pd(highestPosition);
+    const __m128d lowest = _mm_set1_pd(static_cast<double>(window.first));
+    const __m128d highest = _mm_set1_pd(static_cast<double>(window.end - 1));
     const __m128i windowFirst = _mm_set1_epi32(static_cast<std::int32_t>(window.first));
-    const __m128 zero = _mm_setzero_ps();
-    const __m128 one = _mm_set1_ps(1);
     const std::int16_t* samples = window.samples.data();
+    const double rateStep = reading.rateStep;
+    const float levelStep = reading.levelStep;
+    const __m128 matrixStep = _mm_setr_ps(reading.leftToLeftStep, reading.rightToLeftStep, reading.leftToRightStep,
+                                          reading.rightToRightStep);
 
     double position = reading.position;
     double rate = reading.rate;
-    float leftToLeft = reading.leftToLeft;
-    float rightToLeft = reading.rightToLeft;
-    float leftToRight = reading.leftToRight;
-    float rightToRight = reading.rightToRight;
+    __m128 matrix = _mm_setr_ps(reading.leftToLeft, reading.rightToLeft, reading.leftToRight, reading.rightToRight);
     float level = reading.level;
     for (; i + 4 <= frames; i += 4)
     {
-        // Each frame's reading, stepped on one frame at a time as the scalar run steps it.
-        double positions[5];
-        double rates[5];
-        float matrix[4][5];
-        float levels[5];
-        positions[0] = position;
-        rates[0] = rate;
-        matrix[0][0] = leftToLeft;
-        matrix[1][0] = rightToLeft;
-        matrix[2][0] = leftToRight;
-        matrix[3][0] = rightToRight;
-        levels[0] = level;
-        for (std::size_t k = 1; k < 5; ++k)
-        {
-            positions[k] = positions[k - 1] + rates[k - 1];
-            rates[k] = rates[k - 1] + reading.rateStep;
-            matrix[0][k] = matrix[0][k - 1] + reading.leftToLeftStep;
-            matrix[1][k] = matrix[1][k - 1] + reading.rightToLeftStep;
-            matrix[2][k] = matrix[2][k - 1] + reading.leftToRightStep;
-            matrix[3][k] = matrix[3][k - 1] + reading.rightToRightStep;
-            levels[k] = levels[k - 1] + reading.levelStep;
-        }
-        const __m128d firstTwo = _mm_loadu_pd(positions);
-        const __m128d lastTwo = _mm_loadu_pd(positions + 2);
+        const double second = position + rate;
+        const double secondRate = rate + rateStep;
+        const double third = second + secondRate;
+        const double thirdRate = secondRate + rateStep;
+        const double fourth = third + thirdRate;
+        const double fourthRate = thirdRate + rateStep;
+        const __m128d firstTwo = _mm_set_pd(second, position);
+        const __m128d lastTwo = _mm_set_pd(fourth, third);
         if (!AllInside(firstTwo, lastTwo, lowest, highest))
             break;
 
         const __m128 value = ReadFour(firstTwo, lastTwo, samples, windowFirst);
+        const __m128 gain = FourGains<Fading>(level, levelStep);
+        // Row by row the matrix at each frame; turned round, each entry at the four frames.
+        __m128 leftToLeft = matrix;
+        __m128 rightToLeft = _mm_add_ps(leftToLeft, matrixStep);
+        __m128 leftToRight = _mm_add_ps(rightToLeft, matrixStep);
+        __m128 rightToRight = _mm_add_ps(leftToRight, matrixStep);
+        matrix = _mm_add_ps(rightToRight, matrixStep);
+        _MM_TRANSPOSE4_PS(leftToLeft, rightToLeft, leftToRight, rightToRight);
 
-        // std::clamp(level, 0, 1), for the levels a fade gives (numbers, never below zero's sign).
-        const __m128 gain = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(levels), zero), one);
-        const __m128 left = _mm_mul_ps(
-            gain, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(matrix[0]), value), _mm_mul_ps(_mm_loadu_ps(matrix[1]), value)));
-        const __m128 right = _mm_mul_ps(
-            gain, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(matrix[2]), value), _mm_mul_ps(_mm_loadu_ps(matrix[3]), value)));
+        const __m128 left =
+            _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value)));
+        const __m128 right =
+            _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToRight, value), _mm_mul_ps(rightToRight, value)));
         float* mixed = out + 2 * i;
         _mm_storeu_ps(mixed, _mm_add_ps(_mm_loadu_ps(mixed), _mm_unpacklo_ps(left, right)));
         _mm_storeu_ps(mixed + 4, _mm_add_ps(_mm_loadu_ps(mixed + 4), _mm_unpackhi_ps(left, right)));
-        position = positions[4];
-        rate = rates[4];
-        leftToLeft = matrix[0][4];
-        rightToLeft = matrix[1][4];
-        leftToRight = matrix[2][4];
-        rightToRight = matrix[3][4];
-        level = levels[4];
+        position = fourth + fourthRate;
+        rate = fourthRate + rateStep;
     }
+    alignas(16) std::array<float, 4> entries{};
+    _mm_store_ps(entries.data(), matrix);
     reading.position = position;
     reading.rate = rate;
-    reading.leftToLeft = leftToLeft;
-    reading.rightToLeft = rightToLeft;
-    reading.leftToRight = leftToRight;
-    reading.rightToRight = rightToRight;
+    reading.leftToLeft = entries[0];
+    reading.rightToLeft = entries[1];
+    reading.leftToRight = entries[2];
+    reading.rightToRight = entries[3];
     reading.level = level;
     return MixRun<1, false>(reading, out, window, i, frames);
 }
@@ -348,14 +352,14 @@ std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window
 
 using Run = std::size_t (*)(Reading&, float*, const Window&, std::size_t, std::size_t);
 
-Run RunFor(int channels, bool steady, bool climbing)
+Run RunFor(int channels, bool steady, bool climbing, [[maybe_unused]] bool fading)
 {
     if (channels == 1)
     {
 #if defined(__SSE2__)
         if (steady)
             return climbing ? &MixMonoSteadyRun<true> : &MixMonoSteadyRun<false>;
-        return &MixMonoGlidingRun;
+        return fading ? &MixMonoGlidingRun<true> : &MixMonoGlidingRun<false>;
 #endif
         return steady ? &MixRun<1, true> : &MixRun<1, false>;
     }
@@ -367,7 +371,8 @@ bool MixInto(Reading& reading, std::span<float> output, const AudioClip& clip, b
 {
     const auto length = static_cast<double>(clip.LengthSamples());
     const std::size_t frames = output.size() / 2;
-    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0);
+    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0,
+                           reading.levelStep != 0);
     const bool runs = reading.levelStep >= 0; // No fade can end within a run.
     Window window;
     for (std::size_t i = 0; i < frames;)
