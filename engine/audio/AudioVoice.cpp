@@ -297,8 +297,8 @@ std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window
     const std::int16_t* samples = window.samples.data();
     const double rateStep = reading.rateStep;
     const float levelStep = reading.levelStep;
-    const __m128 matrixStep = _mm_setr_ps(reading.leftToLeftStep, reading.rightToLeftStep, reading.leftToRightStep,
-                                          reading.rightToRightStep);
+    const __m128 matrixStep =
+        _mm_setr_ps(reading.leftToLeftStep, reading.rightToLeftStep, reading.leftToRightStep, reading.rightToRightStep);
 
     double position = reading.position;
     double rate = reading.rate;
@@ -327,8 +327,7 @@ std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window
         matrix = _mm_add_ps(rightToRight, matrixStep);
         _MM_TRANSPOSE4_PS(leftToLeft, rightToLeft, leftToRight, rightToRight);
 
-        const __m128 left =
-            _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value)));
+        const __m128 left = _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value)));
         const __m128 right =
             _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToRight, value), _mm_mul_ps(rightToRight, value)));
         float* mixed = out + 2 * i;
@@ -371,8 +370,8 @@ bool MixInto(Reading& reading, std::span<float> output, const AudioClip& clip, b
 {
     const auto length = static_cast<double>(clip.LengthSamples());
     const std::size_t frames = output.size() / 2;
-    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0,
-                           reading.levelStep != 0);
+    const Run run =
+        RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0, reading.levelStep != 0);
     const bool runs = reading.levelStep >= 0; // No fade can end within a run.
     Window window;
     for (std::size_t i = 0; i < frames;)

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Rest.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "game/traffic/CarProbeCollider.h"
 #include "game/traffic/VehicleSpawner.h"
 
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -56,6 +58,40 @@ void TrafficRest::Sleeper::SetResting(bool rest)
                 source->UnPause();
     }
     resting = rest;
+}
+
+void TrafficRest::Sleeper::SetOutOfReach(bool out)
+{
+    if (out == outOfReach)
+        return;
+    if (out)
+    {
+        // Physics has a thrown pedestrian where it lies, and goes on throwing it.
+        for (const Ref<Engine::RigidBody>& body : bodies)
+            if (const Engine::RigidBody* rigid = body.Get(); rigid && !rigid->IsKinematic())
+                return;
+        // The colliders go first, so that none is left on its own while its body goes.
+        const auto takeOut = [this](Component* component)
+        {
+            if (!component || !component->Enabled())
+                return;
+            component->SetEnabled(false);
+            takenOut.emplace_back(component);
+        };
+        for (const Ref<Engine::Collider>& collider : colliders)
+            takeOut(collider.Get());
+        for (const Ref<Engine::RigidBody>& body : bodies)
+            takeOut(body.Get());
+    }
+    else
+    {
+        // The bodies come back before their colliders, which join them at once; nothing comes back to go.
+        for (auto part = takenOut.rbegin(); part != takenOut.rend(); ++part)
+            if (Component* component = part->Get(); component && !component->Owner().IsBeingDestroyed())
+                component->SetEnabled(true);
+        takenOut.clear();
+    }
+    outOfReach = out;
 }
 
 void TrafficRest::OnFrame()
@@ -125,7 +161,11 @@ void TrafficRest::RetrieveSleepers()
             if (auto* agent = pedestrian->Owner().GetComponent<Engine::NavMeshAgent>())
                 sleeper->parts.emplace_back(agent);
             for (Engine::RigidBody* body : pedestrian->Owner().GetComponentsInChildren<Engine::RigidBody>())
+            {
                 sleeper->bodies.emplace_back(body);
+                for (Engine::Collider* collider : body->Owner().GetComponents<Engine::Collider>())
+                    sleeper->colliders.emplace_back(collider);
+            }
         }
     for (CarProbeCollider* probe : Engine::Scenes::FindObjectsOfType<CarProbeCollider>())
         if (Sleeper* sleeper = probe->IsActiveAndEnabled() ? take(probe->Owner(), probeMargin) : nullptr)
@@ -136,7 +176,10 @@ void TrafficRest::RetrieveSleepers()
 
     // What is no longer listed (deactivated with its folder, say) wakes, so that it runs when it comes back.
     for (auto& [object, old] : before)
+    {
         old.SetResting(false);
+        old.SetOutOfReach(false);
+    }
 }
 
 void TrafficRest::Rest(float riderZ)
@@ -147,6 +190,8 @@ void TrafficRest::Rest(float riderZ)
         if (!object)
             continue;
         const float along = object->Position().z - riderZ;
+        if (!sleeper.bodies.empty())
+            sleeper.SetOutOfReach(std::abs(along) > bodyReach);
         sleeper.SetResting(along > restAhead + sleeper.margin || along < -(restBehind + sleeper.margin));
     }
 }
@@ -154,5 +199,8 @@ void TrafficRest::Rest(float riderZ)
 void TrafficRest::WakeAll()
 {
     for (Sleeper& sleeper : sleepers)
+    {
         sleeper.SetResting(false);
+        sleeper.SetOutOfReach(false);
+    }
 }

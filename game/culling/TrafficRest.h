@@ -9,6 +9,7 @@ namespace Engine
 {
 class Animator;
 class AudioSource;
+class Collider;
 class RigidBody;
 class SceneObject;
 } // namespace Engine
@@ -24,11 +25,17 @@ class PlayerController;
 /// The street runs along z, and a junction's side roads keep the z of their crossing, so a side road rests and
 /// wakes with its crossing. The car probes wake `probeMargin` earlier than the cars, so that no awake car crosses
 /// a probe that is not counting.
+///
+/// Nearer still, a walking pedestrian's body parts leave the physics world while it is farther than `bodyReach`
+/// from the rider: only the bicycle meets them, and each part that its animation moves costs the physics a frame
+/// even where nothing can touch it. They come back, enabled as they were, as the rider comes within reach. A
+/// pedestrian whose parts physics throws about (one that the bicycle hit) keeps them.
 class TrafficRest : public Engine::Behaviour
 {
 public:
     /// One thing that rests as a whole: its object, the components whose frames it skips, the bodies that sleep
     /// meanwhile (a pedestrian's ragdoll parts), the animator that stops and the sounds that pause (a car's).
+    /// A pedestrian's body parts and their colliders also leave the world out of the rider's reach.
     struct Sleeper
     {
         Engine::Ref<Engine::SceneObject> object;
@@ -40,8 +47,13 @@ public:
         std::vector<Engine::Ref<Engine::AudioSource>> hushed; ///< The sounds that its rest paused.
         float margin = 0;                                     ///< Metres by which its waking distances are widened.
         bool resting = false;
+        std::vector<Engine::Ref<Engine::Collider>> colliders; ///< Those of its body parts (a pedestrian's).
+        std::vector<Engine::Ref<Engine::Component>> takenOut; ///< What left the world out of reach, colliders first.
+        bool outOfReach = false;
 
         void SetResting(bool rest);
+        /// Takes its body parts and their colliders out of the physics world, or brings back those it took out.
+        void SetOutOfReach(bool out);
     };
 
     static void Describe(auto& fields)
@@ -49,12 +61,14 @@ public:
         fields("restAhead", &TrafficRest::restAhead);
         fields("restBehind", &TrafficRest::restBehind);
         fields("probeMargin", &TrafficRest::probeMargin);
+        fields("bodyReach", &TrafficRest::bodyReach);
         fields("refreshListTime", &TrafficRest::refreshListTime);
     }
 
     float restAhead = 250;     ///< Metres ahead of the rider along the street beyond which things rest.
     float restBehind = 100;    ///< Metres behind the rider beyond which things rest.
     float probeMargin = 30;    ///< Metres by which the car probes' distances are wider than the cars'.
+    float bodyReach = 25;      ///< Metres along the street from the rider within which pedestrians' bodies are in.
     float refreshListTime = 1; ///< Seconds of scaled time between rebuilds of the list, for spawned cars.
     float currentRefreshTime = 0;
     Engine::Ref<PlayerController> rider; ///< Found at the first frame that has one.

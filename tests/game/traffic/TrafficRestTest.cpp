@@ -4,8 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Rest.h"
 #include "engine/scene/Schedule.h"
+#include "game/pedestrians/PasserbyBehavior.h"
 #include "game/rider/PlayerController.h"
 #include "tests/game/traffic/TrafficTest.h"
 
@@ -101,4 +104,54 @@ TEST_F(TrafficRestTest, ARestingCarsHumPausesAndGoesOnAsItWakes)
     RunFrame();
     EXPECT_FALSE(Engine::IsResting(far));
     EXPECT_TRUE(hum.IsPlaying());
+}
+
+TEST_F(TrafficRestTest, AWalkingPedestriansBodyIsInThePhysicsWorldOnlyWithinTheRidersReach)
+{
+    rest.bodyReach = 20;
+    Engine::SceneObject& walker = MakeObject("Walker");
+    walker.SetPosition({5, 0, 40});
+    walker.SetLayer(Engine::LayerMask::NameToLayer("PasserBy"));
+    walker.AddComponent<PasserbyBehavior>();
+    Engine::SceneObject& hips = Engine::SceneObject::Create("Hips", &walker);
+    hips.SetLocalPosition({0, 1, 0});
+    hips.SetLayer(walker.Layer());
+    auto& collider = hips.AddComponent<Engine::SphereCollider>();
+    collider.SetRadius(0.3f);
+    auto& body = hips.AddComponent<Engine::RigidBody>();
+    body.SetIsKinematic(true);
+    Engine::SceneObject& head = Engine::SceneObject::Create("Head", &hips);
+    head.SetLocalPosition({0, 0.8f, 0});
+    auto& switchedOff = head.AddComponent<Engine::SphereCollider>();
+    head.AddComponent<Engine::RigidBody>().SetIsKinematic(true);
+    switchedOff.SetEnabled(false);
+    const auto inWorld = [&]
+    {
+        return !Engine::Physics::OverlapSphere(hips.Position(), 0.5f, Engine::LayerMask::GetMask({"PasserBy"})).empty();
+    };
+
+    RunFrame();
+    EXPECT_FALSE(Engine::IsResting(*walker.GetComponent<PasserbyBehavior>())) << "it walks on";
+    EXPECT_FALSE(inWorld()) << "40 m ahead, out of reach";
+
+    rider.SetPosition({0, 0, 25});
+    RunFrame();
+    EXPECT_TRUE(inWorld());
+    EXPECT_TRUE(collider.Enabled());
+    EXPECT_TRUE(body.Enabled());
+    EXPECT_FALSE(switchedOff.Enabled()) << "what was off before stays off";
+
+    // Thrown, it keeps its body wherever the rider goes.
+    body.SetIsKinematic(false);
+    rider.SetPosition({0, 0, -40});
+    RunFrame();
+    EXPECT_TRUE(collider.Enabled());
+    EXPECT_TRUE(body.Enabled());
+
+    body.SetIsKinematic(true);
+    RunFrame();
+    EXPECT_FALSE(inWorld());
+    rest.SetEnabled(false);
+    EXPECT_TRUE(inWorld()) << "everything comes back with the rest turned off";
+    EXPECT_FALSE(switchedOff.Enabled());
 }
