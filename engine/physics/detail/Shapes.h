@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Engine
 {
@@ -42,5 +43,19 @@ std::unique_ptr<btBoxShape> MakeBox(const Vector3& halfExtents);
 /// How far a point lies outside the shape (negative inside), in the shape's own space.
 float SignedDistance(const ShapeGeometry& geometry, const btVector3& local);
 float ThinnestHalfExtent(const ShapeGeometry& geometry);
+/// The point of the shape nearest to a point outside it, in the shape's own space.
+btVector3 NearestPoint(const ShapeGeometry& geometry, const btVector3& local);
+
+/// Where a sphere moving from `from` to `to` (in the shape's own space) first touches the shape.
+struct SphereSweep
+{
+    float fraction = 0; ///< Of the way from `from` to `to`.
+    btVector3 point;    ///< On the shape's surface.
+    btVector3 normal;   ///< The shape's, outwards there.
+};
+/// The first touch of a sphere of `radius` swept from `from` to `to` with the shape, worked out exactly; none
+/// when it touches nothing on the way, or starts inside.
+std::optional<SphereSweep> SweepSphere(const ShapeGeometry& geometry, const btVector3& from, const btVector3& to,
+                                       float radius);
 
 } // namespace Engine::Detail

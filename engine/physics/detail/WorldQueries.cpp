@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace Engine::Detail
 {
@@ -43,8 +44,6 @@ struct CastHit
 struct CastFilter
 {
     std::function<bool(const ColliderState&)> accepts;
-    /// Colliders that the cast starts inside: no hit of the sweep on them is ever kept, so it need not look.
-    std::function<bool(const ColliderState&)> startsInside;
     float earliest = 0; ///< The fraction of the cast at its origin, less a hair.
     bool everyHit = false;
 };
@@ -87,42 +86,6 @@ public:
 private:
     btVector3 from;
     btVector3 to;
-    LayerMask mask;
-    CastFilter filter;
-};
-
-class SweepCollector final : public btCollisionWorld::ConvexResultCallback
-{
-public:
-    SweepCollector(LayerMask mask, CastFilter filter) : mask(mask), filter(std::move(filter)) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        if (!InMask(proxy, mask))
-            return false;
-        // A sweep that starts inside a shape is the dearest kind for the narrow phase, which measures how deep.
-        const ColliderState* state =
-            World::ColliderOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject), -1);
-        return !state || !filter.startsInside || !filter.startsInside(*state);
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
-    {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderState* state = World::ColliderOf(*result.m_hitCollisionObject, child);
-        if (result.m_hitFraction < filter.earliest || !state || !filter.accepts(*state))
-            return m_closestHitFraction;
-        const btVector3 normal = WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        hits.push_back(
-            {state, result.m_hitFraction, FromBullet(result.m_hitPointLocal), Normalized(FromBullet(normal))});
-        if (!filter.everyHit)
-            m_closestHitFraction = result.m_hitFraction;
-        return m_closestHitFraction;
-    }
-
-    std::vector<CastHit> hits;
-
-private:
     LayerMask mask;
     CastFilter filter;
 };
@@ -328,15 +291,23 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
     }
     else
     {
-        // Such a collider is dropped by `accepts` for a single hit, and found by the overlap below for every hit.
-        filter.startsInside = [&](const ColliderState& state) { return StartsInside(state, origin, radius); };
-        const btSphereShape sphere(radius);
-        SweepCollector collector(mask, filter);
-        const btTransform fromPose(btQuaternion::getIdentity(), from);
-        const btTransform toPose(btQuaternion::getIdentity(), to);
-        // Only the objects of the layers looked at whose boxes meet the sweep's are asked, each as Bullet's own
-        // sweep would ask it: few layers (the rider, the lights) are asked one by one, crowded ones (the cars and
-        // the buildings) through their own trees rather than the trees of the whole street.
+        // Each collider is met exactly, in its own space. One that the sweep starts inside is never kept as a
+        // hit of the sweep: dropped by `accepts` for a single hit, found by the overlap below for every hit.
+        auto sweep = [&](ColliderState& state)
+        {
+            if (!Accepts(state, mask, triggers) || StartsInside(state, origin, radius))
+                return;
+            const btTransform pose = PoseOf(state);
+            const std::optional<SphereSweep> met =
+                SweepSphere(state.geometry, pose.invXform(from), pose.invXform(to), radius);
+            if (!met || met->fraction < filter.earliest)
+                return;
+            found.push_back({&state, met->fraction, FromBullet(pose(met->point)),
+                             Normalized(FromBullet(pose.getBasis() * met->normal))});
+        };
+        // Only the objects of the layers looked at whose boxes meet the sweep's are asked: few layers (the rider,
+        // the lights) one by one, crowded ones (the cars and the buildings) through their own trees rather than
+        // the trees of the whole street.
         const btVector3 reach(radius, radius, radius);
         btVector3 low = from;
         low.setMin(to);
@@ -346,14 +317,14 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
         high += reach;
         for (btCollisionObject* object : Candidates(mask, low, high))
         {
-            if (collector.m_closestHitFraction == 0)
-                break;
-            if (!collector.needsCollision(object->getBroadphaseHandle()))
+            if (!InMask(object->getBroadphaseHandle(), mask))
                 continue;
-            btCollisionWorld::objectQuerySingle(&sphere, fromPose, toPose, object, object->getCollisionShape(),
-                                                object->getWorldTransform(), collector, 0);
+            if (BodyState* body = BodyOf(*object); body && body->rigid.get() == object)
+                for (ColliderState* solid : body->solids) // A body's object holds its solid colliders.
+                    sweep(*solid);
+            else if (ColliderState* state = ColliderOf(*object, -1))
+                sweep(*state);
         }
-        found = std::move(collector.hits);
     }
 
     std::vector<RaycastHit> hits;

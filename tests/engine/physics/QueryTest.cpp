@@ -1,5 +1,7 @@
+#include "engine/scene/Schedule.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace Engine;
@@ -139,6 +141,83 @@ TEST_F(QueryTest, CastsFindTheNearestColliderOfTheirLayers)
         {
             EXPECT_NEAR(hit->distance, test.distance, 0.01f);
         }
+    }
+}
+
+TEST_F(QueryTest, ASweptSphereMeetsABoxsFacesEdgesAndCornersRoundedByItsRadius)
+{
+    // A sphere of 0.5 m swept along +x from x = -5, past a 2 m box at the origin (unless turned), a ball of 1 m on
+    // a body, and a capsule 3 m high about y.
+    enum class Target
+    {
+        Box,
+        TurnedBox,
+        Ball,
+        Capsule,
+    };
+    struct Case
+    {
+        const char* what;
+        Target target;
+        Vector3 origin;
+        float distance; ///< Negative: it misses.
+        Vector3 normal;
+    };
+    const float cornerGap = std::sqrt(0.25f - 2 * 0.09f);
+    const std::vector<Case> cases = {
+        {"a face", Target::Box, {-5, 0.4f, -0.7f}, 3.5f, {-1, 0, 0}},
+        {"an edge", Target::Box, {-5, 1.3f, 0}, 3.6f, {-0.8f, 0.6f, 0}},
+        {"a corner", Target::Box, {-5, 1.3f, 1.3f}, 4 - cornerGap, Normalized(Vector3{-cornerGap, 0.3f, 0.3f})},
+        {"past the edge", Target::Box, {-5, 1.6f, 0}, -1, {}},
+        {"past the corner", Target::Box, {-5, 1.4f, 1.4f}, -1, {}},
+        {"a turned box's edge", Target::TurnedBox, {-5, 0, 0}, 5 - std::sqrt(2.0f) - 0.5f, {-1, 0, 0}},
+        {"a ball off its middle", Target::Ball, {-5, 1.2f, 0}, 4.1f, {-0.6f, 0.8f, 0}},
+        {"a capsule's side", Target::Capsule, {-5, 0.5f, 0}, 4, {-1, 0, 0}},
+        {"a capsule's end", Target::Capsule, {-5, 1.5f, 0}, 5 - std::sqrt(0.75f), {-std::sqrt(0.75f), 0.5f, 0}},
+        {"over a capsule", Target::Capsule, {-5, 2.6f, 0}, -1, {}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        SceneObject& object = MakeObject("Target");
+        switch (test.target)
+        {
+        case Target::Box:
+        case Target::TurnedBox:
+            object.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+            if (test.target == Target::TurnedBox)
+                object.SetEulerAngles({0, 45, 0});
+            break;
+        case Target::Ball:
+            object.AddComponent<SphereCollider>().SetRadius(1);
+            object.AddComponent<RigidBody>().SetIsKinematic(true);
+            break;
+        case Target::Capsule:
+        {
+            auto& capsule = object.AddComponent<CapsuleCollider>();
+            capsule.SetRadius(0.5f);
+            capsule.SetHeight(3);
+            break;
+        }
+        }
+        const std::optional<RaycastHit> hit = Physics::SphereCast(test.origin, 0.5f, Vector3Right, 20);
+        const std::vector<RaycastHit> every = Physics::SphereCastAll(test.origin, 0.5f, Vector3Right, 20);
+        if (test.distance < 0)
+        {
+            EXPECT_FALSE(hit);
+            EXPECT_TRUE(every.empty());
+        }
+        else
+        {
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->distance, test.distance, 1e-3f);
+            EXPECT_NEAR(Distance(hit->normal, test.normal), 0, 1e-3f);
+            const Vector3 centre = test.origin + Vector3Right * hit->distance;
+            EXPECT_NEAR(Distance(hit->point, centre - hit->normal * 0.5f), 0, 1e-3f) << "on both surfaces";
+            ASSERT_EQ(every.size(), 1u);
+            EXPECT_NEAR(every.front().distance, hit->distance, 1e-6f);
+        }
+        DestroyImmediately(object);
     }
 }
 
