@@ -126,16 +126,18 @@ void TrafficRest::OnComponentDestroyed()
 void TrafficRest::RetrieveSleepers()
 {
     // What was listed before keeps its record (and so its rest); what is new comes in awake.
-    std::unordered_map<const SceneObject*, Sleeper> before;
-    for (Sleeper& sleeper : sleepers)
-        if (const SceneObject* object = sleeper.object.Get())
-            before.emplace(object, std::move(sleeper));
-    sleepers.clear();
+    std::vector<Sleeper> listed = std::exchange(sleepers, {});
+    std::vector<bool> kept(listed.size(), false);
+    std::unordered_map<const SceneObject*, std::size_t> before;
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (const SceneObject* object = listed[i].object.Get())
+            before.emplace(object, i);
     const auto take = [&](SceneObject& object, float margin) -> Sleeper*
     {
         if (const auto found = before.find(&object); found != before.end())
         {
-            sleepers.push_back(std::move(found->second));
+            sleepers.push_back(std::move(listed[found->second]));
+            kept[found->second] = true;
             before.erase(found);
             return nullptr;
         }
@@ -174,11 +176,14 @@ void TrafficRest::RetrieveSleepers()
         if (Sleeper* sleeper = spawner->IsActiveAndEnabled() ? take(spawner->Owner(), 0) : nullptr)
             sleeper->parts.emplace_back(spawner);
 
-    // What is no longer listed (deactivated with its folder, say) wakes, so that it runs when it comes back.
-    for (auto& [object, old] : before)
+    // What is no longer listed (deactivated with its folder, say) wakes, so that it runs when it comes back; in
+    // the list's order, so that its bodies come back in the same order on every run.
+    for (std::size_t i = 0; i < listed.size(); ++i)
     {
-        old.SetResting(false);
-        old.SetOutOfReach(false);
+        if (kept[i])
+            continue;
+        listed[i].SetResting(false);
+        listed[i].SetOutOfReach(false);
     }
 }
 
