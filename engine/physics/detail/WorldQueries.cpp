@@ -283,20 +283,29 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
     { return Accepts(state, mask, triggers) && (everyHit || !StartsInside(state, origin, radius)); };
 
     std::vector<CastHit> found;
+    std::vector<const ColliderState*> startedInside; // For every hit: the colliders that the cast starts inside.
     if (radius <= 0)
     {
         RayCollector collector(from, to, mask, filter);
         dynamics->rayTest(from, to, collector);
         found = std::move(collector.hits);
+        if (everyHit)
+            startedInside = StartedInside(origin, radius, mask, triggers);
     }
     else
     {
-        // Each collider is met exactly, in its own space. One that the sweep starts inside is never kept as a
-        // hit of the sweep: dropped by `accepts` for a single hit, found by the overlap below for every hit.
+        // Each collider is met exactly, in its own space. One that the sweep starts inside is never a hit of the
+        // sweep: a single hit ignores it, and every hit reports it where the cast starts.
         auto sweep = [&](ColliderState& state)
         {
-            if (!Accepts(state, mask, triggers) || StartsInside(state, origin, radius))
+            if (!Accepts(state, mask, triggers))
                 return;
+            if (StartsInside(state, origin, radius))
+            {
+                if (everyHit)
+                    startedInside.push_back(&state);
+                return;
+            }
             const btTransform pose = PoseOf(state);
             const std::optional<SphereSweep> met =
                 SweepSphere(state.geometry, pose.invXform(from), pose.invXform(to), radius);
@@ -325,6 +334,10 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
             else if (ColliderState* state = ColliderOf(*object, -1))
                 sweep(*state);
         }
+        // The sweep's box holds the sphere at its start, so these are the colliders that `StartedInside` finds.
+        std::sort(startedInside.begin(), startedInside.end(),
+                  [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+        startedInside.erase(std::unique(startedInside.begin(), startedInside.end()), startedInside.end());
     }
 
     std::vector<RaycastHit> hits;
@@ -343,9 +356,8 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
         hits.push_back(hit);
     };
 
-    if (everyHit)
-        for (const ColliderState* state : StartedInside(origin, radius, mask, triggers))
-            add(*state, 0, origin, -heading);
+    for (const ColliderState* state : startedInside)
+        add(*state, 0, origin, -heading);
     std::sort(found.begin(), found.end(), [](const CastHit& a, const CastHit& b)
               { return a.fraction != b.fraction ? a.fraction < b.fraction : a.state->serial < b.state->serial; });
     for (const CastHit& hit : found)
