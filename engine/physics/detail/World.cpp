@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine::Detail
@@ -839,10 +840,11 @@ void World::Unindex(btCollisionObject& object)
     {
         for (const auto& [layer, node] : leaves->nodes)
             layerTrees[static_cast<std::size_t>(layer)].remove(node);
+        for (const auto& [layer, node] : leaves->nodes)
+            if (leaves->waiting & LayerBit(layer))
+                std::erase(boxesToRefit[static_cast<std::size_t>(layer)], &object);
         leaves->nodes.clear();
-        if (leaves->waiting)
-            std::erase(boxesToRefit, &object);
-        leaves->waiting = false;
+        leaves->waiting = 0;
     }
     ++layerObjectsRevision;
 }
@@ -859,50 +861,59 @@ LayerLeaves* World::LeavesOf(btCollisionObject& object)
 void World::UpdateBox(btCollisionObject& object)
 {
     dynamics->updateSingleAabb(&object);
-    LayerLeaves* leaves = LeavesOf(object);
-    if (!leaves || leaves->waiting || leaves->nodes.empty())
-        return;
-    leaves->waiting = true;
-    boxesToRefit.push_back(&object);
+    if (LayerLeaves* leaves = LeavesOf(object))
+        BoxChanged(object, *leaves);
 }
 
-void World::RefitLayerTrees()
+void World::BoxChanged(btCollisionObject& object, LayerLeaves& leaves)
 {
-    if (boxesToRefit.empty() && !layersToRebuild)
-        return;
-    // Each leaf is a little larger than its object's box, so that an object that shifts a little stays put.
-    std::uint32_t refitted = 0;
-    for (btCollisionObject* object : std::exchange(boxesToRefit, {}))
+    for (const auto& [layer, node] : leaves.nodes)
     {
-        LayerLeaves& leaves = *LeavesOf(*object);
-        leaves.waiting = false;
-        const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
-        for (const auto& [layer, node] : leaves.nodes)
-        {
-            btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
-            if (layerTrees[static_cast<std::size_t>(layer)].update(node, box, LeafMargin))
-                refitted |= LayerBit(layer);
-        }
+        if (leaves.waiting & LayerBit(layer))
+            continue;
+        leaves.waiting |= LayerBit(layer);
+        boxesToRefit[static_cast<std::size_t>(layer)].push_back(&object);
     }
-    // Leaves taken in one by one, as a level's load brings them, make a lopsided tree: it is built again once a
-    // quarter of it came since it last was, and a few of its leaves find better places after each refit.
+}
+
+void World::RefitLayerTrees(LayerMask mask)
+{
     for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
     {
-        btDbvt& tree = layerTrees[static_cast<std::size_t>(layer)];
-        if (!tree.m_root)
+        if (!mask.Contains(layer))
             continue;
-        if (layersToRebuild & LayerBit(layer))
+        const std::uint32_t bit = LayerBit(layer);
+        btDbvt& tree = layerTrees[static_cast<std::size_t>(layer)];
+        std::vector<btCollisionObject*>& changed = boxesToRefit[static_cast<std::size_t>(layer)];
+        // Each leaf is a little larger than its object's box, so that an object that shifts a little stays put.
+        bool refitted = false;
+        for (btCollisionObject* object : changed)
+        {
+            LayerLeaves& leaves = *LeavesOf(*object);
+            leaves.waiting &= ~bit;
+            const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+            for (const auto& [leafLayer, node] : leaves.nodes)
+            {
+                btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+                if (leafLayer == layer && tree.update(node, box, LeafMargin))
+                    refitted = true;
+            }
+        }
+        changed.clear();
+        // Leaves taken in one by one, as a level's load brings them, make a lopsided tree: it is built again once
+        // a quarter of it came since it last was, and a few of its leaves find better places after each refit.
+        if (tree.m_root && (layersToRebuild & bit))
             tree.optimizeTopDown();
-        else if (refitted & LayerBit(layer))
+        else if (tree.m_root && refitted)
             tree.optimizeIncremental(1);
+        layersToRebuild &= ~bit;
     }
-    layersToRebuild = 0;
 }
 
 void World::ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& high,
                         std::vector<btCollisionObject*>& found)
 {
-    RefitLayerTrees();
+    RefitLayerTrees(mask);
     struct Collect final : btDbvt::ICollide
     {
         explicit Collect(std::vector<btCollisionObject*>& found) : found(found) {}
@@ -939,9 +950,8 @@ void World::ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& h
 std::size_t World::CountInLayers(LayerMask mask) const
 {
     std::size_t count = 0;
-    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
-        if (mask.Contains(layer))
-            count += layerObjects[static_cast<std::size_t>(layer)].size();
+    for (std::uint32_t layers = mask.value; layers != 0; layers &= layers - 1)
+        count += layerObjects[static_cast<std::size_t>(std::countr_zero(layers))].size();
     return count;
 }
 
@@ -1068,12 +1078,8 @@ void World::Step(float seconds)
     {
         body->current = body->rigid->getWorldTransform();
         // The step moved the boxes of the bodies that it moves.
-        if (body->inWorld && !body->rigid->isStaticOrKinematicObject() && !body->leaves.waiting &&
-            !body->leaves.nodes.empty())
-        {
-            body->leaves.waiting = true;
-            boxesToRefit.push_back(body->rigid.get());
-        }
+        if (body->inWorld && !body->rigid->isStaticOrKinematicObject())
+            BoxChanged(*body->rigid, body->leaves);
         FollowBody(*body);
     }
     lastStepEnd = Time::TimeSinceStart() + seconds;

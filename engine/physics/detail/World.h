@@ -34,7 +34,7 @@ struct ObjectRecord;
 struct LayerLeaves
 {
     std::vector<std::pair<int, btDbvtNode*>> nodes;
-    bool waiting = false; ///< Its box changed since the trees last took it.
+    std::uint32_t waiting = 0; ///< The layers whose trees have not taken its box since it changed.
 };
 
 /// What the world keeps of an enabled collider. A solid collider under a body is a child of the body's compound
@@ -243,7 +243,9 @@ private:
     const std::vector<btCollisionObject*>& ObjectsInLayers(LayerMask mask);
     /// Bullet's box of the object changed: the layers' trees take it before the next query that walks them.
     void UpdateBox(btCollisionObject& object);
-    void RefitLayerTrees();
+    void BoxChanged(btCollisionObject& object, LayerLeaves& leaves);
+    /// Brings the trees of these layers up to date; the others wait for a query that walks them.
+    void RefitLayerTrees(LayerMask mask);
     /// The collision objects of the layers whose boxes meet the box from `low` to `high`, in the order in which
     /// their colliders were enabled, each once, into `found`.
     void ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& high,
@@ -289,7 +291,7 @@ private:
     std::array<btDbvt, LayerMask::LayerCount> layerTrees;
     std::array<int, LayerMask::LayerCount> leavesSinceBuilt{};
     std::uint32_t layersToRebuild = 0; ///< Layers whose trees are built again before the next walk.
-    std::vector<btCollisionObject*> boxesToRefit;
+    std::array<std::vector<btCollisionObject*>, LayerMask::LayerCount> boxesToRefit; ///< By layer.
     std::vector<btCollisionObject*> candidates;
     btNodeStack walkStack; ///< Kept between the walks of the trees, which would otherwise allocate one each.
 
