@@ -276,17 +276,18 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
     const btVector3 from = ToBullet(origin - heading * CastBackoff);
     const btVector3 to = ToBullet(origin + heading * length);
     const float swept = length + CastBackoff;
-    CastFilter filter;
-    filter.everyHit = everyHit;
-    filter.earliest = (CastBackoff - InsideTolerance) / swept;
-    filter.accepts = [&](const ColliderState& state)
-    { return Accepts(state, mask, triggers) && (everyHit || !StartsInside(state, origin, radius)); };
+    const float earliest = (CastBackoff - InsideTolerance) / swept;
 
     std::vector<CastHit> found;
     std::vector<const ColliderState*> startedInside; // For every hit: the colliders that the cast starts inside.
     if (radius <= 0)
     {
-        RayCollector collector(from, to, mask, filter);
+        CastFilter filter;
+        filter.everyHit = everyHit;
+        filter.earliest = earliest;
+        filter.accepts = [this, mask, triggers, everyHit, origin, radius](const ColliderState& state)
+        { return Accepts(state, mask, triggers) && (everyHit || !StartsInside(state, origin, radius)); };
+        RayCollector collector(from, to, mask, std::move(filter));
         dynamics->rayTest(from, to, collector);
         found = std::move(collector.hits);
         if (everyHit)
@@ -309,7 +310,7 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
             const btTransform pose = PoseOf(state);
             const std::optional<SphereSweep> met =
                 SweepSphere(state.geometry, pose.invXform(from), pose.invXform(to), radius);
-            if (!met || met->fraction < filter.earliest)
+            if (!met || met->fraction < earliest)
                 return;
             found.push_back({&state, met->fraction, FromBullet(pose(met->point)),
                              Normalized(FromBullet(pose.getBasis() * met->normal))});
@@ -363,7 +364,8 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
     for (const CastHit& hit : found)
         add(*hit.state, std::max(hit.fraction * swept - CastBackoff, 0.0f), hit.point, hit.normal);
 
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    // What the cast starts inside comes first, at 0, and the distances grow with the fractions: the hits are in
+    // order of distance.
     if (!everyHit && hits.size() > 1)
         hits.resize(1);
     return hits;
@@ -382,28 +384,28 @@ std::vector<Collider*> World::Overlap(const btCollisionShape& shape, const btTra
     OverlapCollector::Judge judge;
     if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
     {
-        const btVector3 centre = pose.getOrigin();
-        const float radius = static_cast<const btSphereShape&>(shape).getRadius();
-        judge = [centre, radius](const ColliderState& state)
+        judge = [sphere = &static_cast<const btSphereShape&>(shape), &pose](const ColliderState& state)
         {
-            const float distance = SignedDistance(state.geometry, PoseOf(state).invXform(centre));
-            return distance < radius - SureOverlap ? Verdict::Overlaps : Verdict::Unsure;
+            const float distance = SignedDistance(state.geometry, PoseOf(state).invXform(pose.getOrigin()));
+            return distance < sphere->getRadius() - SureOverlap ? Verdict::Overlaps : Verdict::Unsure;
         };
     }
     else if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
     {
-        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-        judge = [&pose, half](const ColliderState& state)
+        judge = [box = &static_cast<const btBoxShape&>(shape), &pose](const ColliderState& state)
         {
             if (state.geometry.kind != ShapeGeometry::Kind::Box)
                 return Verdict::Unsure;
-            return BoxesSurelyOverlap(pose, half, PoseOf(state), ToBullet(state.geometry.halfExtents))
+            return BoxesSurelyOverlap(pose, box->getHalfExtentsWithMargin(), PoseOf(state),
+                                      ToBullet(state.geometry.halfExtents))
                        ? Verdict::Overlaps
                        : Verdict::Unsure;
         };
     }
+    // The tests capture little, so that they are kept without an allocation.
     OverlapCollector collector(
-        probe, mask, [&](const ColliderState& state) { return Accepts(state, mask, triggers); }, judge);
+        probe, mask, [this, mask, triggers](const ColliderState& state) { return Accepts(state, mask, triggers); },
+        std::move(judge));
     // As for a sweep: only the objects of the layers looked at whose boxes meet the probe's are asked.
     btVector3 low;
     btVector3 high;
