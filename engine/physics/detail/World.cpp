@@ -171,6 +171,7 @@ World::World()
     layerCollisions.fill(~0u);
     gCompoundChildShapePairCallback = ChildShapesCollide;
     gCompoundCompoundChildShapePairCallback = ChildShapesCollide;
+    dispatcher->setNearCallback(&World::NearCallback);
 }
 
 World::~World()
@@ -1072,6 +1073,7 @@ void World::Step(float seconds)
             body->previous = body->rigid->getWorldTransform();
     ApplyMoves();
 
+    sureTriggerPairs.clear();
     dynamics->stepSimulation(seconds, 0, seconds);
 
     for (const auto& body : bodies)

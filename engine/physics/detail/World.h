@@ -233,6 +233,11 @@ private:
     void ApplyMoves();
     void WriteBack(bool interpolated, float fraction);
     std::vector<TouchingPair> FindTouchingPairs() const;
+    /// The step's narrow phase for each pair that the broad phase found.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    /// Settles a trigger's pair whose other side surely overlaps it, without the narrow phase, which would build
+    /// contact points that a trigger has no use for; false when the narrow phase must look.
+    bool SettleSureTrigger(btBroadphasePair& pair, btCollisionDispatcher& dispatcher);
     void TellContacts(std::vector<TouchingPair> touching);
 
     /// The collision objects in the world by the layers of their colliders, for queries that look at few of them.
@@ -278,6 +283,8 @@ private:
     std::vector<ColliderState*> collidersToRebuild;
     std::vector<BodyState*> bodiesToRebuild;
     std::vector<TouchingPair> touchingPairs; ///< At the end of the last step.
+    /// The trigger and what surely overlaps it, of the pairs that the last step settled without the narrow phase.
+    std::vector<std::pair<ColliderState*, ColliderState*>> sureTriggerPairs;
     std::array<std::vector<btCollisionObject*>, LayerMask::LayerCount> layerObjects;
     struct ObjectsOfLayers
     {

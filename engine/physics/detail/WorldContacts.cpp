@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 namespace Engine::Detail
@@ -14,6 +15,9 @@ namespace Engine::Detail
 
 namespace
 {
+/// Metres: a shape whose centre lies this far inside a trigger's, or the other way round, surely overlaps it.
+constexpr float SureInside = 0.05f;
+
 template <typename Call>
 void TellGuarded(Component& listener, const char* hook, Call&& call)
 {
@@ -116,6 +120,30 @@ std::vector<TouchingPair> World::FindTouchingPairs() const
 {
     std::vector<TouchingPair> pairs;
     std::unordered_map<std::uint64_t, std::size_t> byKey;
+    // The pair of two colliders, the one enabled first as `a`; whether they came the other way round.
+    auto pairOf = [&](ColliderState* first, ColliderState* second) -> std::pair<TouchingPair&, bool>
+    {
+        const bool swapped = first->serial > second->serial;
+        ColliderState* a = swapped ? second : first;
+        ColliderState* b = swapped ? first : second;
+        const std::uint64_t key = (std::uint64_t(a->serial) << 32) | b->serial;
+        auto [found, added] = byKey.try_emplace(key, pairs.size());
+        if (added)
+        {
+            TouchingPair pair;
+            pair.key = key;
+            pair.a = a->collider;
+            pair.b = b->collider;
+            pair.bodyA = a->body ? a->body->body : nullptr;
+            pair.bodyB = b->body ? b->body->body : nullptr;
+            pair.trigger = a->trigger || b->trigger;
+            pair.velocityA = a->body ? FromBullet(a->body->rigid->getLinearVelocity()) : Vector3Zero;
+            pair.velocityB = b->body ? FromBullet(b->body->rigid->getLinearVelocity()) : Vector3Zero;
+            pairs.push_back(std::move(pair));
+        }
+        return {pairs[found->second], swapped};
+    };
+
     const int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i)
     {
@@ -129,38 +157,82 @@ std::vector<TouchingPair> World::FindTouchingPairs() const
             ColliderState* second = ColliderOf(*manifold->getBody1(), point.m_index1);
             if (!first || !second || first == second)
                 continue;
-            const bool swapped = first->serial > second->serial;
-            ColliderState* a = swapped ? second : first;
-            ColliderState* b = swapped ? first : second;
-            const std::uint64_t key = (std::uint64_t(a->serial) << 32) | b->serial;
-
-            auto [found, added] = byKey.try_emplace(key, pairs.size());
-            if (added)
-            {
-                TouchingPair pair;
-                pair.key = key;
-                pair.a = a->collider;
-                pair.b = b->collider;
-                pair.bodyA = a->body ? a->body->body : nullptr;
-                pair.bodyB = b->body ? b->body->body : nullptr;
-                pair.trigger = a->trigger || b->trigger;
-                pair.velocityA = a->body ? FromBullet(a->body->rigid->getLinearVelocity()) : Vector3Zero;
-                pair.velocityB = b->body ? FromBullet(b->body->rigid->getLinearVelocity()) : Vector3Zero;
-                pairs.push_back(std::move(pair));
-            }
+            auto [pair, swapped] = pairOf(first, second);
             // Bullet's normal points from the second body toward the first.
             const Vector3 normal = FromBullet(point.m_normalWorldOnB);
             ContactPoint contact;
             contact.point = FromBullet((point.m_positionWorldOnA + point.m_positionWorldOnB) * 0.5f);
             contact.normal = swapped ? -normal : normal;
             contact.separation = point.getDistance();
-            contact.thisCollider = a->collider;
-            contact.otherCollider = b->collider;
-            pairs[found->second].points.push_back(contact);
+            contact.thisCollider = pair.a;
+            contact.otherCollider = pair.b;
+            pair.points.push_back(contact);
         }
     }
+    // A trigger hears only that something is inside it, so these need no points.
+    for (const auto& [trigger, other] : sureTriggerPairs)
+        pairOf(trigger, other);
     std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
     return pairs;
+}
+
+void World::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
+{
+    World* world = World::Find();
+    if (world && world->SettleSureTrigger(pair, dispatcher))
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool World::SettleSureTrigger(btBroadphasePair& pair, btCollisionDispatcher& dispatcher)
+{
+    auto* first = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* second = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    ColliderState* trigger = ColliderOf(*first, -1);
+    btCollisionObject* other = second;
+    if (!trigger || !trigger->trigger)
+    {
+        trigger = ColliderOf(*second, -1);
+        other = first;
+    }
+    if (!trigger || !trigger->trigger || !trigger->object || !dispatcher.needsCollision(first, second))
+        return false;
+
+    // What the other side holds: a body's solid colliders, or a collider of its own.
+    ColliderState* own = nullptr;
+    std::span<ColliderState* const> held;
+    if (const BodyState* body = BodyOf(*other); body && body->rigid.get() == other)
+        held = body->solids;
+    else if ((own = ColliderOf(*other, -1)))
+        held = std::span(&own, 1);
+    else
+        return false;
+
+    // Two shapes surely overlap when either one's centre lies well inside the other.
+    const btTransform triggerPose = PoseOf(*trigger);
+    const std::size_t before = sureTriggerPairs.size();
+    for (ColliderState* state : held)
+    {
+        if (!LayersCollide(trigger->layer, state->layer))
+            continue; // The narrow phase would leave this child out too.
+        const btTransform pose = PoseOf(*state);
+        const bool sure = SignedDistance(trigger->geometry, triggerPose.invXform(pose.getOrigin())) < -SureInside ||
+                          SignedDistance(state->geometry, pose.invXform(triggerPose.getOrigin())) < -SureInside;
+        if (!sure)
+        {
+            sureTriggerPairs.resize(before);
+            return false;
+        }
+        sureTriggerPairs.emplace_back(trigger, state);
+    }
+    // Its points would outlast it otherwise; Bullet lets go of a pair's algorithm in the same way.
+    if (pair.m_algorithm)
+    {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+    return true;
 }
 
 void World::TellContacts(std::vector<TouchingPair> touching)

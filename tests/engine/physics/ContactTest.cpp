@@ -104,6 +104,43 @@ TEST_F(ContactTest, TriggerTellsBothSidesOfEnteringAndLeaving)
     EXPECT_TRUE(riderHeard.begins.empty()) << "a trigger is no contact";
 }
 
+TEST_F(ContactTest, ATriggerHoldingABodyHearsOfEachOfItsCollidersComingAndGoingOnce)
+{
+    // A kinematic trigger, as the rider's dodge zone is, round a kinematic body of two boxes well inside it.
+    SceneObject& zone = MakeObject("Zone");
+    auto& trigger = zone.AddComponent<BoxCollider>();
+    trigger.SetSize({4, 2, 2});
+    trigger.SetIsTrigger(true);
+    zone.AddComponent<RigidBody>().SetIsKinematic(true);
+    auto& heard = zone.AddComponent<ContactRecorder>();
+    SceneObject& rider = MakeObject("Rider");
+    rider.AddComponent<RigidBody>().SetIsKinematic(true);
+    SceneObject& stays = SceneObject::Create("Stays", &rider);
+    stays.SetLocalPosition({-1, 0, 0});
+    stays.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    SceneObject& leaves = SceneObject::Create("Leaves", &rider);
+    leaves.SetLocalPosition({1, 0, 0});
+    leaves.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+
+    RunFrame();
+    RunFrame();
+    ASSERT_EQ(heard.entered.size(), 2u);
+    // Out through the zone's face, a centimetre a frame: well inside, near the face, across it and beyond.
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        leaves.SetLocalPosition({1 + 0.01f * static_cast<float>(frame), 0, 0});
+        RunFrame();
+    }
+    EXPECT_EQ(heard.entered.size(), 2u) << "nothing came in twice";
+    ASSERT_EQ(heard.exited.size(), 1u);
+    EXPECT_EQ(heard.exited[0], Ref<Collider>(leaves.GetComponent<Collider>()));
+
+    leaves.SetLocalPosition({0.5f, 0, 0});
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(heard.entered.size(), 3u) << "back inside, it comes in again";
+}
+
 TEST_F(ContactTest, TriggerStopsNothing)
 {
     Floor();
