@@ -347,6 +347,17 @@ int ProgramKey(SurfaceKind kind, bool skinned, bool shadowPass, bool textured, b
     return static_cast<int>(kind) * 16 + (shadowed ? 8 : 0) + (textured ? 4 : 0) + (skinned ? 2 : 0) +
            (shadowPass ? 1 : 0);
 }
+
+/// Binds a mesh's vertices and reads its instances' model rows from `instance` on in the instance buffer.
+void BindInstances(GLuint vertexArray, GLuint instanceBuffer, std::size_t instance)
+{
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const std::size_t offset = instance * InstanceStride;
+    for (GLuint row = 0; row < ModelRows; ++row)
+        glVertexAttribPointer(Model0 + row, 4, GL_FLOAT, GL_FALSE, InstanceStride,
+                              BufferOffset(offset + std::size_t{row} * 4 * sizeof(float)));
+}
 } // namespace
 
 SceneRenderer::SceneRenderer(GraphicsContext& context, const RenderSettings& settings)
@@ -631,12 +642,7 @@ void SceneRenderer::WarmDraw(const DrawItem& item, std::size_t instance, bool sh
     UsePassValues(program, shadowPass);
     if (!shadowPass)
         UseMaterial(program, *item.material);
-    glBindVertexArray(item.mesh->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const std::size_t offset = instance * InstanceStride;
-    for (GLuint row = 0; row < ModelRows; ++row)
-        glVertexAttribPointer(Model0 + row, 4, GL_FLOAT, GL_FALSE, InstanceStride,
-                              BufferOffset(offset + std::size_t{row} * 4 * sizeof(float)));
+    BindInstances(item.mesh->vertexArray, instanceBuffer, instance);
     const auto& range = item.mesh->subMeshes[item.subMesh];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(std::min<std::uint32_t>(range.count, 3)),
                             GL_UNSIGNED_INT, BufferOffset(std::size_t{range.first} * sizeof(std::uint32_t)), 1);
@@ -1106,12 +1112,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool shadowPass, Bat
                 bones->data());
         }
 
-        glBindVertexArray(item.mesh->vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        const std::size_t offset = first * InstanceStride;
-        for (GLuint row = 0; row < ModelRows; ++row)
-            glVertexAttribPointer(Model0 + row, 4, GL_FLOAT, GL_FALSE, InstanceStride,
-                                  BufferOffset(offset + std::size_t{row} * 4 * sizeof(float)));
+        BindInstances(item.mesh->vertexArray, instanceBuffer, first);
         // Triangles are clockwise seen from the front; a mirrored transform turns them round.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
         if (shadowPass && item.twoSidedShadow)
