@@ -40,6 +40,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeGeometry& geometry);
 /// A box whose rounding stays inside its faces however thin it is.
 std::unique_ptr<btBoxShape> MakeBox(const Vector3& halfExtents);
 
+/// Metres: shapes that reach this far into each other surely overlap, whatever Bullet's margins make of their
+/// edges; the queries and the triggers settle such cases without its narrow phase.
+constexpr float SureOverlap = 0.05f;
+
 /// How far a point lies outside the shape (negative inside), in the shape's own space.
 float SignedDistance(const ShapeGeometry& geometry, const btVector3& local);
 float ThinnestHalfExtent(const ShapeGeometry& geometry);

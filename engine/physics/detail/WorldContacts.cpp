@@ -15,9 +15,6 @@ namespace Engine::Detail
 
 namespace
 {
-/// Metres: a shape whose centre lies this far inside a trigger's, or the other way round, surely overlaps it.
-constexpr float SureInside = 0.05f;
-
 template <typename Call>
 void TellGuarded(Component& listener, const char* hook, Call&& call)
 {
@@ -216,8 +213,8 @@ bool World::SettleSureTrigger(btBroadphasePair& pair, btCollisionDispatcher& dis
         if (!LayersCollide(trigger->layer, state->layer))
             continue; // The narrow phase would leave this child out too.
         const btTransform pose = PoseOf(*state);
-        const bool sure = SignedDistance(trigger->geometry, triggerPose.invXform(pose.getOrigin())) < -SureInside ||
-                          SignedDistance(state->geometry, pose.invXform(triggerPose.getOrigin())) < -SureInside;
+        const bool sure = SignedDistance(trigger->geometry, triggerPose.invXform(pose.getOrigin())) < -SureOverlap ||
+                          SignedDistance(state->geometry, pose.invXform(triggerPose.getOrigin())) < -SureOverlap;
         if (!sure)
         {
             sureTriggerPairs.resize(before);

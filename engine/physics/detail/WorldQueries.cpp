@@ -16,9 +16,6 @@ constexpr float InsideTolerance = 1e-4f;      ///< Metres: a cast that starts th
 /// Metres. Bullet's casts miss a surface that they start within a centimetre of, so they begin this far behind
 /// their origin; what they meet before the origin is not reported.
 constexpr float CastBackoff = 0.02f;
-/// Metres: a collider that reaches this far inside a sphere's surface overlaps it, whatever the narrow phase's
-/// margins make of its edges.
-constexpr float SureOverlap = 0.05f;
 /// A sweep whose layers hold at most this many collision objects asks each of them instead of Bullet's trees.
 constexpr std::size_t FewObjects = 64;
 /// Metres added round a query's box when it picks few objects to ask, for the margins round Bullet's shapes.
