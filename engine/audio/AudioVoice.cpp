@@ -17,70 +17,126 @@ namespace Engine
 
 namespace
 {
-/// A position inside the clip: wrapped round for a loop, held to the last sample otherwise.
-double PlaceInClip(double position, const AudioClip& clip, bool loop)
+/// A place in a clip: frames, with `FractionBits` bits of fraction. Places and rates add exactly, so each frame of
+/// a block reads at the same place however the block is split into runs, and a run may step four frames at once.
+using Place = std::int64_t;
+constexpr int FractionBits = AudioVoice::PositionFractionBits;
+constexpr Place OneFrame = Place{1} << FractionBits;
+constexpr double FramesPerUnit = 1.0 / static_cast<double>(OneFrame);
+/// The part of a frame that one unit of a place is.
+constexpr float FractionUnit = 1.0f / static_cast<float>(OneFrame);
+/// The farthest a place may be from the start, in frames: far past the end of the longest clip that a file can
+/// hold, and clear of overflow when rates and lengths are added to it.
+constexpr double FarthestFrames = 0x1p36;
+/// The fastest rate, in clip frames for each output frame: far above any pitch that a source reaches.
+constexpr double FastestRate = 0x1p12;
+
+/// The place nearest to a position in frames; what is not a number is the start.
+Place ToPlace(double frames)
 {
-    const auto length = static_cast<double>(clip.LengthSamples());
-    if (!loop)
-        return std::clamp(position, 0.0, length - 1);
-    position = std::fmod(position, length);
-    return position < 0 ? position + length : position;
+    if (!(std::abs(frames) <= FarthestFrames))
+        return frames > 0 ? static_cast<Place>(FarthestFrames) * OneFrame
+                          : (frames < 0 ? -static_cast<Place>(FarthestFrames) * OneFrame : 0);
+    return static_cast<Place>(std::llround(frames * static_cast<double>(OneFrame)));
 }
 
-/// Where a playback reads and how loud, while one block mixes: each moves on by its step at every frame. The
-/// matrix is in levels per stored sample.
-struct Reading
+double ToFrames(Place place)
 {
-    double position = 0;
-    double rate = 0; ///< Clip frames for each frame of output.
-    double rateStep = 0;
+    return static_cast<double>(place) * FramesPerUnit;
+}
+
+std::int64_t WholeFrame(Place place)
+{
+    return place >> FractionBits;
+}
+
+/// The way from a frame to the next: as many bits as a float holds exactly.
+std::int32_t FractionBitsOf(Place place)
+{
+    return static_cast<std::int32_t>(place & (OneFrame - 1));
+}
+
+float Fraction(Place place)
+{
+    return static_cast<float>(FractionBitsOf(place)) * FractionUnit;
+}
+
+/// A rate of playback as a place for each output frame: held from 0 to `FastestRate`, and 0 when not a number.
+Place ToRate(double rate)
+{
+    return rate > 0 ? ToPlace(std::min(rate, FastestRate)) : 0;
+}
+
+/// A place inside the clip: wrapped round for a loop, held to the last sample otherwise.
+Place PlaceInClip(Place place, const AudioClip& clip, bool loop)
+{
+    const Place length = clip.LengthSamples() * OneFrame;
+    if (!loop)
+        return std::clamp(place, Place{0}, length - OneFrame);
+    place %= length;
+    return place < 0 ? place + length : place;
+}
+
+/// How a clip's channels reach the output's, in levels per stored sample.
+struct Matrix
+{
     float leftToLeft = 0;
     float rightToLeft = 0;
     float leftToRight = 0;
     float rightToRight = 0;
-    float leftToLeftStep = 0;
-    float rightToLeftStep = 0;
-    float leftToRightStep = 0;
-    float rightToRightStep = 0;
+
+    static Matrix Scaled(const VoiceMix& mix, float scale)
+    {
+        return {mix.leftToLeft * scale, mix.rightToLeft * scale, mix.leftToRight * scale, mix.rightToRight * scale};
+    }
+    /// A mono clip's one channel reaches each side through both entries of its row: `leftToLeft` and
+    /// `leftToRight` carry it, the others are zero.
+    Matrix Mono() const { return {leftToLeft + rightToLeft, 0, leftToRight + rightToRight, 0}; }
+    bool IsZero() const { return leftToLeft == 0 && rightToLeft == 0 && leftToRight == 0 && rightToRight == 0; }
+};
+
+/// Where a playback reads and how loud, while one block mixes. The place moves on by the rate, and the rate by its
+/// step, at every frame. The matrix and the fade's level at a frame of the block follow from the frame's number in
+/// the block, so that every way of mixing a frame gets the same numbers: the value at the first frame plus the
+/// frame's number times the step.
+struct Reading
+{
+    Place position = 0;
+    Place rate = 0;
+    Place rateStep = 0;
+    Matrix matrix;
+    Matrix matrixStep;
     float level = 1;
     float levelStep = 0;
 
-    /// Every product of the block is zero: the matrix is zero and stays so, and the rate is a number.
-    bool IsInaudible() const
-    {
-        return leftToLeft == 0 && rightToLeft == 0 && leftToRight == 0 && rightToRight == 0 && leftToLeftStep == 0 &&
-               rightToLeftStep == 0 && leftToRightStep == 0 && rightToRightStep == 0 && std::isfinite(rate) &&
-               std::isfinite(rateStep);
-    }
+    /// Every product of the block is zero: the matrix is zero and stays so.
+    bool IsInaudible() const { return matrix.IsZero() && matrixStep.IsZero(); }
     /// The gain is 1 throughout and the matrix holds still, so a frame needs neither.
-    bool IsSteady() const
+    bool IsSteady() const { return levelStep == 0 && level >= 1 && matrixStep.IsZero(); }
+    /// The fade's level at frame `k`, unheld.
+    float LevelAt(std::size_t k) const { return level + static_cast<float>(k) * levelStep; }
+    float GainAt(std::size_t k) const { return std::clamp(LevelAt(k), 0.0f, 1.0f); }
+    bool HasFadedOutBy(std::size_t k) const { return levelStep < 0 && LevelAt(k) <= 0; }
+    Matrix MatrixAt(std::size_t k) const
     {
-        return levelStep == 0 && level >= 1 && leftToLeftStep == 0 && rightToLeftStep == 0 && leftToRightStep == 0 &&
-               rightToRightStep == 0;
+        const auto at = static_cast<float>(k);
+        return {matrix.leftToLeft + at * matrixStep.leftToLeft, matrix.rightToLeft + at * matrixStep.rightToLeft,
+                matrix.leftToRight + at * matrixStep.leftToRight, matrix.rightToRight + at * matrixStep.rightToRight};
     }
-    bool HasFadedOut() const { return levelStep < 0 && level <= 0; }
 
-    void Glide()
-    {
-        leftToLeft += leftToLeftStep;
-        rightToLeft += rightToLeftStep;
-        leftToRight += leftToRightStep;
-        rightToRight += rightToRightStep;
-        level += levelStep;
-    }
     void Advance()
     {
         position += rate;
         rate += rateStep;
     }
     /// Past the clip's end, a loop wraps round; false when a clip played once has ended.
-    bool WrapAtEnd(double length, bool loop)
+    bool WrapAtEnd(Place length, bool loop)
     {
         if (position < length)
             return true;
         if (!loop)
             return false;
-        position = std::fmod(position, length);
+        position %= length;
         return true;
     }
 };
@@ -99,15 +155,37 @@ float Interpolate(std::int16_t at, std::int16_t after, float fraction)
     return static_cast<float>(at) + fraction * static_cast<float>(after - at);
 }
 
-/// Mixes one output frame as any frame may need: it fetches the window when the frame or the one after it lies
-/// outside, and reads the clip's first frame after a looping clip's last. False when the clip has no samples there.
-bool MixFrame(Reading& reading, float* out, const AudioClip& clip, bool loop, Window& window)
+/// Adds frame `k` of the block, read as `left` and `right` (a mono clip's one channel in `left`), into `out`.
+/// A steady reading skips the gain of 1 and the matrix's steps of 0, which change nothing.
+template <int Channels, bool Steady>
+void AddFrame(const Reading& reading, float* out, std::size_t k, float left, float right)
+{
+    const float gain = Steady ? 1.0f : reading.GainAt(k);
+    const Matrix matrix = Steady ? reading.matrix : reading.MatrixAt(k);
+    if constexpr (Channels == 1)
+    {
+        const float value = Steady ? left : gain * left;
+        out[0] += matrix.leftToLeft * value;
+        out[1] += matrix.leftToRight * value;
+    }
+    else
+    {
+        const float leftValue = Steady ? left : gain * left;
+        const float rightValue = Steady ? right : gain * right;
+        out[0] += matrix.leftToLeft * leftValue + matrix.rightToLeft * rightValue;
+        out[1] += matrix.leftToRight * leftValue + matrix.rightToRight * rightValue;
+    }
+}
+
+/// Mixes frame `k` as any frame may need: it fetches the window when the frame or the one after it lies outside,
+/// and reads the clip's first frame after a looping clip's last. False when the clip has no samples there.
+bool MixFrame(Reading& reading, std::span<float> output, std::size_t k, const AudioClip& clip, bool loop,
+              Window& window)
 {
     const std::int64_t length = clip.LengthSamples();
     const std::int64_t stride = clip.Channels();
-    const std::int64_t right = stride - 1; // A mono clip reads its one channel as both.
-    const auto index = static_cast<std::int64_t>(reading.position);
-    const auto fraction = static_cast<float>(reading.position - static_cast<double>(index));
+    const std::int64_t index = WholeFrame(reading.position);
+    const float fraction = Fraction(reading.position);
     const std::int64_t next = index + 1 < length ? index + 1 : (loop ? 0 : index);
     if (index < window.first || index + 1 >= window.end)
     {
@@ -121,45 +199,33 @@ bool MixFrame(Reading& reading, float* out, const AudioClip& clip, bool loop, Wi
     // The next frame is in the window but at the end of a looping clip, where it is the first.
     const std::int16_t* after = next == index ? at : (next > index ? at + stride : clip.FramesFrom(0).data());
     const float left = Interpolate(at[0], after[0], fraction);
-    const float rightSample = Interpolate(at[right], after[right], fraction);
-    const float gain = std::clamp(reading.level, 0.0f, 1.0f);
-    out[0] += gain * (reading.leftToLeft * left + reading.rightToLeft * rightSample);
-    out[1] += gain * (reading.leftToRight * left + reading.rightToRight * rightSample);
-    reading.Glide();
+    float* out = output.data() + 2 * k;
+    if (stride == 1)
+        AddFrame<1, false>(reading, out, k, left, left);
+    else
+        AddFrame<2, false>(reading, out, k, left, Interpolate(at[1], after[1], fraction));
     reading.Advance();
     return true;
 }
 
 /// Mixes output frames from `i` on for as long as each reads a frame and the one after it inside the window, and
 /// gives the frame it stopped before. The window, the clip's end and a fade's end are left to `MixFrame` and its
-/// caller, so the run is that frame's arithmetic in the same order, less what a steady block does not need: the
-/// gain at 1 and the steps of a matrix that holds still. Each sum is the same to the bit.
+/// caller; each frame's arithmetic is that of `MixFrame`, so the sums are the same to the bit.
 template <int Channels, bool Steady>
 std::size_t MixRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
 {
     Reading at = reading;
-    const auto lowest = static_cast<double>(window.first);
-    const auto highest = static_cast<double>(window.end - 1); // Below it, the next frame is in the window too.
     const std::int16_t* samples = window.samples.data();
-    for (; i < frames && at.position >= lowest && at.position < highest; ++i)
+    for (; i < frames; ++i)
     {
-        const auto index = static_cast<std::int64_t>(at.position);
-        const auto fraction = static_cast<float>(at.position - static_cast<double>(index));
+        const std::int64_t index = WholeFrame(at.position);
+        if (index < window.first || index + 1 >= window.end)
+            break;
+        const float fraction = Fraction(at.position);
         const std::int16_t* frame = samples + (index - window.first) * Channels;
         const float left = Interpolate(frame[0], frame[Channels], fraction);
         const float right = Channels == 1 ? left : Interpolate(frame[1], frame[Channels + 1], fraction);
-        if constexpr (Steady)
-        {
-            out[2 * i] += at.leftToLeft * left + at.rightToLeft * right;
-            out[2 * i + 1] += at.leftToRight * left + at.rightToRight * right;
-        }
-        else
-        {
-            const float gain = std::clamp(at.level, 0.0f, 1.0f);
-            out[2 * i] += gain * (at.leftToLeft * left + at.rightToLeft * right);
-            out[2 * i + 1] += gain * (at.leftToRight * left + at.rightToRight * right);
-            at.Glide();
-        }
+        AddFrame<Channels, Steady>(at, out + 2 * i, i, left, right);
         at.Advance();
     }
     reading = at;
@@ -168,197 +234,105 @@ std::size_t MixRun(Reading& reading, float* out, const Window& window, std::size
 
 #if defined(__SSE2__)
 /// A frame's sample and the next one's, as they lie side by side in a mono window: one 32-bit load.
-__m128i FramePair(const std::int16_t* samples, std::int32_t index)
+__m128i FramePair(const Window& window, Place place)
 {
     std::int32_t pair = 0;
-    std::memcpy(&pair, samples + index, sizeof pair);
+    std::memcpy(&pair, window.samples.data() + (WholeFrame(place) - window.first), sizeof pair);
     return _mm_cvtsi32_si128(pair);
 }
 
-/// Whether the four positions lie from `lowest` up to below `highest`.
-bool AllInside(__m128d firstTwo, __m128d lastTwo, __m128d lowest, __m128d highest)
+/// A mono window's samples at four places inside it, each between its frame and the next as `Interpolate` puts it,
+/// lane by lane.
+__m128 ReadFour(const Window& window, Place first, Place second, Place third, Place fourth)
 {
-    const __m128d firstInside = _mm_and_pd(_mm_cmpge_pd(firstTwo, lowest), _mm_cmplt_pd(firstTwo, highest));
-    const __m128d lastInside = _mm_and_pd(_mm_cmpge_pd(lastTwo, lowest), _mm_cmplt_pd(lastTwo, highest));
-    return (_mm_movemask_pd(firstInside) & _mm_movemask_pd(lastInside)) == 3;
-}
-
-/// A mono window's samples at four positions inside it, each between its frame and the next as `Interpolate` puts
-/// it, lane by lane.
-__m128 ReadFour(__m128d firstTwo, __m128d lastTwo, const std::int16_t* samples, __m128i windowFirst)
-{
-    const __m128i firstIndices = _mm_cvttpd_epi32(firstTwo);
-    const __m128i lastIndices = _mm_cvttpd_epi32(lastTwo);
-    const __m128 fractions = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(firstTwo, _mm_cvtepi32_pd(firstIndices))),
-                                           _mm_cvtpd_ps(_mm_sub_pd(lastTwo, _mm_cvtepi32_pd(lastIndices))));
-    alignas(16) std::array<std::int32_t, 4> indices{};
-    _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()),
-                    _mm_sub_epi32(_mm_unpacklo_epi64(firstIndices, lastIndices), windowFirst));
-    const __m128i pairs =
-        _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(samples, indices[0]), FramePair(samples, indices[1])),
-                           _mm_unpacklo_epi32(FramePair(samples, indices[2]), FramePair(samples, indices[3])));
+    const __m128i pairs = _mm_unpacklo_epi64(_mm_unpacklo_epi32(FramePair(window, first), FramePair(window, second)),
+                                             _mm_unpacklo_epi32(FramePair(window, third), FramePair(window, fourth)));
+    const __m128 fractions = _mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(FractionBitsOf(first), FractionBitsOf(second),
+                                                                       FractionBitsOf(third), FractionBitsOf(fourth))),
+                                        _mm_set1_ps(FractionUnit));
     const __m128i here = _mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16);
     const __m128i next = _mm_srai_epi32(pairs, 16);
     return _mm_add_ps(_mm_cvtepi32_ps(here), _mm_mul_ps(fractions, _mm_cvtepi32_ps(_mm_sub_epi32(next, here))));
 }
 
-/// The steady run of a mono clip, four frames at a time: the positions are summed one by one as ever, and the rest is
-/// the scalar run's arithmetic lane by lane (the packed instructions round as the scalar ones do), so the sums are the
-/// same to the bit. The frames left over, and those of a window too long for 32-bit indices, go the scalar way.
-/// `Climbing`: the rate holds still and is not negative, so the positions never fall, and the fourth frame inside
-/// the window means that all four are.
-template <bool Climbing>
-std::size_t MixMonoSteadyRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
+/// The run of a mono clip, four frames at a time. The places step on one frame at a time in whole numbers, and the
+/// rest is `AddFrame`'s arithmetic lane by lane (the packed instructions round as the scalar ones do), so the sums
+/// are the same to the bit. The frames left over go the scalar way. `Steady`: the gain is 1 and the matrix holds
+/// still; `Fading`: the level moves.
+template <bool Steady, bool Fading>
+std::size_t MixMonoRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
 {
-    if (window.end > std::numeric_limits<std::int32_t>::max())
-        return MixRun<1, true>(reading, out, window, i, frames);
-    const auto lowestPosition = static_cast<double>(window.first);
-    const auto highestPosition = static_cast<double>(window.end - 1);
-    const __m128d lowest = _mm_set1_pd(lowestPosition);
-    const __m128d highest = _mm_set1_pd(highestPosition);
-    const __m128i windowFirst = _mm_set1_epi32(static_cast<std::int32_t>(window.first));
-    const __m128 leftToLeft = _mm_set1_ps(reading.leftToLeft);
-    const __m128 rightToLeft = _mm_set1_ps(reading.rightToLeft);
-    const __m128 leftToRight = _mm_set1_ps(reading.leftToRight);
-    const __m128 rightToRight = _mm_set1_ps(reading.rightToRight);
-    const std::int16_t* samples = window.samples.data();
-    const double rateStep = reading.rateStep;
-
-    double position = reading.position;
-    double rate = reading.rate;
-    for (; i + 4 <= frames; i += 4)
-    {
-        std::array<double, 5> positions{position};
-        double nextRate = rate;
-        for (std::size_t k = 1; k < positions.size(); ++k)
-        {
-            positions[k] = positions[k - 1] + nextRate;
-            if constexpr (!Climbing)
-                nextRate += rateStep;
-        }
-        const __m128d firstTwo = _mm_set_pd(positions[1], positions[0]);
-        const __m128d lastTwo = _mm_set_pd(positions[3], positions[2]);
-        if constexpr (Climbing)
-        {
-            if (!(positions[0] >= lowestPosition && positions[3] < highestPosition))
-                break;
-        }
-        else
-        {
-            if (!AllInside(firstTwo, lastTwo, lowest, highest))
-                break;
-        }
-
-        const __m128 value = ReadFour(firstTwo, lastTwo, samples, windowFirst);
-
-        const __m128 left = _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value));
-        const __m128 right = _mm_add_ps(_mm_mul_ps(leftToRight, value), _mm_mul_ps(rightToRight, value));
-        float* mixed = out + 2 * i;
-        _mm_storeu_ps(mixed, _mm_add_ps(_mm_loadu_ps(mixed), _mm_unpacklo_ps(left, right)));
-        _mm_storeu_ps(mixed + 4, _mm_add_ps(_mm_loadu_ps(mixed + 4), _mm_unpackhi_ps(left, right)));
-        position = positions[4];
-        rate = nextRate;
-    }
-    reading.position = position;
-    reading.rate = rate;
-    return MixRun<1, true>(reading, out, window, i, frames);
-}
-
-/// The four frames' gains, from a level that steps on at each frame as the scalar run steps it, held as
-/// `std::clamp(level, 0, 1)` holds it (the levels a fade gives are numbers, never below zero's sign). `level` ends
-/// at the fifth frame's.
-template <bool Fading>
-__m128 FourGains(float& level, float levelStep)
-{
+    // Rates are never negative, so places never fall: the fourth frame inside the window means that all four are.
+    const std::int64_t last = window.end - 1;
+    const Place rateStep = reading.rateStep;
+    // The matrix's row for each side, as the output interleaves them: left, right, left, right.
+    const __m128 matrix = _mm_setr_ps(reading.matrix.leftToLeft, reading.matrix.leftToRight, reading.matrix.leftToLeft,
+                                      reading.matrix.leftToRight);
+    const __m128 matrixStep = _mm_setr_ps(reading.matrixStep.leftToLeft, reading.matrixStep.leftToRight,
+                                          reading.matrixStep.leftToLeft, reading.matrixStep.leftToRight);
+    const __m128 four = _mm_set1_ps(4);
+    const __m128 level = _mm_set1_ps(reading.level);
+    const __m128 levelStep = _mm_set1_ps(reading.levelStep);
     const __m128 zero = _mm_setzero_ps();
     const __m128 one = _mm_set1_ps(1);
-    if constexpr (!Fading)
-        return _mm_min_ps(_mm_max_ps(_mm_set1_ps(level), zero), one);
-    const float first = level;
-    const float second = first + levelStep;
-    const float third = second + levelStep;
-    const float fourth = third + levelStep;
-    level = fourth + levelStep;
-    return _mm_min_ps(_mm_max_ps(_mm_setr_ps(first, second, third, fourth), zero), one);
-}
+    const __m128 steadyGain = _mm_min_ps(_mm_max_ps(level, zero), one);
+    // The numbers of the four frames from `i`, and each twice as the output interleaves them.
+    const auto at = static_cast<float>(i);
+    __m128 frameNumbers = _mm_setr_ps(at, at + 1, at + 2, at + 3);
+    __m128 firstTwo = _mm_setr_ps(at, at, at + 1, at + 1);
+    __m128 lastTwo = _mm_setr_ps(at + 2, at + 2, at + 3, at + 3);
 
-/// The run of a mono clip whose gain or matrix moves (a placed source on the move), four frames at a time. The
-/// positions and the level step on one frame at a time as ever; the four entries of the matrix step together, one
-/// frame at a time, and are turned round so that each lane is a frame. The rest is the scalar run's arithmetic lane
-/// by lane, so the sums are the same to the bit. The frames left over go the scalar way. `Fading`: the level moves.
-template <bool Fading>
-std::size_t MixMonoGlidingRun(Reading& reading, float* out, const Window& window, std::size_t i, std::size_t frames)
-{
-    if (window.end > std::numeric_limits<std::int32_t>::max())
-        return MixRun<1, false>(reading, out, window, i, frames);
-    const __m128d lowest = _mm_set1_pd(static_cast<double>(window.first));
-    const __m128d highest = _mm_set1_pd(static_cast<double>(window.end - 1));
-    const __m128i windowFirst = _mm_set1_epi32(static_cast<std::int32_t>(window.first));
-    const std::int16_t* samples = window.samples.data();
-    const double rateStep = reading.rateStep;
-    const float levelStep = reading.levelStep;
-    const __m128 matrixStep =
-        _mm_setr_ps(reading.leftToLeftStep, reading.rightToLeftStep, reading.leftToRightStep, reading.rightToRightStep);
-
-    double position = reading.position;
-    double rate = reading.rate;
-    __m128 matrix = _mm_setr_ps(reading.leftToLeft, reading.rightToLeft, reading.leftToRight, reading.rightToRight);
-    float level = reading.level;
+    Place position = reading.position;
+    Place rate = reading.rate;
+    if (WholeFrame(position) < window.first)
+        return MixRun<1, Steady>(reading, out, window, i, frames);
     for (; i + 4 <= frames; i += 4)
     {
-        const double second = position + rate;
-        const double secondRate = rate + rateStep;
-        const double third = second + secondRate;
-        const double thirdRate = secondRate + rateStep;
-        const double fourth = third + thirdRate;
-        const double fourthRate = thirdRate + rateStep;
-        const __m128d firstTwo = _mm_set_pd(second, position);
-        const __m128d lastTwo = _mm_set_pd(fourth, third);
-        if (!AllInside(firstTwo, lastTwo, lowest, highest))
+        const Place second = position + rate;
+        const Place third = second + rate + rateStep;
+        const Place fourth = third + rate + 2 * rateStep;
+        if (WholeFrame(fourth) >= last)
             break;
-
-        const __m128 value = ReadFour(firstTwo, lastTwo, samples, windowFirst);
-        const __m128 gain = FourGains<Fading>(level, levelStep);
-        // Row by row the matrix at each frame; turned round, each entry at the four frames.
-        __m128 leftToLeft = matrix;
-        __m128 rightToLeft = _mm_add_ps(leftToLeft, matrixStep);
-        __m128 leftToRight = _mm_add_ps(rightToLeft, matrixStep);
-        __m128 rightToRight = _mm_add_ps(leftToRight, matrixStep);
-        matrix = _mm_add_ps(rightToRight, matrixStep);
-        _MM_TRANSPOSE4_PS(leftToLeft, rightToLeft, leftToRight, rightToRight);
-
-        const __m128 left = _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToLeft, value), _mm_mul_ps(rightToLeft, value)));
-        const __m128 right =
-            _mm_mul_ps(gain, _mm_add_ps(_mm_mul_ps(leftToRight, value), _mm_mul_ps(rightToRight, value)));
+        __m128 value = ReadFour(window, position, second, third, fourth);
+        if constexpr (Fading)
+            value = _mm_mul_ps(
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(level, _mm_mul_ps(frameNumbers, levelStep)), zero), one), value);
+        else if constexpr (!Steady)
+            value = _mm_mul_ps(steadyGain, value);
+        __m128 firstMatrix = matrix;
+        __m128 lastMatrix = matrix;
+        if constexpr (!Steady)
+        {
+            firstMatrix = _mm_add_ps(matrix, _mm_mul_ps(firstTwo, matrixStep));
+            lastMatrix = _mm_add_ps(matrix, _mm_mul_ps(lastTwo, matrixStep));
+            firstTwo = _mm_add_ps(firstTwo, four);
+            lastTwo = _mm_add_ps(lastTwo, four);
+        }
+        if constexpr (Fading)
+            frameNumbers = _mm_add_ps(frameNumbers, four);
         float* mixed = out + 2 * i;
-        _mm_storeu_ps(mixed, _mm_add_ps(_mm_loadu_ps(mixed), _mm_unpacklo_ps(left, right)));
-        _mm_storeu_ps(mixed + 4, _mm_add_ps(_mm_loadu_ps(mixed + 4), _mm_unpackhi_ps(left, right)));
-        position = fourth + fourthRate;
-        rate = fourthRate + rateStep;
+        _mm_storeu_ps(mixed, _mm_add_ps(_mm_loadu_ps(mixed), _mm_mul_ps(firstMatrix, _mm_unpacklo_ps(value, value))));
+        _mm_storeu_ps(mixed + 4,
+                      _mm_add_ps(_mm_loadu_ps(mixed + 4), _mm_mul_ps(lastMatrix, _mm_unpackhi_ps(value, value))));
+        position = fourth + rate + 3 * rateStep;
+        rate += 4 * rateStep;
     }
-    alignas(16) std::array<float, 4> entries{};
-    _mm_store_ps(entries.data(), matrix);
     reading.position = position;
     reading.rate = rate;
-    reading.leftToLeft = entries[0];
-    reading.rightToLeft = entries[1];
-    reading.leftToRight = entries[2];
-    reading.rightToRight = entries[3];
-    reading.level = level;
-    return MixRun<1, false>(reading, out, window, i, frames);
+    return MixRun<1, Steady>(reading, out, window, i, frames);
 }
 #endif
 
 using Run = std::size_t (*)(Reading&, float*, const Window&, std::size_t, std::size_t);
 
-Run RunFor(int channels, bool steady, bool climbing, [[maybe_unused]] bool fading)
+Run RunFor(int channels, bool steady, [[maybe_unused]] bool fading)
 {
     if (channels == 1)
     {
 #if defined(__SSE2__)
         if (steady)
-            return climbing ? &MixMonoSteadyRun<true> : &MixMonoSteadyRun<false>;
-        return fading ? &MixMonoGlidingRun<true> : &MixMonoGlidingRun<false>;
+            return &MixMonoRun<true, false>;
+        return fading ? &MixMonoRun<false, true> : &MixMonoRun<false, false>;
 #endif
         return steady ? &MixRun<1, true> : &MixRun<1, false>;
     }
@@ -368,18 +342,17 @@ Run RunFor(int channels, bool steady, bool climbing, [[maybe_unused]] bool fadin
 /// Adds a block of a playback into stereo frames. False when the playback ended within it.
 bool MixInto(Reading& reading, std::span<float> output, const AudioClip& clip, bool loop)
 {
-    const auto length = static_cast<double>(clip.LengthSamples());
+    const Place length = clip.LengthSamples() * OneFrame;
     const std::size_t frames = output.size() / 2;
-    const Run run =
-        RunFor(clip.Channels(), reading.IsSteady(), reading.rateStep == 0 && reading.rate >= 0, reading.levelStep != 0);
+    const Run run = RunFor(clip.Channels(), reading.IsSteady(), reading.levelStep != 0);
     const bool runs = reading.levelStep >= 0; // No fade can end within a run.
     Window window;
     for (std::size_t i = 0; i < frames;)
     {
-        if (!MixFrame(reading, output.data() + 2 * i, clip, loop, window))
+        if (!MixFrame(reading, output, i, clip, loop, window))
             return false;
         ++i;
-        if (reading.HasFadedOut())
+        if (reading.HasFadedOutBy(i))
             return false;
         if (runs)
             i = run(reading, output.data(), window, i, frames);
@@ -393,23 +366,20 @@ bool MixInto(Reading& reading, std::span<float> output, const AudioClip& clip, b
 /// when the playback ended within it.
 bool MoveOn(Reading& reading, std::size_t frames, const AudioClip& clip, bool loop)
 {
-    const auto length = static_cast<double>(clip.LengthSamples());
-    if (reading.levelStep == 0 && reading.rateStep == 0)
+    const Place length = clip.LengthSamples() * OneFrame;
+    const auto count = static_cast<Place>(frames);
+    // Sums of places are exact, so a block that reaches no end moves on at once.
+    const Place end = reading.position + count * reading.rate + count * (count - 1) / 2 * reading.rateStep;
+    if (end < length && !reading.HasFadedOutBy(frames))
     {
-        // Nothing but the position moves.
-        for (std::size_t i = 0; i < frames; ++i)
-        {
-            reading.position += reading.rate;
-            if (!reading.WrapAtEnd(length, loop))
-                return false;
-        }
+        reading.position = end;
+        reading.rate += count * reading.rateStep;
         return true;
     }
-    for (std::size_t i = 0; i < frames; ++i)
+    for (std::size_t k = 0; k < frames; ++k)
     {
-        reading.level += reading.levelStep;
         reading.Advance();
-        if (reading.HasFadedOut() || !reading.WrapAtEnd(length, loop))
+        if (reading.HasFadedOutBy(k + 1) || !reading.WrapAtEnd(length, loop))
             return false;
     }
     return true;
@@ -485,13 +455,13 @@ void AudioVoice::Seek(double position)
     if (state == State::Stopped || !head.clip)
     {
         // Kept for the next `Play`, which fits it to the clip it plays.
-        head.position = std::max(position, 0.0);
+        head.position = std::max(ToPlace(position), Place{0});
         return;
     }
-    const double target = PlaceInClip(position, *head.clip, head.loop);
-    if (std::floor(head.position) == target)
+    const Place target = PlaceInClip(ToPlace(position), *head.clip, head.loop);
+    if (WholeFrame(head.position) * OneFrame == target)
         return; // A copy of the whole-sample position it has: keep the fraction that the clip's rate left.
-    if (state == State::Paused || std::abs(target - head.position) < 1)
+    if (state == State::Paused || std::abs(target - head.position) < OneFrame)
     {
         head.position = target;
         return;
@@ -500,6 +470,11 @@ void AudioVoice::Seek(double position)
     head.position = target;
     head.fade = 1;
     head.level = 0;
+}
+
+double AudioVoice::Position() const
+{
+    return ToFrames(head.position);
 }
 
 bool AudioVoice::IsSounding() const
@@ -564,17 +539,21 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
     const float toEnd = 1 / static_cast<float>(frames);
     const float scale = playback.scale * AudioClip::SampleUnit; // The clip's 16-bit samples to levels.
 
+    Matrix start = Matrix::Scaled(from, scale);
+    Matrix end = Matrix::Scaled(to, scale);
+    if (clip.Channels() == 1)
+    {
+        start = start.Mono();
+        end = end.Mono();
+    }
     Reading reading;
-    reading.leftToLeft = from.leftToLeft * scale;
-    reading.rightToLeft = from.rightToLeft * scale;
-    reading.leftToRight = from.leftToRight * scale;
-    reading.rightToRight = from.rightToRight * scale;
-    reading.leftToLeftStep = (to.leftToLeft * scale - reading.leftToLeft) * toEnd;
-    reading.rightToLeftStep = (to.rightToLeft * scale - reading.rightToLeft) * toEnd;
-    reading.leftToRightStep = (to.leftToRight * scale - reading.leftToRight) * toEnd;
-    reading.rightToRightStep = (to.rightToRight * scale - reading.rightToRight) * toEnd;
-    reading.rate = from.pitch * clipRate;
-    reading.rateStep = (to.pitch * clipRate - reading.rate) / static_cast<double>(frames);
+    reading.matrix = start;
+    reading.matrixStep = {(end.leftToLeft - start.leftToLeft) * toEnd, (end.rightToLeft - start.rightToLeft) * toEnd,
+                          (end.leftToRight - start.leftToRight) * toEnd,
+                          (end.rightToRight - start.rightToRight) * toEnd};
+    // The step is cut toward zero, so that the rate stays between the two and never falls below zero.
+    reading.rate = ToRate(from.pitch * clipRate);
+    reading.rateStep = (ToRate(to.pitch * clipRate) - reading.rate) / static_cast<Place>(frames);
     reading.level = playback.level;
     reading.levelStep = static_cast<float>(playback.fade) * fadeStep;
     reading.position = playback.position;
@@ -587,7 +566,7 @@ bool AudioVoice::Mix(Playback& playback, std::span<float> output, const VoiceMix
         return false;
     }
     playback.position = reading.position;
-    playback.level = std::clamp(reading.level, 0.0f, 1.0f);
+    playback.level = reading.GainAt(frames);
     if (playback.fade > 0 && playback.level >= 1)
         playback.fade = 0;
     return true;

@@ -30,6 +30,8 @@ class AudioVoice
 {
 public:
     static constexpr float FadeSeconds = 0.005f;
+    /// Positions are held in clip frames with this many bits of fraction, so that they add up exactly.
+    static constexpr int PositionFractionBits = 24;
 
     /// Plays from the position set while stopped (0 by default), or restarts from 0 when already playing.
     /// A start past the first sample fades in.
@@ -51,7 +53,7 @@ public:
     bool IsPaused() const { return state == State::Paused; }
     /// Playing, or still fading out, or playing one-shots: something to mix.
     bool IsSounding() const;
-    double Position() const { return head.position; }
+    double Position() const;
     const AudioClip* Clip() const { return head.clip.get(); }
 
     /// Adds one block of stereo frames at `sampleRate` into `output`, and moves on by as many frames.
@@ -69,7 +71,7 @@ private:
     struct Playback
     {
         std::shared_ptr<const AudioClip> clip;
-        double position = 0;
+        std::int64_t position = 0; ///< In clip frames, with `PositionFractionBits` of fraction.
         float level = 1;
         float scale = 1;
         int fade = 0;

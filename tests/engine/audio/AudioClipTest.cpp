@@ -250,45 +250,57 @@ TEST_F(AudioClipTest, AClipMadeInCodeMustHaveAPlayableShape)
 
 TEST_F(AudioClipTest, ALongClipStreamsFromItsFileAndSoundsAsTheClipHeldWhole)
 {
-    // Three seconds of stereo, more than a clip holds whole, with a different sample at every frame.
-    std::vector<float> samples;
-    for (int i = 0; i < 3 * Rate; ++i)
+    // More than a clip holds whole, with a different sample at every frame: stereo music, and a mono sound, which
+    // mixes four frames at a time where its blocks allow.
+    for (const int channels : {2, 1})
     {
-        samples.push_back(0.7f * std::sin(2 * Pi * 330 * static_cast<float>(i) / Rate));
-        samples.push_back(static_cast<float>(i % 40000) / 40000 - 0.5f);
-    }
-    const auto held = AudioClip::Create("Piece", 2, Rate, samples);
-    const auto file = EncodeWav(*held);
-    const auto streamed = LoadBytes("Music/Piece", file);
-    ASSERT_TRUE(streamed);
-    EXPECT_FALSE(held->Streams());
-    ASSERT_TRUE(streamed->Streams());
-    EXPECT_TRUE(streamed->Samples().empty());
-    EXPECT_EQ(streamed->LengthSamples(), held->LengthSamples());
-    EXPECT_EQ(EncodeWav(*streamed), file) << "its blocks hold the file's samples, each frame once";
+        SCOPED_TRACE(channels);
+        std::vector<float> samples;
+        for (int i = 0; i < 6 * Rate / channels; ++i)
+        {
+            samples.push_back(0.7f * std::sin(2 * Pi * 330 * static_cast<float>(i) / Rate));
+            if (channels == 2)
+                samples.push_back(static_cast<float>(i % 40000) / 40000 - 0.5f);
+        }
+        const auto held = AudioClip::Create("Piece", channels, Rate, samples);
+        const auto file = EncodeWav(*held);
+        const auto streamed = LoadBytes(channels == 2 ? "Music/Piece" : "Sounds/Hum", file);
+        ASSERT_TRUE(streamed);
+        EXPECT_FALSE(held->Streams());
+        ASSERT_TRUE(streamed->Streams());
+        EXPECT_TRUE(streamed->Samples().empty());
+        EXPECT_EQ(streamed->LengthSamples(), held->LengthSamples());
+        EXPECT_EQ(EncodeWav(*streamed), file) << "its blocks hold the file's samples, each frame once";
 
-    // Played, sought near the end to loop round, and bent in pitch across block ends: the same mix to the bit.
-    const auto ride = [&](std::shared_ptr<AudioClip> clip)
-    {
-        AudioSource& source = MakeSource(std::move(clip));
-        source.Play();
-        std::vector<float> mixed = MixFrames(20);
-        source.SetTimeSamples(held->LengthSamples() - 3000);
-        source.pitch = 1.37f;
-        for (const float sample : MixFrames(40))
-            mixed.push_back(sample);
-        source.SetTimeSamples(AudioClip::StreamBlockFrames * 5 - 10);
-        source.pitch = 0.61f;
-        for (const float sample : MixFrames(30))
-            mixed.push_back(sample);
-        Destroy(source.Owner());
-        MixFrames(2);
-        return mixed;
-    };
-    const std::vector<float> fromMemory = ride(held);
-    EXPECT_GT(Rms(fromMemory), 0.1f);
-    EXPECT_EQ(ride(streamed), fromMemory);
-    EXPECT_TRUE(Errors().empty());
+        // Played, sought near the end to loop round, bent in pitch across block ends, and placed and moved, so
+        // that its levels glide: the same mix to the bit.
+        const auto ride = [&](std::shared_ptr<AudioClip> clip)
+        {
+            AudioSource& source = MakeSource(std::move(clip));
+            source.Play();
+            std::vector<float> mixed = MixFrames(20);
+            source.SetTimeSamples(held->LengthSamples() - 3000);
+            source.pitch = 1.37f;
+            for (const float sample : MixFrames(40))
+                mixed.push_back(sample);
+            source.SetTimeSamples(AudioClip::StreamBlockFrames * 5 - 10);
+            source.pitch = 0.61f;
+            source.spatialBlend = 1;
+            for (int frame = 0; frame < 30; ++frame)
+            {
+                source.Owner().SetPosition({static_cast<float>(frame) - 15, 0, 2});
+                for (const float sample : MixFrames(1))
+                    mixed.push_back(sample);
+            }
+            Destroy(source.Owner());
+            MixFrames(2);
+            return mixed;
+        };
+        const std::vector<float> fromMemory = ride(held);
+        EXPECT_GT(Rms(fromMemory), 0.1f);
+        EXPECT_EQ(ride(streamed), fromMemory);
+        EXPECT_TRUE(Errors().empty());
+    }
 }
 
 TEST_F(AudioClipTest, AStreamedClipWhoseFileIsCutShortGoesOnSilentWithOneError)
