@@ -205,6 +205,12 @@ void SceneObject::MarkDestroyRequested()
 
 void SceneObject::MarkWorldDirty()
 {
+    // Nothing has looked since the last change, here or below: the revisions are already new, the transforms still
+    // to be worked out, and the watchers still hold what they were told. Animating a skeleton moves every bone
+    // under bones that have just moved.
+    if (unseen)
+        return;
+    unseen = true; // First, so that a watcher that looks at once counts.
     ownRevision = ++sTransformCounter;
     worldDirty = true;
     rotationDirty = true;
@@ -217,7 +223,21 @@ void SceneObject::MarkWorldDirty()
 
 std::uint64_t SceneObject::TransformRevision() const
 {
+    NoteTransformSeen();
     return ownRevision;
+}
+
+void SceneObject::NoteTransformSeen() const
+{
+    // An object is left unseen only with all of its subtree, so the parents of one that is seen are seen too.
+    for (const SceneObject* at = this; at && at->unseen; at = at->parent)
+        at->unseen = false;
+}
+
+void SceneObject::SetWatcher(SceneObjectWatcher* newWatcher)
+{
+    watcher = newWatcher;
+    NoteTransformSeen();
 }
 
 void SceneObject::SetLocalPosition(const Vector3& position)
@@ -255,6 +275,7 @@ const Matrix4& SceneObject::LocalToWorld() const
         const Matrix4 local = TRS(localPosition, localRotation, localScale);
         localToWorld = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
+        unseen = false; // A parent that was unseen has just been worked out as well.
     }
     return localToWorld;
 }
@@ -275,6 +296,7 @@ Quaternion SceneObject::Rotation() const
     {
         worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
         rotationDirty = false;
+        unseen = false;
     }
     return worldRotation;
 }
@@ -290,6 +312,7 @@ Vector3 SceneObject::LossyScale() const
     {
         worldScale = parent ? parent->LossyScale() * localScale : localScale;
         scaleDirty = false;
+        unseen = false;
     }
     return worldScale;
 }

@@ -22,7 +22,9 @@ class Template;
 
 /// Told when an object that it watches changes its world transform (its own or a parent's: a move, a turn, a
 /// scale, a new parent) or its layer. Systems that keep a copy of poses, such as the physics world, use it to
-/// update only what changed.
+/// update only what changed. A change is told once until the object's transform is next looked at (read, its
+/// revision asked for, or `NoteTransformSeen` called): a watcher that takes a change in without reading the
+/// transform calls `NoteTransformSeen`, so that it hears of the next one.
 class SceneObjectWatcher
 {
 public:
@@ -87,7 +89,7 @@ public:
     void SetLayer(int newLayer);
 
     /// One watcher at a time; none to stop watching.
-    void SetWatcher(SceneObjectWatcher* newWatcher) { watcher = newWatcher; }
+    void SetWatcher(SceneObjectWatcher* newWatcher);
 
     // Activity
     bool ActiveSelf() const { return activeSelf; }
@@ -148,8 +150,11 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3Up);
 
-    /// Counts every change of this object's world transform, its parents' included.
+    /// Differs from any revision read before whenever this object's world transform has changed since (its parents'
+    /// included).
     std::uint64_t TransformRevision() const;
+    /// Counts as a look at the world transform: the next change marks the object, and tells its watcher, again.
+    void NoteTransformSeen() const;
 
     // Components
     template <typename T, typename... Args>
@@ -271,6 +276,9 @@ private:
     mutable bool worldDirty = true;
     mutable bool rotationDirty = true;
     mutable bool scaleDirty = true;
+    /// Changed since anything looked at the world transform, and so is all of the subtree: a change of it or a
+    /// parent has nothing to mark that a look would not find.
+    mutable bool unseen = false;
     std::uint64_t ownRevision = 0;
     SceneObjectWatcher* watcher = nullptr;
 };

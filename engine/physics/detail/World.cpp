@@ -1040,6 +1040,8 @@ void World::SyncForWriteBack()
 
 void World::PlaceMoved(ObjectRecord& record)
 {
+    // The move is taken in, whether or not it is read here: the object's next one is told again.
+    record.object->NoteTransformSeen();
     if (BodyState* body = record.body;
         body && body->built && record.object->TransformRevision() != body->writtenRevision)
     {
