@@ -18,6 +18,7 @@ namespace Detail
 /// that are on objects, linked in order of creation.
 struct ComponentType
 {
+    std::uint32_t number = 0;
     std::uint8_t emptyHooks = 0;
     Component* first = nullptr;
     Component* last = nullptr;
@@ -34,7 +35,10 @@ PerRun<std::uint64_t> sCreationSerial;
 Detail::ComponentType& TypeOf(const std::type_info& type)
 {
     static std::unordered_map<std::type_index, Detail::ComponentType> types;
-    return types[std::type_index(type)];
+    const auto [found, added] = types.try_emplace(std::type_index(type));
+    if (added)
+        found->second.number = static_cast<std::uint32_t>(types.size());
+    return found->second;
 }
 
 Detail::ComponentType* FindTypeOf(const std::type_info& type)
@@ -56,6 +60,7 @@ void Component::Register(Component& component)
     component.serial = ++*sCreationSerial;
     Detail::ComponentType& type = TypeOf(typeid(component));
     component.emptyHooks = &type.emptyHooks;
+    component.typeNumber = type.number;
     if (const TypeInfo* info = TypeRegistry::Find(typeid(component)))
         component.runOrder = info->runOrder;
 

@@ -13,13 +13,16 @@
 namespace Engine
 {
 
+class Component;
 class SceneObject;
 class Schedule;
 
 namespace Detail
 {
 struct ComponentType;
-}
+template <typename T>
+T* CastComponent(Component* component);
+} // namespace Detail
 
 /// The hooks that run from lists kept by the frame loop: a component is in a list only while it is enabled
 /// on an active object and its type has the hook.
@@ -97,6 +100,8 @@ protected:
 private:
     friend class SceneObject;
     friend class Schedule;
+    template <typename T>
+    friend T* Detail::CastComponent(Component* component);
 
     void MarkHookEmpty(FrameHook hook);
     static void Register(Component& component);
@@ -107,6 +112,7 @@ private:
     int runOrder = 0;
     std::uint8_t* emptyHooks = nullptr;      ///< The hooks that this component's type turned out not to have.
     Detail::ComponentType* ofType = nullptr; ///< The list of its type's components, in which it stands.
+    std::uint32_t typeNumber = 0;            ///< Its concrete type's, from 1 in order of first use; 0 until attached.
     Component* previousOfType = nullptr;
     Component* nextOfType = nullptr;
     bool enabled = true;

@@ -5,12 +5,14 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine
@@ -36,9 +38,13 @@ public:
 
 namespace Detail
 {
-/// The component as a T, or none: `dynamic_cast`, with what it found remembered for each concrete type. Look-ups by
-/// type ask mostly of components that are something else, and a cast that fails compares type names all the way up
-/// the hierarchy. Types do not change while the program runs, so the memory outlives a run.
+/// The concrete component types whose answers a look-up by type remembers; those made later are asked each time.
+inline constexpr std::uint32_t RememberedComponentTypes = 1024;
+
+/// The component as a T, or none: `dynamic_cast`, with what it found remembered for each concrete type, by the
+/// type's number. Look-ups by type ask mostly of components that are something else, and a cast that fails compares
+/// type names all the way up the hierarchy. Types do not change while the program runs, so the memory outlives a
+/// run; any thread may ask.
 template <typename T>
 T* CastComponent(Component* component)
 {
@@ -46,11 +52,17 @@ T* CastComponent(Component* component)
         return component;
     else
     {
-        thread_local std::unordered_map<const std::type_info*, bool> isOne;
-        const auto [known, added] = isOne.try_emplace(&typeid(*component), false);
-        if (added)
-            known->second = dynamic_cast<T*>(component) != nullptr;
-        if (!known->second)
+        static std::array<std::atomic<std::int8_t>, RememberedComponentTypes> isOne{}; // 0 unknown, 1 yes, -1 no
+        const std::uint32_t type = component->typeNumber;
+        const bool remembered = type != 0 && type < isOne.size();
+        std::int8_t known = remembered ? isOne[type].load(std::memory_order_relaxed) : 0;
+        if (known == 0)
+        {
+            known = dynamic_cast<T*>(component) != nullptr ? 1 : -1;
+            if (remembered)
+                isOne[type].store(known, std::memory_order_relaxed);
+        }
+        if (known < 0)
             return nullptr;
         if constexpr (std::is_base_of_v<Component, T>)
             return static_cast<T*>(component);

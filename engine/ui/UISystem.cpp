@@ -31,7 +31,8 @@ void LayOutBelow(RectTransform& rect, const Rect& area)
 {
     for (const auto& component : rect.Owner().Components())
     {
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get()); controller && component->Enabled())
+        if (auto* controller = Detail::CastComponent<LayoutController>(component.get());
+            controller && component->Enabled())
             controller->ControlLayout(rect);
     }
     for (SceneObject* child : rect.Owner().Children())
