@@ -36,7 +36,7 @@ public:
     /// A stored sample times this is its level in [-1, 1).
     static constexpr float SampleUnit = 1.0f / 32768;
     /// A loaded clip of more bytes of samples than this is read from its file as it plays.
-    static constexpr std::size_t StreamBytes = 512 * 1024;
+    static constexpr std::size_t StreamBytes = std::size_t{512} * 1024;
     static constexpr std::int64_t StreamBlockFrames = 8192;
     /// The blocks that a streamed clip keeps: its voices, each with a fade or two, read near a few places at once.
     static constexpr std::size_t StreamBlocks = 6;

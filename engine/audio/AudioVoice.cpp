@@ -295,10 +295,14 @@ std::size_t MixMonoRun(Reading& reading, float* out, const Window& window, std::
             break;
         __m128 value = ReadFour(window, position, second, third, fourth);
         if constexpr (Fading)
+        {
             value = _mm_mul_ps(
                 _mm_min_ps(_mm_max_ps(_mm_add_ps(level, _mm_mul_ps(frameNumbers, levelStep)), zero), one), value);
+        }
         else if constexpr (!Steady)
+        {
             value = _mm_mul_ps(steadyGain, value);
+        }
         __m128 firstMatrix = matrix;
         __m128 lastMatrix = matrix;
         if constexpr (!Steady)

@@ -55,10 +55,10 @@ T* CastComponent(Component* component)
         static std::array<std::atomic<std::int8_t>, RememberedComponentTypes> isOne{}; // 0 unknown, 1 yes, -1 no
         const std::uint32_t type = component->typeNumber;
         const bool remembered = type != 0 && type < isOne.size();
-        std::int8_t known = remembered ? isOne[type].load(std::memory_order_relaxed) : 0;
+        std::int8_t known = remembered ? isOne[type].load(std::memory_order_relaxed) : std::int8_t{0};
         if (known == 0)
         {
-            known = dynamic_cast<T*>(component) != nullptr ? 1 : -1;
+            known = static_cast<std::int8_t>(dynamic_cast<T*>(component) != nullptr ? 1 : -1);
             if (remembered)
                 isOne[type].store(known, std::memory_order_relaxed);
         }

@@ -305,7 +305,7 @@ TEST_F(AudioClipTest, ALongClipStreamsFromItsFileAndSoundsAsTheClipHeldWhole)
 
 TEST_F(AudioClipTest, AStreamedClipWhoseFileIsCutShortGoesOnSilentWithOneError)
 {
-    const auto held = AudioClip::Create("Piece", 1, Rate, std::vector<float>(6 * Rate, 0.5f));
+    const auto held = AudioClip::Create("Piece", 1, Rate, std::vector<float>(std::size_t{6} * Rate, 0.5f));
     auto file = EncodeWav(*held);
     const auto streamed = LoadBytes("Music/Piece", file);
     ASSERT_TRUE(streamed && streamed->Streams());
@@ -313,10 +313,10 @@ TEST_F(AudioClipTest, AStreamedClipWhoseFileIsCutShortGoesOnSilentWithOneError)
     Assets::WriteBytes("Music/Piece.wav", file);
 
     EXPECT_EQ(streamed->FramesFrom(0)[0], held->Samples()[0]);
-    EXPECT_EQ(streamed->FramesFrom(5 * Rate)[0], 0) << "past the cut";
-    EXPECT_EQ(streamed->FramesFrom(4 * Rate).size(),
-              AudioClip::StreamBlockFrames + 1 - (4 * Rate) % AudioClip::StreamBlockFrames);
-    EXPECT_TRUE(streamed->FramesFrom(6 * Rate).empty());
+    EXPECT_EQ(streamed->FramesFrom(std::int64_t{5} * Rate)[0], 0) << "past the cut";
+    EXPECT_EQ(streamed->FramesFrom(std::int64_t{4} * Rate).size(),
+              AudioClip::StreamBlockFrames + 1 - (std::int64_t{4} * Rate) % AudioClip::StreamBlockFrames);
+    EXPECT_TRUE(streamed->FramesFrom(std::int64_t{6} * Rate).empty());
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_TRUE(Logged(LogLevel::Error, "Music/Piece.wav can no longer be read"));
 }
