@@ -148,6 +148,7 @@ void TrafficRest::RetrieveSleepers()
     };
 
     for (CarBehavior* car : Engine::Scenes::FindObjectsOfType<CarBehavior>())
+    {
         if (Sleeper* sleeper = car->IsActiveAndEnabled() ? take(car->Owner(), 0) : nullptr)
         {
             sleeper->parts.emplace_back(car);
@@ -156,7 +157,9 @@ void TrafficRest::RetrieveSleepers()
             sleeper->animator = car->animator;
             sleeper->hushes = true;
         }
+    }
     for (PasserbyBehavior* pedestrian : Engine::Scenes::FindObjectsOfType<PasserbyBehavior>())
+    {
         if (Sleeper* sleeper = pedestrian->IsActiveAndEnabled() ? take(pedestrian->Owner(), 0) : nullptr)
         {
             sleeper->parts.emplace_back(pedestrian);
@@ -169,6 +172,7 @@ void TrafficRest::RetrieveSleepers()
                     sleeper->colliders.emplace_back(collider);
             }
         }
+    }
     for (CarProbeCollider* probe : Engine::Scenes::FindObjectsOfType<CarProbeCollider>())
         if (Sleeper* sleeper = probe->IsActiveAndEnabled() ? take(probe->Owner(), probeMargin) : nullptr)
             sleeper->parts.emplace_back(probe);

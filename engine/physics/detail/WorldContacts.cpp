@@ -199,11 +199,16 @@ bool World::SettleSureTrigger(btBroadphasePair& pair, btCollisionDispatcher& dis
     ColliderState* own = nullptr;
     std::span<ColliderState* const> held;
     if (const BodyState* body = BodyOf(*other); body && body->rigid.get() == other)
+    {
         held = body->solids;
-    else if ((own = ColliderOf(*other, -1)))
-        held = std::span(&own, 1);
+    }
     else
-        return false;
+    {
+        own = ColliderOf(*other, -1);
+        if (!own)
+            return false;
+        held = std::span(&own, 1);
+    }
 
     // Two shapes surely overlap when either one's centre lies well inside the other.
     const btTransform triggerPose = PoseOf(*trigger);

@@ -250,10 +250,14 @@ std::vector<const ColliderState*> World::StartedInside(const Vector3& center, fl
     {
         const BodyState* body = BodyOf(*object);
         if (body && body->rigid.get() == object) // A body's object holds its solid colliders.
+        {
             for (const ColliderState* solid : body->solids)
                 test(solid);
+        }
         else
+        {
             test(ColliderOf(*object, -1));
+        }
     }
     std::sort(inside.begin(), inside.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
@@ -327,10 +331,14 @@ std::vector<RaycastHit> World::Cast(const Vector3& origin, float radius, const V
             if (!InMask(object->getBroadphaseHandle(), mask))
                 continue;
             if (BodyState* body = BodyOf(*object); body && body->rigid.get() == object)
+            {
                 for (ColliderState* solid : body->solids) // A body's object holds its solid colliders.
                     sweep(*solid);
+            }
             else if (ColliderState* state = ColliderOf(*object, -1))
+            {
                 sweep(*state);
+            }
         }
         // The sweep's box holds the sphere at its start, so these are the colliders that `StartedInside` finds.
         std::sort(startedInside.begin(), startedInside.end(),

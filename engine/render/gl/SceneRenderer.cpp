@@ -493,9 +493,13 @@ void SceneRenderer::PrepareLoadedScenes()
         if (std::find(preparedScenes.begin(), preparedScenes.end(), scene->Id()) != preparedScenes.end())
             continue;
         for (const SceneObject* object : scene->AllObjects())
+        {
             for (const auto& component : object->Components())
+            {
                 if (auto* renderer = dynamic_cast<Engine::Renderer*>(component.get()))
                     Prepare(*renderer);
+            }
+        }
     }
     preparedScenes = std::move(ids);
     glActiveTexture(GL_TEXTURE0);
@@ -514,14 +518,20 @@ void SceneRenderer::Prepare(Engine::Renderer& renderer)
                 return;
             const GpuMesh* gpu = Upload(mesh);
             for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
+            {
                 if (const Material* material = renderer.MaterialFor(subMesh))
                     PrepareMaterial(*material, skinned, gpu, subMesh);
+            }
         });
     // What builds its shape as it draws (particles) still draws with its materials.
     if (!meshes)
+    {
         for (const auto& material : renderer.sharedMaterials)
+        {
             if (material)
                 PrepareMaterial(*material, skinned, nullptr, 0);
+        }
+    }
     if (renderer.shadowCastingMode != ShadowCastingMode::Off && shadowTexture)
         (skinned ? warmSkinnedCaster : warmCaster) = true;
 }
@@ -553,12 +563,16 @@ void SceneRenderer::WarmPrograms()
     }
     const DrawItem any = *withMesh;
     for (DrawItem& item : warmItems)
+    {
         if (!item.mesh)
+        {
             item = {.mesh = any.mesh,
                     .material = item.material,
                     .kind = item.kind,
                     .textured = item.textured,
                     .skinned = item.skinned};
+        }
+    }
     UploadInstances(warmItems);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
