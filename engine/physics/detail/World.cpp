@@ -938,14 +938,7 @@ void World::ObjectsNear(LayerMask mask, const btVector3& low, const btVector3& h
                       const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
                       return !TestAabbAgainstAabb2(low, high, proxy.m_aabbMin, proxy.m_aabbMax);
                   });
-    auto serial = [](const btCollisionObject* object)
-    {
-        const ColliderState* state = ColliderOf(*object, 0);
-        return state ? state->serial : 0u;
-    };
-    std::sort(found.begin(), found.end(),
-              [&](const btCollisionObject* a, const btCollisionObject* b) { return serial(a) < serial(b); });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    InEnablingOrder(found);
 }
 
 std::size_t World::CountInLayers(LayerMask mask) const
@@ -970,16 +963,21 @@ const std::vector<btCollisionObject*>& World::ObjectsInLayers(LayerMask mask)
             kept.objects.insert(kept.objects.end(), layerObjects[static_cast<std::size_t>(layer)].begin(),
                                 layerObjects[static_cast<std::size_t>(layer)].end());
     }
+    InEnablingOrder(kept.objects);
+    return kept.objects;
+}
+
+void World::InEnablingOrder(std::vector<btCollisionObject*>& objects)
+{
     // By the order in which their colliders were enabled, so that every run meets them in the same order.
     auto serial = [](const btCollisionObject* object)
     {
         const ColliderState* state = ColliderOf(*object, 0);
         return state ? state->serial : 0u;
     };
-    std::sort(kept.objects.begin(), kept.objects.end(),
+    std::sort(objects.begin(), objects.end(),
               [&](const btCollisionObject* a, const btCollisionObject* b) { return serial(a) < serial(b); });
-    kept.objects.erase(std::unique(kept.objects.begin(), kept.objects.end()), kept.objects.end());
-    return kept.objects;
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
 }
 
 // Keeping up with the scene

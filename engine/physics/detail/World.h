@@ -246,6 +246,8 @@ private:
     std::size_t CountInLayers(LayerMask mask) const;
     /// In the order in which their colliders were enabled; the list lasts until an object comes or goes.
     const std::vector<btCollisionObject*>& ObjectsInLayers(LayerMask mask);
+    /// Sorts collision objects by the order in which their colliders were enabled, each once.
+    static void InEnablingOrder(std::vector<btCollisionObject*>& objects);
     /// Bullet's box of the object changed: the layers' trees take it before the next query that walks them.
     void UpdateBox(btCollisionObject& object);
     void BoxChanged(btCollisionObject& object, LayerLeaves& leaves);

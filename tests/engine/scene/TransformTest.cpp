@@ -61,7 +61,7 @@ TEST_F(TransformTest, ChangesThatNothingLookedAtInBetweenAreMarkedOnceAndEveryLo
     EXPECT_EQ(hand.Position(), Engine::Vector3(9, 9, 0));
 
     // A look at the arm does not count for the hand below it.
-    hand.TransformRevision();
+    (void)hand.TransformRevision();
     root.Translate({1, 0, 0});
     listener.heard.clear();
     (void)arm.Position();
