@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace Engine
 {
@@ -74,12 +74,16 @@ private:
         block.first = first;
         block.samples.assign(count, 0);
         bytes.resize(count * 2);
-        if (!handle)
-            handle.reset(std::fopen(file.c_str(), "rb"));
-        const auto offset = static_cast<long>(dataOffset + static_cast<std::size_t>(first * channels) * 2);
-        const std::size_t got = handle && std::fseek(handle.get(), offset, SEEK_SET) == 0
-                                    ? std::fread(bytes.data(), 1, bytes.size(), handle.get())
-                                    : 0;
+        if (!handle.is_open())
+            handle.open(file, std::ios::binary);
+        handle.clear(); // A read cut short by the file's end leaves the stream failed.
+        const auto offset = static_cast<std::streamoff>(dataOffset + static_cast<std::size_t>(first * channels) * 2);
+        std::size_t got = 0;
+        if (handle.is_open() && handle.seekg(offset))
+        {
+            handle.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            got = static_cast<std::size_t>(handle.gcount());
+        }
         if (got < bytes.size() && !reported)
         {
             Console::Error(
@@ -90,11 +94,6 @@ private:
             block.samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
     }
 
-    struct Closer
-    {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-
     std::filesystem::path file;
     std::string shownName;
     std::size_t dataOffset;
@@ -103,7 +102,7 @@ private:
     std::array<Block, AudioClip::StreamBlocks> blocks;
     std::uint64_t uses = 0;
     std::vector<std::uint8_t> bytes;
-    std::unique_ptr<std::FILE, Closer> handle;
+    std::ifstream handle;
     bool reported = false;
 };
 } // namespace Detail
@@ -200,7 +199,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
                                            layout->frames, std::move(stream));
     }
     else if (layout)
+    {
         clip = DecodeWav(*bytes, FileNameOf(path), error);
+    }
     if (!clip)
     {
         Console::Error(fmt::format("The sound {} is damaged: {}", file, error));

@@ -415,16 +415,23 @@ bool WorldCreator::StreetCanBeLaid() const
         length += partLength;
     }
     if (!lengthsValid)
+    {
         DesignError("roadParts", "hold a length that is negative or not a number");
-    else if (length > MaxStreetLength)
+        return false;
+    }
+    if (length > MaxStreetLength)
+    {
         DesignError("roadParts", fmt::format("make a street of {} m, longer than the {} m a level may have", length,
                                              MaxStreetLength));
-    else if (maxTrashNumber > MaxTrashNumber)
+        return false;
+    }
+    if (maxTrashNumber > MaxTrashNumber)
+    {
         DesignError("maxTrashNumber",
                     fmt::format("is {}, more than the {} pieces a street may have", maxTrashNumber, MaxTrashNumber));
-    else
-        return true;
-    return false;
+        return false;
+    }
+    return true;
 }
 
 bool WorldCreator::ScatterTrash(const std::vector<SceneObject*>& trashColliders)

@@ -215,8 +215,8 @@ TEST_F(SoundTest, ASoundWhoseLengthTheLowerRateDoesNotDivideKeepsItsToneRoundThe
     float worst = 0;
     for (std::int64_t i = 0; i < kept; ++i)
     {
-        const auto expected =
-            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / kept));
+        const auto expected = static_cast<float>(
+            0.5 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / static_cast<double>(kept)));
         worst = std::max(worst, std::abs(static_cast<float>(clip->Samples()[static_cast<std::size_t>(i)]) *
                                              Engine::AudioClip::SampleUnit -
                                          expected));

@@ -165,7 +165,7 @@ TEST_F(TextureTest, ALoadedTexturesPixelsGoOnceOnTheCardAndComeBackFromItsFile)
     loaded->SetPixel(0, 0, Color::Yellow);
     loaded->LetFilePixelsGo();
     EXPECT_EQ(loaded->GetPixel(0, 0), Color::Yellow);
-    Texture copy(*loaded);
+    Texture copy(*loaded); // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tried
     copy.LetFilePixelsGo();
     EXPECT_EQ(copy.GetPixel(0, 0), Color::Yellow);
     EXPECT_TRUE(Errors().empty());
